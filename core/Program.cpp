@@ -1,0 +1,42 @@
+#include "core/Program.h"
+
+#include "core/SettingsStore.h"
+#include "stage/frmMainDJ.h"
+
+Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store,
+                 PlatformFactory& platform)
+    : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform)
+{
+}
+
+Program::~Program()
+{
+    // Windows are torn down before the store and the platform they use.
+    while (!m_windows.empty()) {
+        auto node = m_windows.extract(m_windows.begin());
+        node.mapped().widget.reset();
+    }
+}
+
+void Program::start()
+{
+    m_started = true;
+    window<frmMainDJ>();
+}
+
+void Program::unload(std::type_index type)
+{
+    auto it = m_windows.find(type);
+    if (it == m_windows.end())
+        return;
+    // Taken out of the list first, so that an unload step that asks for the
+    // window again does not find it half gone.
+    Loaded loaded = std::move(it->second);
+    m_windows.erase(it);
+    loaded.formUnload();
+    QWidget* widget = loaded.widget.release();
+    widget->hide();
+    widget->deleteLater();
+    if (m_windows.empty())
+        emit programEnded();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/SharedVariables.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+class PlatformFactory;
+class SettingsStore;
+
+// One run of the program: its shared state, its settings store, the platform
+// that makes decks and movie surfaces, and its windows. A window is loaded the
+// first time it is asked for (its Form_Load runs then) and stays loaded until
+// it is unloaded (its Form_Unload runs, then it goes). The program has ended
+// when its last window is gone.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform);
+    ~Program() override;
+
+    // Loads the stage, whose load handler is the whole start-up.
+    void start();
+
+    SharedVariables vars;
+    SettingsStore& store() { return *m_store; }
+    PlatformFactory& platform() { return m_platform; }
+    const QString& appFolder() const { return m_appFolder; }
+
+    template <class W> W& window()
+    {
+        if (W* loaded = find<W>())
+            return *loaded;
+        auto created = std::make_unique<W>(*this);
+        W& ref = *created;
+        m_windows[typeid(W)] = Loaded{std::move(created), [&ref] { ref.Form_Unload(); }};
+        ref.Form_Load();
+        return ref;
+    }
+
+    template <class W> W* find() const
+    {
+        auto it = m_windows.find(typeid(W));
+        return it == m_windows.end() ? nullptr : static_cast<W*>(it->second.widget.get());
+    }
+
+    template <class W> bool isLoaded() const { return find<W>() != nullptr; }
+
+    template <class W> void unload() { unload(typeid(W)); }
+
+    bool ended() const { return m_windows.empty() && m_started; }
+
+signals:
+    void programEnded();
+
+private:
+    struct Loaded {
+        std::unique_ptr<QWidget> widget;
+        std::function<void()> formUnload;
+    };
+
+    void unload(std::type_index type);
+
+    QString m_appFolder;
+    std::unique_ptr<SettingsStore> m_store;
+    PlatformFactory& m_platform;
+    std::map<std::type_index, Loaded> m_windows;
+    bool m_started = false;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/PlayQueueTable.h"
+#include "core/SettingsTable.h"
+
+#include <QString>
+#include <QVector>
+
+class MediaDeck;
+
+// The program-wide state that every window reads and writes. All of it runs on
+// the one event thread, so nothing here needs a lock. Start-up gives the first
+// values in its own order (see StartUp); the initialisers below are the values
+// before start-up runs.
+struct SharedVariables {
+    // Settings snapshots and folders.
+    SettingsTable MusicFolders;
+    SettingsTable FolderSettings;
+    SettingsTable PagerMessages;
+    SettingsTable BannerMessages;
+    int MusicFolderCount = 0;
+    QString AppFolder;
+    QString GraphicsFolder;
+    QString WordsFolder;
+    int WordClipCount = 0;
+    QVector<QString> FileList = QVector<QString>(2001);
+    QVector<QString> GenreNames = QVector<QString>(2001);
+
+    // Environment and window placement.
+    QString OperatingSystemName;
+    int WindowShapeOffset = 0;
+    int StageLeft = 0;
+    int TalkInterval = 350;
+    int ControllerState = 0;
+    bool FoldersEdited = false;
+
+    // Volumes and rate.
+    int BaseVolume = -200;
+    int MasterVolume = -200;
+    int OtherDeckVolume = -200;
+    int FadeFloor = 0;
+    bool FadeActive = false;
+    QString PlaybackRate = QStringLiteral("1");
+
+    // The next track's record.
+    QString NextTrackPath;
+    QString NextSongStart;
+    QString NextSongEnd;
+    QString NextRestartStart;
+    QString NextRestartEnd;
+    QString NextArtist;
+    QString NextTitle;
+    QString NextVolumeSetting;
+    QString NextExplicit;
+    QString NextFolder;
+
+    // The current track's record.
+    QString CurrentTrackPath;
+    QString CurrentSongStart;
+    QString CurrentSongEnd;
+    QString CurrentRestartStart;
+    QString CurrentRestartEnd;
+    QString CurrentVolumeSetting;
+    QString CurrentExplicit;
+    QString CurrentTitle;
+    QString CurrentArtist;
+    QString CurrentFolder;
+    QString ArtistToAnnounce;
+
+    int FadePoint = 0;
+    QString DeckTrackPath;
+    int CurrentDeck = 0;
+    QVector<QString> RecentTracks = QVector<QString>(1001);
+    int ChooseAttempts = 0;
+    PlayQueueTable PlayQueue;
+    int QueueCount = 0;
+
+    // The two music decks by role; a transition swaps them.
+    MediaDeck* objCurrentPlayer = nullptr;
+    MediaDeck* objOtherPlayer = nullptr;
+
+    // Playback state.
+    bool PlaybackRunning = false;
+    bool FirstPlay = true;
+    bool StopRequested = false;
+    bool IncomingIsVideo = false;
+    bool ScreenChangePending = false;
+    bool VideoSwitched = false;
+    bool RewindPending = false;
+    bool RestartArmed = false;
+    int RestartLimit = 0;
+    int RestartCount = 0;
+    QString TransitionMode = QStringLiteral("Scratch");
+
+    // Character state.
+    QString CurrentMove = QStringLiteral("ZubRight");
+    int MoveStep = 1;
+    int StepTicks = 7;
+    bool TalkStarted = false;
+    bool PagerMessageShown = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+// Window places and sizes are designed in twips (1/1440 inch). The screen's
+// twips per pixel come from its logical dots per inch: 15 at 96 dpi.
+namespace Twips {
+
+int perPixelX();
+int perPixelY();
+int toPixelsX(int twips);
+int toPixelsY(int twips);
+QRect toPixels(int left, int top, int width, int height);
+int fromPixelsX(int pixels);
+int fromPixelsY(int pixels);
+
+// The design counted control places from the inside of a window frame four
+// pixels wide with a 23-pixel title bar; the frameless windows keep that frame
+// as empty space so that controls land where the outlines expect them.
+constexpr int kFrameSide = 4;
+constexpr int kFrameTop = 23;
+
+} // namespace Twips

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/MediaDeck.h"
+
+#include <memory>
+
+class QWidget;
+
+// A media deck on one GStreamer playbin. Sound goes to the desktop's audio
+// output, or to a clocked null sink where there is none; video frames are
+// painted on the deck's own picture widget, a child of the stage.
+class GstDeck : public MediaDeck {
+public:
+    explicit GstDeck(QWidget* pictureParent);
+    ~GstDeck() override;
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override;
+    void play() override;
+    void stop() override;
+    void pause() override;
+    double currentPosition() const override;
+    void setCurrentPosition(double seconds) override;
+    double duration() const override;
+    int volume() const override;
+    void setVolume(int hundredthsOfDecibel) override;
+    void setRate(double rate) override;
+    double rate() const override;
+    int playState() const override;
+    void setShowDisplay(bool show) override;
+    void setDisplaySize(int size) override;
+
+    // The widget the video frames are painted on.
+    QWidget* picture() const;
+
+protected:
+    void placementChanged() override;
+
+private:
+    class Pipeline;
+    std::unique_ptr<Pipeline> m_pipeline;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/PlatformFactory.h"
+
+#include <memory>
+
+class QQmlEngine;
+
+// The program's real decks (GStreamer) and movie surfaces (QML scenes).
+class RealPlatform : public PlatformFactory {
+public:
+    RealPlatform();
+    ~RealPlatform() override;
+
+    std::unique_ptr<MediaDeck> createDeck(QWidget* pictureParent) override;
+    std::unique_ptr<MovieSurface> createSurface(QWidget* parent) override;
+
+private:
+    std::unique_ptr<QQmlEngine> m_engine;
+};
