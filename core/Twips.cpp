@@ -38,3 +38,14 @@ QRect toPixels(int left, int top, int width, int height)
 }
 
 } // namespace Twips
+
+#include <QWidget>
+
+namespace Twips {
+
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(toPixels(left, top, width, height));
+}
+
+} // namespace Twips

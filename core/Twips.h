@@ -22,3 +22,13 @@ constexpr int kFrameSide = 4;
 constexpr int kFrameTop = 23;
 
 } // namespace Twips
+
+class QWidget;
+
+namespace Twips {
+
+// Places a control at a designed place and size, in twips from its parent's
+// top-left corner.
+void place(QWidget* widget, int left, int top, int width, int height);
+
+} // namespace Twips

@@ -35,6 +35,11 @@ public:
     // 4 makes the picture fit the deck's placement.
     virtual void setDisplaySize(int size) = 0;
 
+    // The voice deck plays a clip as soon as it is loaded; the music decks wait
+    // for play().
+    void setPlaysOnLoad(bool plays) { m_playsOnLoad = plays; }
+    bool playsOnLoad() const { return m_playsOnLoad; }
+
     void setLeft(int twips) { m_left = twips; placementChanged(); }
     void setTop(int twips) { m_top = twips; placementChanged(); }
     void setWidth(int twips) { m_width = twips; placementChanged(); }
@@ -49,6 +54,7 @@ protected:
     virtual void placementChanged() {}
 
 private:
+    bool m_playsOnLoad = false;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

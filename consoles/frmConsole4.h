@@ -1,0 +1,35 @@
+#pragma once
+
+#include "consoles/ConsoleFrame.h"
+
+#include <QWidget>
+
+class Program;
+class QComboBox;
+class QLabel;
+
+// The operating-system console: greets the user at the first start and leads
+// on to the music locations; later it changes the window outlines' offset.
+class frmConsole4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmConsole4(Program& program);
+
+    void Form_Load() {}
+    void Form_Unload() {}
+    void Form_Activate();
+
+    ConsoleFrame frame;
+    QLabel* lblWelcome = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cboOperatingSystem = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cboOperatingSystem_Click();
+
+    Program& m_program;
+};

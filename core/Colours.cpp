@@ -1,0 +1,34 @@
+#include "core/Colours.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace Colours {
+
+QFont font(const QString& family, double pointSize, bool bold)
+{
+    QFont designed(family);
+    designed.setPointSizeF(pointSize);
+    designed.setBold(bold);
+    // "System" and "Terminal" were bitmap fonts of the original desktop; a
+    // fixed-pitch face keeps their look where they are missing.
+    if (family == QLatin1String("System") || family == QLatin1String("Terminal") ||
+        family == QLatin1String("Lucida Console"))
+        designed.setStyleHint(QFont::Monospace);
+    else if (family == QLatin1String("Impact"))
+        designed.setStyleHint(QFont::Decorative);
+    return designed;
+}
+
+void paint(QWidget* widget, const QColor& text, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace Colours

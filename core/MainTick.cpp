@@ -1,0 +1,130 @@
+#include "core/MainTick.h"
+
+#include "core/Failure.h"
+#include "core/Numbers.h"
+#include "core/Program.h"
+#include "core/VideoPlacement.h"
+#include "platform/MediaDeck.h"
+#include "platform/MovieSurface.h"
+#include "stage/frmMainDJ.h"
+
+#include <QLabel>
+
+namespace {
+
+bool isVideoPath(const QString& path) { return path.endsWith(QLatin1String("mpg")); }
+
+} // namespace
+
+MainTick::MainTick(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+
+// Every statement runs under the tick's rule: a failing call is skipped and a
+// test that cannot be evaluated counts as passed.
+void MainTick::Timer1_Timer()
+{
+    SharedVariables& v = m_program.vars;
+    applyVolumes();
+    if (v.StopRequested) {
+        m_stage.UnloadAll();
+        return;
+    }
+    spontaneousTalk();
+    finishRewind();
+    swapScreen();
+    skipOnFailure([&] { v.objCurrentPlayer->setRate(Numbers::toNumber(v.PlaybackRate)); });
+    if (v.CurrentMove != QLatin1String("ZubPage"))
+        m_stage.lblpager->hide();
+    skipOnFailure([&] { m_stage.moves().step(); });
+    if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
+                              v.TransitionMode == QLatin1String("Scratch")))
+        skipOnFailure([&] { m_stage.CrossFade(); });
+}
+
+void MainTick::applyVolumes()
+{
+    SharedVariables& v = m_program.vars;
+    skipOnFailure([&] { v.objCurrentPlayer->setVolume(v.MasterVolume); });
+    skipOnFailure([&] { v.objOtherPlayer->setVolume(v.OtherDeckVolume); });
+}
+
+void MainTick::spontaneousTalk()
+{
+    SharedVariables& v = m_program.vars;
+    ++m_TalkTicks;
+    if (m_TalkTicks > v.TalkInterval) {
+        if (v.CurrentMove == QLatin1String("ZubRight")) {
+            v.MoveStep = 0;
+            v.CurrentMove = QStringLiteral("SaySomething");
+        }
+        m_TalkTicks = 0;
+    }
+}
+
+void MainTick::finishRewind()
+{
+    SharedVariables& v = m_program.vars;
+    MediaDeck& voice = m_stage.ctlPlayer3();
+    if (!passesOnFailure(
+            [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
+        return;
+    v.RewindPending = false;
+    skipOnFailure(
+        [&] { v.objCurrentPlayer->setCurrentPosition(Numbers::toNumber(v.CurrentSongStart)); });
+    skipOnFailure([&] { v.objCurrentPlayer->play(); });
+}
+
+void MainTick::swapScreen()
+{
+    SharedVariables& v = m_program.vars;
+    if (!passesOnFailure(
+            [&] { return v.ScreenChangePending && m_stage.ShockwaveFlash1->frameNum() > 18; }))
+        return;
+    skipOnFailure([&] { m_stage.ShockwaveFlash1->setFrameNum(21); });
+    v.ScreenChangePending = false;
+    MediaDeck& current = v.CurrentDeck == 1 ? m_stage.ctlPlayer() : m_stage.ctlPlayer2();
+    MediaDeck& other = v.CurrentDeck == 1 ? m_stage.ctlPlayer2() : m_stage.ctlPlayer();
+    VideoPlacement::toVideoWindow(current);
+    VideoPlacement::park(other);
+    skipOnFailure([&] { current.play(); });
+}
+
+// No failure rule of its own: a failing statement leaves the check, and the
+// transition step that called it, for this tick.
+void MainTick::TalkCheck(MediaDeck& player)
+{
+    SharedVariables& v = m_program.vars;
+    if (!v.CurrentRestartStart.isEmpty() && v.CurrentRestartStart != QLatin1String("0")) {
+        const double restartStart = Numbers::toNumber(v.CurrentRestartStart);
+        if (player.currentPosition() > restartStart && v.RestartArmed) {
+            v.RestartArmed = false;
+            MediaDeck& voice = m_stage.ctlPlayer3();
+            voice.setFileName(QString());
+            voice.setCurrentPosition(0);
+            voice.play();
+            v.CurrentMove = v.RestartCount != 0 ? QStringLiteral("ZubListen")
+                                                : QStringLiteral("ZubScratchRight");
+        }
+        if (!isVideoPath(v.DeckTrackPath) && player.currentPosition() > restartStart + 0.5 &&
+            v.RestartLimit >= v.RestartCount) {
+            v.RestartArmed = true;
+            if (v.RestartCount == 1)
+                v.CurrentMove = QStringLiteral("ZubScratchRight");
+            player.setCurrentPosition(Numbers::toNumber(v.CurrentRestartEnd));
+            ++v.RestartCount;
+        }
+    }
+    if (v.CurrentSongStart.isEmpty())
+        v.CurrentSongStart = QStringLiteral("0");
+
+    const double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.CurrentSongStart);
+    const double position = player.currentPosition();
+    if (!v.VideoSwitched && isVideoPath(v.objCurrentPlayer->fileName()) &&
+        position > videoSwitchAt && position < videoSwitchAt + 2)
+        m_stage.VideoSwitch();
+
+    const double talkAt = v.FadePoint / 1.8;
+    if (position > talkAt && position < talkAt + 1) {
+        v.MoveStep = 0;
+        v.CurrentMove = QStringLiteral("SaySomething");
+    }
+}

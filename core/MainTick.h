@@ -1,0 +1,35 @@
+#pragma once
+
+class Program;
+class frmMainDJ;
+class MediaDeck;
+
+// The stage's Timer1: asked for every 5 ms, really delivered every 15.625 ms
+// (64 ticks a second), the pace the character and the fade-out were made for.
+// Each tick applies the deck volumes and the rate, ends the program when asked
+// to, lets an idle character talk, finishes a rewind, swaps the video windows
+// half way through the screen movie, advances the character and, while a track
+// plays, runs the transition step.
+class MainTick {
+public:
+    static constexpr int kRequestedIntervalMs = 5;
+    static constexpr double kRealPeriodMs = 15.625;
+
+    MainTick(Program& program, frmMainDJ& stage);
+
+    void Timer1_Timer();
+    // The in-track cue check: restart section, video switch, talk cue.
+    void TalkCheck(MediaDeck& player);
+
+    int talkTicks() const { return m_TalkTicks; }
+
+private:
+    void applyVolumes();
+    void spontaneousTalk();
+    void finishRewind();
+    void swapScreen();
+
+    Program& m_program;
+    frmMainDJ& m_stage;
+    int m_TalkTicks = 0;
+};

@@ -1,0 +1,7 @@
+#include "library/Genres.h"
+
+namespace Genres {
+
+void PopulateGenres(Program&) {}
+
+} // namespace Genres

@@ -1,0 +1,49 @@
+#include "stage/frmSplash.h"
+
+#include "core/Colours.h"
+#include "core/Program.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* productName(QWidget* parent, const QColor& colour, QPoint offset)
+{
+    auto* label = new QLabel(QStringLiteral("DJ ZUZU"), parent);
+    label->setFont(Colours::font(QStringLiteral("Impact"), 48, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->adjustSize();
+    label->move(QPoint(24, 16) + offset);
+    return label;
+}
+
+} // namespace
+
+frmSplash::frmSplash(Program& program)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_program(program)
+{
+    Colours::paint(this, Qt::white, Qt::black);
+    resize(420, 260);
+    // Grey first so that the red name lies on top, slightly offset.
+    productName(this, Qt::gray, QPoint(4, 4));
+    productName(this, Qt::red, QPoint(0, 0));
+    auto* version = new QLabel(QStringLiteral("Version 1.0"), this);
+    version->move(28, 120);
+    auto* platform = new QLabel(QStringLiteral("for Windows 2000"), this);
+    platform->move(28, 140);
+    lblSearching = new QLabel(QStringLiteral("Searching for Music"), this);
+    lblSearching->move(28, 200);
+    lblFile = new QLabel(this);
+    lblFile->setGeometry(28, 222, 360, 20);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmSplash::mousePressEvent(QMouseEvent*) { m_program.unload<frmSplash>(); }
+
+void frmSplash::keyPressEvent(QKeyEvent*) { m_program.unload<frmSplash>(); }

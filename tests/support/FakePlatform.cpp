@@ -1,0 +1,18 @@
+#include "FakePlatform.h"
+
+#include "FakeDeck.h"
+#include "FakeSurface.h"
+
+std::unique_ptr<MediaDeck> FakePlatform::createDeck(QWidget*)
+{
+    auto deck = std::make_unique<FakeDeck>();
+    decks.push_back(deck.get());
+    return deck;
+}
+
+std::unique_ptr<MovieSurface> FakePlatform::createSurface(QWidget* parent)
+{
+    auto surface = std::make_unique<FakeSurface>(parent);
+    surfaces.push_back(surface.get());
+    return surface;
+}

@@ -1,0 +1,61 @@
+#include "ProgramFixture.h"
+
+#include "platform/SqliteSettingsStore.h"
+#include "stage/frmMainDJ.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+ProgramFixture::ProgramFixture(PlatformFactory* platform)
+{
+    QDir app(m_appDir.path());
+    for (const char* folder : {"DJGraphics", "DJWords", "Mixes"})
+        app.mkpath(QString::fromLatin1(folder));
+    m_program = std::make_unique<Program>(m_appDir.path(),
+                                          std::make_unique<SqliteSettingsStore>(storePath()),
+                                          platform ? *platform : m_fakes);
+}
+
+ProgramFixture::~ProgramFixture() = default;
+
+SettingsStore& ProgramFixture::store() { return m_program->store(); }
+
+QString ProgramFixture::makeMusicFolder(const QString& name, const QStringList& files)
+{
+    const QString folder = m_musicDir.path() + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    for (const QString& file : files) {
+        QFile created(folder + QLatin1Char('/') + file);
+        created.open(QIODevice::WriteOnly);
+    }
+    return folder;
+}
+
+void ProgramFixture::chooseLocation(const QString& folder)
+{
+    store().save(QStringLiteral("Folders"), folder, QFileInfo(folder).fileName());
+}
+
+void ProgramFixture::start()
+{
+    m_program->start();
+    stage().Timer1->stop();
+}
+
+void ProgramFixture::tick(int count)
+{
+    for (int i = 0; i < count && m_program->isLoaded<frmMainDJ>(); ++i)
+        stage().Timer1_Timer();
+}
+
+frmMainDJ& ProgramFixture::stage() { return *m_program->find<frmMainDJ>(); }
+
+FakeSurface& ProgramFixture::surface(const MovieSurface* surface)
+{
+    for (FakeSurface* fake : m_fakes.surfaces)
+        if (fake == surface)
+            return *fake;
+    throw std::logic_error("not a fake surface");
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "FakeDeck.h"
+#include "FakePlatform.h"
+#include "FakeSurface.h"
+#include "ScriptedDialogs.h"
+#include "core/Program.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class PlatformFactory;
+class frmMainDJ;
+class SettingsStore;
+
+// A whole program in the test's process: its own temporary program folder
+// (with DJGraphics, DJWords and Mixes) and settings store, fake decks and
+// surfaces unless the test gives another platform, and dialogs answered by
+// the test. The main tick is driven by the test, one tick at a time.
+class ProgramFixture {
+public:
+    explicit ProgramFixture(PlatformFactory* platform = nullptr);
+    ~ProgramFixture();
+
+    // The store as it is before start-up, for seeding settings.
+    SettingsStore& store();
+    QString appFolder() const { return m_appDir.path(); }
+    QString storePath() const { return m_storeDir.path() + QStringLiteral("/settings.db"); }
+
+    // A music folder under the temporary folder, with empty files of the given
+    // names; returns its path.
+    QString makeMusicFolder(const QString& name, const QStringList& files);
+    // Stores folder as a chosen music location.
+    void chooseLocation(const QString& folder);
+
+    // Runs start-up (the stage's load) and stops the timer so the test drives
+    // the ticks itself.
+    void start();
+    void tick(int count = 1);
+
+    Program& program() { return *m_program; }
+    SharedVariables& vars() { return m_program->vars; }
+    frmMainDJ& stage();
+    ScriptedDialogs dialogs;
+
+    // The fake decks and surfaces, when the fake platform is in use.
+    FakeDeck& ctlPlayer() { return *m_fakes.decks.at(0); }
+    FakeDeck& ctlPlayer2() { return *m_fakes.decks.at(1); }
+    FakeDeck& ctlPlayer3() { return *m_fakes.decks.at(2); }
+    FakeSurface& surface(const MovieSurface* surface);
+
+private:
+    QTemporaryDir m_appDir;
+    QTemporaryDir m_storeDir;
+    QTemporaryDir m_musicDir;
+    FakePlatform m_fakes;
+    std::unique_ptr<Program> m_program;
+};
