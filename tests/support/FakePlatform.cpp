@@ -13,6 +13,7 @@ std::unique_ptr<MediaDeck> FakePlatform::createDeck(QWidget*)
 std::unique_ptr<MovieSurface> FakePlatform::createSurface(QWidget* parent)
 {
     auto surface = std::make_unique<FakeSurface>(parent);
+    surface->missing = failingMovies;
     surfaces.push_back(surface.get());
     return surface;
 }

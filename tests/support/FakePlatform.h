@@ -2,6 +2,8 @@
 
 #include "platform/PlatformFactory.h"
 
+#include <QSet>
+#include <QString>
 #include <vector>
 
 class FakeDeck;
@@ -12,6 +14,9 @@ class FakePlatform : public PlatformFactory {
 public:
     std::unique_ptr<MediaDeck> createDeck(QWidget* pictureParent) override;
     std::unique_ptr<MovieSurface> createSurface(QWidget* parent) override;
+
+    // Movie file names whose loading fails on every surface made from here on.
+    QSet<QString> failingMovies;
 
     std::vector<FakeDeck*> decks;
     std::vector<FakeSurface*> surfaces;

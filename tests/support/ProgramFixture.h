@@ -20,6 +20,8 @@ class SettingsStore;
 class ProgramFixture {
 public:
     explicit ProgramFixture(PlatformFactory* platform = nullptr);
+    // The fake platform, to set up failures before start-up.
+    FakePlatform& fakes() { return m_fakes; }
     ~ProgramFixture();
 
     // The store as it is before start-up, for seeding settings.

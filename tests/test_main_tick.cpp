@@ -1,0 +1,184 @@
+#include "ProgramFixture.h"
+
+#include "stage/frmMainDJ.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program that has started with one music folder and waits for play.
+class MainTickTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+        fixture.start();
+    }
+    SharedVariables& v() { return fixture.vars(); }
+
+    ProgramFixture fixture;
+};
+
+TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
+{
+    // During a video track a talk move asks for nothing else, so the move the
+    // check set stays visible after the tick.
+    v().CurrentTrackPath = QStringLiteral("/music/clip.mpg");
+    v().TalkInterval = 4;
+    v().CurrentMove = QStringLiteral("ZubBeer");
+    fixture.tick(5);
+    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+
+    v().CurrentMove = QStringLiteral("ZubRight");
+    fixture.tick(4);
+    EXPECT_NE(v().CurrentMove, "SaySomething");
+    v().CurrentMove = QStringLiteral("ZubRight");
+    fixture.tick(1);
+    EXPECT_EQ(v().CurrentMove, "SaySomething");
+}
+
+TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
+{
+    v().MasterVolume = -1000;
+    v().OtherDeckVolume = -3000;
+    v().PlaybackRate = QStringLiteral("1.03");
+    fixture.ctlPlayer().setVolume(0);
+    fixture.tick();
+    EXPECT_EQ(fixture.ctlPlayer().volume(), -1000);
+    EXPECT_EQ(fixture.ctlPlayer2().volume(), -3000);
+    EXPECT_DOUBLE_EQ(fixture.ctlPlayer().rate(), 1.03);
+
+    // A rate the deck refuses is skipped: the track plays on at its last rate.
+    v().PlaybackRate = QStringLiteral("-0.01");
+    fixture.tick();
+    EXPECT_DOUBLE_EQ(fixture.ctlPlayer().rate(), 1.03);
+}
+
+TEST_F(MainTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
+{
+    FakeDeck& voice = fixture.ctlPlayer3();
+    voice.durations["scratch.wav"] = 1.0;
+    voice.setFileName(QStringLiteral("scratch.wav"));
+    v().RewindPending = true;
+    v().CurrentSongStart = QStringLiteral("12.5");
+    fixture.ctlPlayer().setFileName(QStringLiteral("a.mp3"));
+    fixture.ctlPlayer().setCurrentPosition(80);
+
+    fixture.tick();
+    EXPECT_TRUE(v().RewindPending);
+    voice.advance(1.0);
+    fixture.tick();
+    EXPECT_FALSE(v().RewindPending);
+    EXPECT_DOUBLE_EQ(fixture.ctlPlayer().currentPosition(), 12.5);
+    EXPECT_EQ(fixture.ctlPlayer().playState(), MediaDeck::Playing);
+}
+
+TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
+{
+    FakeSurface& screen = fixture.surface(fixture.stage().ShockwaveFlash1);
+    screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
+    screen.frameCounts["ScreenOpen.swf"] = 30;
+    screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
+    v().ScreenChangePending = true;
+    v().CurrentDeck = 2;
+    fixture.ctlPlayer2().setFileName(QStringLiteral("clip.mpg"));
+
+    screen.setFrameNum(18);
+    fixture.tick();
+    EXPECT_TRUE(v().ScreenChangePending);
+    screen.setFrameNum(19);
+    fixture.tick();
+    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_EQ(screen.frameNum(), 21);
+    EXPECT_EQ(fixture.ctlPlayer2().left(), 7635);
+    EXPECT_EQ(fixture.ctlPlayer2().width(), 4230);
+    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
+    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+}
+
+TEST_F(MainTickTest, ThePagerBoxIsHiddenUnlessThePagerMoveRuns)
+{
+    QLabel* pager = fixture.stage().lblpager;
+    pager->show();
+    v().CurrentMove = QStringLiteral("ZubBeer");
+    fixture.tick();
+    EXPECT_TRUE(pager->isHidden());
+}
+
+struct RestartCase {
+    const char* deckTrack;
+    int restartLimit;
+    int expectedJumps;
+};
+
+class RestartCueTest : public MainTickTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
+{
+    const RestartCase& c = GetParam();
+    FakeDeck& deck = fixture.ctlPlayer();
+    deck.setFileName(QString::fromLatin1(c.deckTrack));
+    v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
+    v().CurrentRestartStart = QStringLiteral("30");
+    v().CurrentRestartEnd = QStringLiteral("20");
+    v().RestartArmed = true;
+    v().RestartLimit = c.restartLimit;
+    v().RestartCount = 0;
+    v().FadePoint = 200;
+    v().VideoSwitched = true;
+
+    int jumps = 0;
+    QStringList moves;
+    deck.setCurrentPosition(25);
+    for (int tick = 0; tick < 2000 && deck.currentPosition() < 60; ++tick) {
+        const double before = deck.currentPosition();
+        deck.setCurrentPosition(before + 0.1);
+        fixture.stage().TalkCheck(deck);
+        if (deck.currentPosition() < before)
+            ++jumps;
+        if (moves.isEmpty() || moves.last() != v().CurrentMove)
+            moves << v().CurrentMove;
+    }
+    EXPECT_EQ(jumps, c.expectedJumps);
+    EXPECT_EQ(moves.value(1), "ZubScratchRight");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, RestartCueTest,
+                         ::testing::Values(RestartCase{"a.mp3", 0, 1}, RestartCase{"a.mp3", 1, 2},
+                                           RestartCase{"v.mpg", 1, 0}));
+
+TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
+{
+    FakeDeck& deck = fixture.ctlPlayer();
+    deck.setFileName(QStringLiteral("a.mp3"));
+    v().FadePoint = 200;
+    for (const char* start : {"", "0"}) {
+        v().CurrentRestartStart = QString::fromLatin1(start);
+        v().CurrentRestartEnd = QStringLiteral("1");
+        v().RestartArmed = true;
+        deck.setCurrentPosition(50);
+        fixture.stage().TalkCheck(deck);
+        EXPECT_DOUBLE_EQ(deck.currentPosition(), 50) << start;
+    }
+}
+
+TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
+{
+    FakeDeck& deck = fixture.ctlPlayer();
+    deck.setFileName(QStringLiteral("a.mp3"));
+    v().FadePoint = 0;
+    v().CurrentSongStart.clear();
+    v().CurrentMove = QStringLiteral("ZubBeer");
+    deck.setCurrentPosition(1.5);
+    fixture.stage().TalkCheck(deck);
+    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentSongStart, "0");
+
+    deck.setCurrentPosition(0.5);
+    fixture.stage().TalkCheck(deck);
+    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().MoveStep, 0);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "ProgramFixture.h"
+
+#include "consoles/frmConsole4.h"
+#include "controller/frmController.h"
+#include "core/SettingsStore.h"
+#include "stage/frmMainDJ.h"
+#include "stage/frmSplash.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAnimations = QStringLiteral("Character Animations");
+
+TEST(StartUp, WithoutFoldersOnlyTheOperatingSystemConsoleShows)
+{
+    ProgramFixture fixture;
+    fixture.start();
+    Program& program = fixture.program();
+
+    ASSERT_TRUE(program.isLoaded<frmConsole4>());
+    EXPECT_TRUE(program.find<frmConsole4>()->isVisible());
+    ASSERT_TRUE(program.isLoaded<frmController>());
+    EXPECT_FALSE(program.find<frmController>()->isVisible());
+    EXPECT_FALSE(fixture.stage().isVisible());
+    EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
+    EXPECT_FALSE(fixture.vars().MusicFolders.hasRows());
+}
+
+TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+    fixture.start();
+    Program& program = fixture.program();
+    const SharedVariables& v = fixture.vars();
+
+    EXPECT_FALSE(program.isLoaded<frmConsole4>());
+    EXPECT_TRUE(program.find<frmController>()->isVisible());
+    EXPECT_TRUE(fixture.stage().isVisible());
+    EXPECT_FALSE(program.find<frmSplash>()->isVisible());
+    EXPECT_EQ(v.MusicFolderCount, 1);
+    EXPECT_EQ(v.CurrentMove, "ZubRight");
+    EXPECT_FALSE(v.PlaybackRunning);
+    EXPECT_EQ(v.PlaybackRate, "1.05");
+    EXPECT_EQ(v.ControllerState, 3);
+    EXPECT_EQ(fixture.ctlPlayer3().volume(), -1700);
+    EXPECT_EQ(fixture.ctlPlayer().volume(), -200);
+    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
+    EXPECT_EQ(fixture.ctlPlayer2().left(), 13000);
+    EXPECT_EQ(fixture.ctlPlayer().playState(), 0);
+    EXPECT_EQ(v.objCurrentPlayer, &fixture.stage().ctlPlayer());
+    EXPECT_EQ(v.objOtherPlayer, &fixture.stage().ctlPlayer2());
+    EXPECT_EQ(v.GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
+}
+
+TEST(StartUp, LoadsTheStageMoviesAndStopsTheScreenAndTitle)
+{
+    ProgramFixture fixture;
+    fixture.start();
+    frmMainDJ& stage = fixture.stage();
+    const QString graphics = fixture.vars().GraphicsFolder;
+
+    EXPECT_EQ(stage.ShockwaveFlash1->movie(), graphics + "screenopen.swf");
+    EXPECT_EQ(stage.ShockwaveFlash3->movie(), graphics + "headbob7.swf");
+    EXPECT_EQ(stage.swfPulse->movie(), graphics + "pulse.swf");
+    EXPECT_EQ(stage.swfBottom->movie(), graphics + "SongTitle.swf");
+    EXPECT_FALSE(stage.ShockwaveFlash1->playing());
+    EXPECT_FALSE(stage.swfBottom->playing());
+    EXPECT_TRUE(stage.ShockwaveFlash3->playing());
+    EXPECT_EQ(fixture.program().find<frmController>()->swfController->movie(),
+              graphics + "controller.swf");
+}
+
+TEST(StartUp, ResetsTheFourCharacterAnimationKeys)
+{
+    ProgramFixture fixture;
+    SettingsStore& store = fixture.store();
+    store.save(kAnimations, "ZubSmile", "1");
+    store.save(kAnimations, "ZubRight", "0");
+    store.save(kAnimations, "ZubListen", "0");
+    store.save(kAnimations, "ZubGetRecord", "0");
+    store.save(kAnimations, "ZubBeer", "0");
+    fixture.start();
+
+    EXPECT_EQ(store.get(kAnimations, "ZubSmile"), "0");
+    EXPECT_EQ(store.get(kAnimations, "ZubRight"), "1");
+    EXPECT_EQ(store.get(kAnimations, "ZubListen"), "1");
+    EXPECT_EQ(store.get(kAnimations, "ZubGetRecord"), "1");
+    EXPECT_EQ(store.get(kAnimations, "ZubBeer"), "0");
+}
+
+TEST(StartUp, AFailureOtherThanATypeMismatchEndsStartUpAtThatStep)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+    fixture.fakes().failingMovies << QStringLiteral("headbob7.swf");
+    fixture.start();
+
+    // Nothing after the failing movie step ran: the controller was never loaded
+    // and the track was never chosen, but the tick runs.
+    EXPECT_FALSE(fixture.program().isLoaded<frmController>());
+    EXPECT_TRUE(fixture.stage().isHidden());
+    EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
+    EXPECT_EQ(fixture.vars().GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
+}
+
+TEST(Shutdown, ClosingTheControllerEndsTheProgramAtTheNextTick)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+    fixture.start();
+    fixture.vars().MasterVolume = -600;
+    fixture.program().find<frmController>()->close();
+
+    EXPECT_TRUE(fixture.vars().StopRequested);
+    EXPECT_FALSE(fixture.program().ended());
+    fixture.tick();
+    EXPECT_EQ(fixture.ctlPlayer().volume(), -600);
+    EXPECT_TRUE(fixture.program().ended());
+}
+
+} // namespace
