@@ -48,10 +48,10 @@ using MoveAction = void (*)(Program&, frmMainDJ&);
 
 struct Move {
     const char* name;
-    const char* movie;                     // shown on every running tick; nullptr: eachTick chooses
-    AfterLoad afterLoad;                   //
-    MoveAction eachTick;                   // every running tick, after the movie
-    MoveEnd end;                           //
+    const char* movie; // shown on every running tick; nullptr: eachTick chooses
+    AfterLoad afterLoad;
+    MoveAction eachTick; // every running tick, after the movie
+    MoveEnd end;
     const char* next;                      // the move that follows
     MoveAction onStart;                    // on the start tick
     MoveAction onEnd;                      // after the next move has been named
