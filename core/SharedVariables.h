@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Failure.h"
 #include "core/PlayQueueTable.h"
 #include "core/SettingsTable.h"
 
@@ -78,6 +79,11 @@ struct SharedVariables {
     // The two music decks by role; a transition swaps them.
     MediaDeck* objCurrentPlayer = nullptr;
     MediaDeck* objOtherPlayer = nullptr;
+    // The same decks for statements under a failure rule: until start-up has
+    // set them (it may end early) they fail as a call on an unset object does,
+    // and the caller's rule handles that instead of the program crashing.
+    MediaDeck& currentPlayer() const { return deckSet(objCurrentPlayer); }
+    MediaDeck& otherPlayer() const { return deckSet(objOtherPlayer); }
 
     // Playback state.
     bool PlaybackRunning = false;
@@ -98,4 +104,12 @@ struct SharedVariables {
     int StepTicks = 7;
     bool TalkStarted = false;
     bool PagerMessageShown = false;
+
+private:
+    static MediaDeck& deckSet(MediaDeck* deck)
+    {
+        if (!deck)
+            throw Failure(FailureKind::InvalidCall, QStringLiteral("Object variable not set"));
+        return *deck;
+    }
 };

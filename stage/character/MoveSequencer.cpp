@@ -153,8 +153,9 @@ void MoveSequencer::chooseRandomMove()
         // Start-up always stores eligible moves; without one the draw would
         // never end, so it fails instead.
         const auto& all = animations.rows();
-        if (std::none_of(all.begin(), all.end(),
-                         [](const SettingsTable::Row& row) { return row.second == "1"; }))
+        if (std::none_of(all.begin(), all.end(), [](const SettingsTable::Row& row) {
+                return row.second == QLatin1String("1");
+            }))
             throw Failure(FailureKind::InvalidCall, QStringLiteral("No move may be chosen"));
         int row = Random::index(rows);
         while (animations.value(row) != QLatin1String("1"))

@@ -29,7 +29,7 @@ void introduceArtist(Program& program, frmMainDJ& stage)
 
 void restoreMusicVolume(Program& program, frmMainDJ&)
 {
-    StageParts::currentDeck(program.vars).setVolume(program.vars.MasterVolume);
+    program.vars.currentPlayer().setVolume(program.vars.MasterVolume);
 }
 
 void rewindCharacterMovie(Program&, frmMainDJ& stage)
@@ -42,8 +42,7 @@ void showListenMovie(Program& program, frmMainDJ& stage)
 {
     SharedVariables& v = program.vars;
     MovieSurface& character = *stage.ShockwaveFlash3;
-    if (passesOnFailure(
-            [&] { return !StageParts::isVideo(StageParts::currentDeck(v).fileName()); })) {
+    if (passesOnFailure([&] { return !StageParts::isVideo(v.currentPlayer().fileName()); })) {
         StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
         return;
     }
@@ -75,6 +74,7 @@ using L = MoveList;
 // clang-format off
 const Move kMoves[] = {
 //   move               movie            after load  also every tick        ends                 next move          on start              on end
+//                                                                                                                  (first on every tick) (steps)
     {"ZubRight",        "HeadDiz3.swf",  Plain,      nullptr,               byList(L::Idle),     "ZubRight",        nullptr,              askForNothing},
     {"ZubListen",       nullptr,         Plain,      showListenMovie,       byList(L::Listen),   "ZubRight",        nullptr,              introduceArtist},
     {"ZubNoTalk",       "HeadDiz11.swf", Plain,      nullptr,               byList(L::NoTalk),   "ZubRight",        nullptr,              nullptr},

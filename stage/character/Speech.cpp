@@ -44,7 +44,7 @@ void Speech::sayClipOrChooseMove(const QString& file)
         voice.play();
         v.TalkStarted = true;
         if (voice.playState() == MediaDeck::Playing)
-            StageParts::currentDeck(v).setVolume(v.MasterVolume - kDuckUnderVoice);
+            v.currentPlayer().setVolume(v.MasterVolume - kDuckUnderVoice);
         // The talk move lasts until the clip has played out.
         v.MoveStep = 0;
         v.CurrentMove = QStringLiteral("SaySomething");
@@ -52,7 +52,7 @@ void Speech::sayClipOrChooseMove(const QString& file)
     }
     v.MoveStep = 0;
     m_stage.moves().chooseRandomMove();
-    StageParts::currentDeck(v).setVolume(v.MasterVolume);
+    v.currentPlayer().setVolume(v.MasterVolume);
     v.MoveStep = 0;
     v.TalkStarted = false;
 }
@@ -75,7 +75,7 @@ void Speech::fallback()
         }
         return;
     }
-    StageParts::currentDeck(v).setVolume(v.MasterVolume);
+    v.currentPlayer().setVolume(v.MasterVolume);
     v.TalkStarted = false;
     v.MoveStep = 0;
     v.CurrentMove = QStringLiteral("ZubRight");

@@ -6,17 +6,6 @@
 #include "platform/MovieSurface.h"
 
 namespace StageParts {
-namespace {
-
-MediaDeck& deck(MediaDeck* reference)
-{
-    if (!reference)
-        throw Failure(FailureKind::InvalidCall, QStringLiteral("Object variable not set"));
-    return *reference;
-}
-
-} // namespace
-
 bool showMovie(MovieSurface& surface, const QString& path)
 {
     if (!passesOnFailure([&] { return surface.movie() != path; }))
@@ -35,19 +24,9 @@ bool isVideo(const QString& path)
     return path.endsWith(QLatin1String("mpg"));
 }
 
-MediaDeck& currentDeck(const SharedVariables& v)
-{
-    return deck(v.objCurrentPlayer);
-}
-
-MediaDeck& otherDeck(const SharedVariables& v)
-{
-    return deck(v.objOtherPlayer);
-}
-
 void releaseVideoFromOtherDeck(SharedVariables& v)
 {
-    MediaDeck& other = otherDeck(v);
+    MediaDeck& other = v.otherPlayer();
     if (!isVideo(other.fileName()))
         return;
     other.setFileName(v.DeckTrackPath);

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class MediaDeck;
 class MovieSurface;
 struct SharedVariables;
 
@@ -20,11 +19,6 @@ bool screenIsIdle(const MovieSurface& screen);
 
 // Whether a path names a video; the test is on the last three letters, exactly.
 bool isVideo(const QString& path);
-
-// The music decks by role. Before start-up has set them they are a failure,
-// which the caller's rule handles, rather than a crash.
-MediaDeck& currentDeck(const SharedVariables& v);
-MediaDeck& otherDeck(const SharedVariables& v);
 
 // Before the screen shows a banner or the walk-on, a video left on the other
 // deck by the last track is replaced by the current track, its picture hidden.

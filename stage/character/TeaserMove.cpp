@@ -28,14 +28,14 @@ void TeaserMove::start(int& stepSubTicks)
 {
     SharedVariables& v = m_program.vars;
     MediaDeck& voice = m_stage.ctlPlayer3();
-    skipOnFailure([&] { StageParts::currentDeck(v).setVolume(v.MasterVolume - 550); });
-    skipOnFailure([&] { StageParts::otherDeck(v).setVolume(v.OtherDeckVolume); });
-    skipOnFailure([&] { StageParts::otherDeck(v).setFileName(v.PlayQueue.cell(0, kPathColumn)); });
+    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
+    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+    skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
     skipOnFailure([&] {
-        StageParts::otherDeck(v).setCurrentPosition(
+        v.otherPlayer().setCurrentPosition(
             Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
     });
-    skipOnFailure([&] { StageParts::otherDeck(v).play(); });
+    skipOnFailure([&] { v.otherPlayer().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
     skipOnFailure([&] { voice.setFileName(QString()); });
     skipOnFailure([&] { voice.setCurrentPosition(0); });
@@ -56,20 +56,19 @@ void TeaserMove::run()
     skipOnFailure([&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.NextSongStart) + 3); });
 
     if (passesOnFailure([&] {
-            const MediaDeck& other = StageParts::otherDeck(v);
+            const MediaDeck& other = v.otherPlayer();
             return other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing;
         })) {
         v.MoveStep = 0;
         m_started = false;
         v.CurrentMove = QStringLiteral("ZubListen");
-        skipOnFailure([&] { StageParts::currentDeck(v).setVolume(v.MasterVolume); });
-        skipOnFailure([&] { StageParts::currentDeck(v).play(); });
-        skipOnFailure([&] { StageParts::otherDeck(v).setCurrentPosition(0); });
-        skipOnFailure([&] { StageParts::otherDeck(v).stop(); });
-    } else if (passesOnFailure(
-                   [&] { return StageParts::otherDeck(v).currentPosition() > tuneIn; })) {
-        skipOnFailure([&] { StageParts::currentDeck(v).setVolume(v.MasterVolume); });
-        skipOnFailure([&] { StageParts::otherDeck(v).stop(); });
+        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { v.currentPlayer().play(); });
+        skipOnFailure([&] { v.otherPlayer().setCurrentPosition(0); });
+        skipOnFailure([&] { v.otherPlayer().stop(); });
+    } else if (passesOnFailure([&] { return v.otherPlayer().currentPosition() > tuneIn; })) {
+        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { v.otherPlayer().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }
     skipOnFailure([&] { m_stage.SaySomething(v.ArtistToAnnounce + QStringLiteral(".wav")); });
