@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Failure.h"
 #include "core/PlayQueueTable.h"
 #include "core/SettingsTable.h"
 
@@ -76,14 +75,12 @@ struct SharedVariables {
     PlayQueueTable PlayQueue;
     int QueueCount = 0;
 
-    // The two music decks by role; a transition swaps them.
+    // The two music decks by role; a transition swaps them. Until start-up
+    // sets them, using them fails like any other failing call.
     MediaDeck* objCurrentPlayer = nullptr;
     MediaDeck* objOtherPlayer = nullptr;
-    // The same decks for statements under a failure rule: until start-up has
-    // set them (it may end early) they fail as a call on an unset object does,
-    // and the caller's rule handles that instead of the program crashing.
-    MediaDeck& currentPlayer() const { return deckSet(objCurrentPlayer); }
-    MediaDeck& otherPlayer() const { return deckSet(objOtherPlayer); }
+    MediaDeck& currentPlayer() const { return deck(objCurrentPlayer); }
+    MediaDeck& otherPlayer() const { return deck(objOtherPlayer); }
 
     // Playback state.
     bool PlaybackRunning = false;
@@ -106,10 +103,10 @@ struct SharedVariables {
     bool PagerMessageShown = false;
 
 private:
-    static MediaDeck& deckSet(MediaDeck* deck)
+    static MediaDeck& deck(MediaDeck* reference)
     {
-        if (!deck)
-            throw Failure(FailureKind::InvalidCall, QStringLiteral("Object variable not set"));
-        return *deck;
+        if (!reference)
+            throw Failure(FailureKind::Other, QStringLiteral("Object variable not set"));
+        return *reference;
     }
 };
