@@ -6,6 +6,7 @@
 #include "platform/MovieSurface.h"
 
 namespace StageParts {
+
 bool showMovie(MovieSurface& surface, const QString& path)
 {
     if (!passesOnFailure([&] { return surface.movie() != path; }))
