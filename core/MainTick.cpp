@@ -31,7 +31,7 @@ void MainTick::Timer1_Timer()
     spontaneousTalk();
     finishRewind();
     swapScreen();
-    skipOnFailure([&] { v.objCurrentPlayer->setRate(Numbers::toNumber(v.PlaybackRate)); });
+    skipOnFailure([&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
     if (v.CurrentMove != QLatin1String("ZubPage"))
         m_stage.lblpager->hide();
     skipOnFailure([&] { m_stage.moves().step(); });
@@ -43,8 +43,8 @@ void MainTick::Timer1_Timer()
 void MainTick::applyVolumes()
 {
     SharedVariables& v = m_program.vars;
-    skipOnFailure([&] { v.objCurrentPlayer->setVolume(v.MasterVolume); });
-    skipOnFailure([&] { v.objOtherPlayer->setVolume(v.OtherDeckVolume); });
+    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
+    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
 }
 
 void MainTick::spontaneousTalk()
@@ -69,8 +69,8 @@ void MainTick::finishRewind()
         return;
     v.RewindPending = false;
     skipOnFailure(
-        [&] { v.objCurrentPlayer->setCurrentPosition(Numbers::toNumber(v.CurrentSongStart)); });
-    skipOnFailure([&] { v.objCurrentPlayer->play(); });
+        [&] { v.currentPlayer().setCurrentPosition(Numbers::toNumber(v.CurrentSongStart)); });
+    skipOnFailure([&] { v.currentPlayer().play(); });
 }
 
 void MainTick::swapScreen()
@@ -118,7 +118,7 @@ void MainTick::TalkCheck(MediaDeck& player)
 
     const double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.CurrentSongStart);
     const double position = player.currentPosition();
-    if (!v.VideoSwitched && isVideoPath(v.objCurrentPlayer->fileName()) &&
+    if (!v.VideoSwitched && isVideoPath(v.currentPlayer().fileName()) &&
         position > videoSwitchAt && position < videoSwitchAt + 2)
         m_stage.VideoSwitch();
 

@@ -75,9 +75,12 @@ struct SharedVariables {
     PlayQueueTable PlayQueue;
     int QueueCount = 0;
 
-    // The two music decks by role; a transition swaps them.
+    // The two music decks by role; a transition swaps them. Until start-up
+    // sets them, using them fails like any other failing call.
     MediaDeck* objCurrentPlayer = nullptr;
     MediaDeck* objOtherPlayer = nullptr;
+    MediaDeck& currentPlayer() const { return deck(objCurrentPlayer); }
+    MediaDeck& otherPlayer() const { return deck(objOtherPlayer); }
 
     // Playback state.
     bool PlaybackRunning = false;
@@ -98,4 +101,12 @@ struct SharedVariables {
     int StepTicks = 7;
     bool TalkStarted = false;
     bool PagerMessageShown = false;
+
+private:
+    static MediaDeck& deck(MediaDeck* reference)
+    {
+        if (!reference)
+            throw Failure(FailureKind::Other, QStringLiteral("Object variable not set"));
+        return *reference;
+    }
 };

@@ -136,20 +136,18 @@ void run(Program& program, frmMainDJ& stage)
             program.window<frmConsole4>().show();
         },
     };
-    // The tick runs once start-up is over, whatever happened to its steps; not
-    // during them, where showing a window can let a tick in before the decks
-    // are set up.
+    // The tick runs from here on whatever happens to the steps below.
+    stage.Timer1->start();
     for (const auto& step : steps) {
         try {
             step();
         } catch (const Failure& failure) {
             if (failure.kind() != FailureKind::TypeMismatch)
-                break;
+                return;
         } catch (const std::exception&) {
-            break;
+            return;
         }
     }
-    stage.Timer1->start();
 }
 
 } // namespace StartUp

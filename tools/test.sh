@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds DJ Zuzu with its tests (installing what is missing) and runs them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=build-tests BUILD_TYPE=Debug
+source tools/setup.sh
+install_missing_packages
+configure_and_build -DDJZUZU_WERROR=ON
+# Tests use the null audio sink and the offscreen platform; none touches the
+# user's settings.
+export DJZUZU_AUDIO_SINK=null QT_QPA_PLATFORM=offscreen
+export XDG_CONFIG_HOME="$(mktemp -d)" XDG_RUNTIME_DIR="$(mktemp -d)"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
