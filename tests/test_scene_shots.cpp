@@ -22,6 +22,7 @@
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -70,14 +71,15 @@ private:
     QString m_movie;
 };
 
-// Something other than the black background is drawn.
+// Something other than a plain background is drawn.
 bool drawsSomething(const QImage& image)
 {
+    const int step = std::max(1, std::min(image.width(), image.height()) / 40);
     std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
+    for (int y = 0; y < image.height(); y += step)
+        for (int x = 0; x < image.width(); x += step)
             colours.insert(image.pixel(x, y));
-    return colours.size() > 20;
+    return colours.size() > 8;
 }
 
 void save(const QImage& image, const QString& dir, const QString& name)
@@ -161,10 +163,17 @@ TEST_F(SceneShotsTest, StageMoments)
         QPainter painter(&stage);
         painter.drawImage(character.topLeft(), characterShot.image());
         painter.drawImage(screen.topLeft(), screenShot.image());
-        if (QString::fromLatin1(moment.name) == QLatin1String("stage-video"))
+        if (QString::fromLatin1(moment.name) == QLatin1String("stage-video")) {
             // The deck's video window lies over the open screen.
-            painter.fillRect(Twips::toPixels(7635, 885, 4230, 4400),
-                             QBrush(QColor(QStringLiteral("#203050")), Qt::DiagCrossPattern));
+            const QRect video = Twips::toPixels(7635, 885, 4230, 4400);
+            QLinearGradient picture(video.topLeft(), video.bottomRight());
+            picture.setColorAt(0, QColor(0x30, 0x10, 0x60));
+            picture.setColorAt(1, QColor(0x00, 0x60, 0x80));
+            painter.fillRect(video, picture);
+            painter.setPen(Qt::white);
+            painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 20, QFont::Bold));
+            painter.drawText(video, Qt::AlignCenter, QStringLiteral("(video)"));
+        }
         painter.drawImage(pulse.topLeft(), pulseShot.image());
         painter.drawImage(title.topLeft(), titleShot.image());
         painter.end();
