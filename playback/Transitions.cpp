@@ -49,8 +49,8 @@ void Transitions::startNextTrack()
     MediaDeck& incoming = v.otherPlayer();
     incoming.setFileName(v.DeckTrackPath);
 
-    // The fade point goes through its decimal text, as it always has, so that
-    // 0.905 × 100 rounds from "90.5" to the even 90.
+    // The fade point is carried as decimal text before it is rounded, so a
+    // product such as 221.99650000000003 is rounded as "221.9965".
     const double fadeAt = 0.905 * (v.CurrentSongEnd.isEmpty()
                                        ? incoming.duration()
                                        : Numbers::toInt16(Numbers::toNumber(v.CurrentSongEnd)));
