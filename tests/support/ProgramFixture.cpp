@@ -20,6 +20,16 @@ ProgramFixture::ProgramFixture(PlatformFactory* platform)
 
 ProgramFixture::~ProgramFixture() = default;
 
+void ProgramFixture::installProgramFiles()
+{
+    for (const char* folder : {"DJGraphics", "DJWords"}) {
+        const QDir source(QStringLiteral(DJZUZU_SOURCE_DIR "/") + QLatin1String(folder));
+        const QString target = m_appDir.path() + QLatin1Char('/') + QLatin1String(folder);
+        for (const QString& file : source.entryList(QDir::Files))
+            QFile::copy(source.filePath(file), target + QLatin1Char('/') + file);
+    }
+}
+
 SettingsStore& ProgramFixture::store() { return m_program->store(); }
 
 QString ProgramFixture::makeMusicFolder(const QString& name, const QStringList& files)

@@ -24,6 +24,10 @@ public:
     FakePlatform& fakes() { return m_fakes; }
     ~ProgramFixture();
 
+    // Copies the program's own scenes and clips from the source tree into the
+    // temporary program folder, for runs on the real platform.
+    void installProgramFiles();
+
     // The store as it is before start-up, for seeding settings.
     SettingsStore& store();
     QString appFolder() const { return m_appDir.path(); }

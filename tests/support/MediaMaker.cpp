@@ -1,0 +1,38 @@
+#include "MediaMaker.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace MediaMaker {
+namespace {
+
+bool runFfmpeg(const QStringList& arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+           ffmpeg.exitCode() == 0;
+}
+
+} // namespace
+
+bool available() { return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(); }
+
+bool makeTone(const QString& path, double seconds, int frequency)
+{
+    return runFfmpeg({"-f", "lavfi", "-i",
+                      QStringLiteral("sine=frequency=%1:duration=%2").arg(frequency).arg(seconds),
+                      "-ac", "2", path});
+}
+
+bool makeVideo(const QString& path, double seconds)
+{
+    const QString duration = QString::number(seconds);
+    return runFfmpeg({"-f", "lavfi", "-i",
+                      QStringLiteral("testsrc=size=160x120:rate=25:duration=") + duration, "-f",
+                      "lavfi", "-i", QStringLiteral("sine=frequency=660:duration=") + duration,
+                      "-c:v", "mpeg1video", "-c:a", "mp2", "-f", "mpeg", path});
+}
+
+} // namespace MediaMaker
