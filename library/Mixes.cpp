@@ -33,13 +33,14 @@ void tellQueueFull(int loadedLines)
                      Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
 }
 
-} // namespace
-
+// A typed name can only name a file inside the "Mixes" folder.
 bool isSafeMixName(const QString& name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
            !name.contains(QLatin1String(".."));
 }
+
+} // namespace
 
 void SaveMix(const SharedVariables& v)
 {

@@ -23,7 +23,4 @@ void SaveMix(const SharedVariables& v);
 // queue fills up, what fits is loaded and the user is told.
 void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName);
 
-// Whether a typed name can only name a file inside the "Mixes" folder.
-bool isSafeMixName(const QString& name);
-
 } // namespace Mixes
