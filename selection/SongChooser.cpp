@@ -10,6 +10,7 @@
 #include "stage/frmMainDJ.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 

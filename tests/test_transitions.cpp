@@ -6,6 +6,7 @@
 #include "stage/frmMainDJ.h"
 
 #include <QTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
