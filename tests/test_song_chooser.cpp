@@ -78,8 +78,7 @@ TEST(SongChooser, TheRecentRingAvoidsTracksChosenLately)
     v.RecentTracks[7] = "a";
     v.RecentTracks[8] = "b";
 
-    ScriptedRandom random;
-    random.draws = {0.0, 0.0, 0.4, 0.9}; // folder, then picks a, b, c
+    const ScriptedRandom random({0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
     EXPECT_EQ(fixture.stage().ChooseSong(), folder + "/c.mp3");
 }
 
@@ -106,14 +105,15 @@ TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
     SharedVariables& v = fixture.vars();
     fixture.dialogs.messages.clear();
 
-    ScriptedRandom random;
-    v.ChooseAttempts = 47;
-    random.draws = {0.0, 0.9, 0.0};
-    EXPECT_EQ(fixture.stage().ChooseSong(), good + "/good.mp3");
-    EXPECT_EQ(v.ChooseAttempts, 0);
-
+    // Draws: the bad folder, then the good one.
+    {
+        const ScriptedRandom random({0.0, 0.9});
+        v.ChooseAttempts = 47;
+        EXPECT_EQ(fixture.stage().ChooseSong(), good + "/good.mp3");
+        EXPECT_EQ(v.ChooseAttempts, 0);
+    }
+    const ScriptedRandom random({0.0, 0.9});
     v.ChooseAttempts = 48;
-    random.draws = {0.0, 0.9, 0.0};
     EXPECT_EQ(fixture.stage().ChooseSong(), "");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
