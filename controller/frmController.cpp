@@ -1,16 +1,19 @@
 #include "controller/frmController.h"
 
-#include "consoles/ConsoleNavigation.h"
-#include "consoles/frmConsole2.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "controller/ListWidgetPlayList.h"
 #include "controller/WindowShapes.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/Program.h"
 #include "core/Twips.h"
 #include "library/GenreListing.h"
+#include "library/Mixes.h"
 #include "platform/Dialogs.h"
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
+#include "selection/PlayQueue.h"
+#include "selection/TrackNames.h"
 #include "stage/frmMainDJ.h"
 
 #include <QCloseEvent>
@@ -35,6 +38,8 @@ frmController::frmController(Program& program)
     m_inside = new QWidget(this);
     m_inside->setGeometry(Twips::kFrameSide, Twips::kFrameTop, width(), height());
     createControls();
+    m_playListView = std::make_unique<ListWidgetPlayList>(lstPlayList);
+    m_queue = std::make_unique<PlayQueue>(program, *m_playListView);
 }
 
 frmController::~frmController() = default;
@@ -57,6 +62,8 @@ void frmController::createControls()
     };
     lstPlayList = list(3810, 1650, 3255, 1395);
     lstPickList = list(7185, 1770, 4275, 1200);
+    connect(lstPickList, &QListWidget::itemDoubleClicked, this,
+            [this] { skipOnFailure([this] { lstPickList_DblClick(); }); });
 
     cboGenres = new QComboBox(m_inside);
     cboGenres->setEditable(true);
@@ -114,13 +121,59 @@ void frmController::cboGenres_Click()
         if (failure.kind() == FailureKind::TypeMismatch && v.MusicFolderCount != 0) {
             Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
                              QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
-            ConsoleNavigation::bringToFront(m_program.window<frmConsole2>());
+            showMusicLocationsConsole(m_program, false);
             return;
         }
     } catch (const std::exception&) {
     }
     lstPickList->clear();
     lstPickList->addItems(GenreListing::ListFolder(folder));
+}
+
+bool frmController::AddRequest(const QString& strTrackName, const QString& strGenreName,
+                               const QString& strFullPath)
+{
+    return m_queue->AddRequest(strTrackName, strGenreName, strFullPath);
+}
+
+void frmController::lstPickList_DblClick()
+{
+    const QListWidgetItem* selected = lstPickList->currentItem();
+    if (!selected)
+        return;
+    const bool mix = m_queue->RequestPick(selected->text(), cboGenres->currentText());
+    if (!mix) {
+        lstPickList->show();
+        cboGenres->show();
+    }
+    lstPlayList->show();
+    lstPlayList->raise();
+}
+
+void frmController::SwitchSong(int intStart, int intEnd)
+{
+    m_queue->SwitchSong(intStart, intEnd);
+    ShowSongInfo();
+}
+
+void frmController::LoadMix(const QString& strFileName)
+{
+    Mixes::LoadMix(m_program.vars, *m_playListView, strFileName);
+}
+
+QString frmController::GetText(const QString& strSong, const QString& strLabel)
+{
+    return TrackNames::GetText(m_program.store(), strSong, strLabel);
+}
+
+QString frmController::ConvertToPath(const QString& strName)
+{
+    return TrackNames::ConvertToPath(m_program.vars.FolderSettings, strName);
+}
+
+void frmController::ShowSongInfo()
+{
+    txtSongInfo->setPlainText(songInformationText(m_program.vars));
 }
 
 void frmController::closeEvent(QCloseEvent* event)

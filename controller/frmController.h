@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
+class ListWidgetPlayList;
+class PlayQueue;
 class Program;
 class MovieSurface;
 class QComboBox;
@@ -36,6 +39,20 @@ public:
     // Lists the tracks of the genre in the genre box.
     void cboGenres_Click();
 
+    // The request queue, kept in step with lstPlayList.
+    PlayQueue& playQueue() { return *m_queue; }
+    // Queues a track (or loads a mix); false when the full queue refused it.
+    bool AddRequest(const QString& strTrackName, const QString& strGenreName,
+                    const QString& strFullPath);
+    // Requests the selected pick-list entry of the genre in cboGenres.
+    void lstPickList_DblClick();
+    void SwitchSong(int intStart, int intEnd);
+    void LoadMix(const QString& strFileName);
+    QString GetText(const QString& strSong, const QString& strLabel);
+    QString ConvertToPath(const QString& strName);
+    // Shows the current track's song information in txtSongInfo.
+    void ShowSongInfo();
+
     // The window's inside, where control places count from.
     QWidget* inside() { return m_inside; }
 
@@ -47,4 +64,6 @@ private:
 
     Program& m_program;
     QWidget* m_inside = nullptr;
+    std::unique_ptr<ListWidgetPlayList> m_playListView;
+    std::unique_ptr<PlayQueue> m_queue;
 };

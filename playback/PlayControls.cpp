@@ -1,13 +1,57 @@
 #include "playback/PlayControls.h"
 
+#include "core/Program.h"
+#include "platform/MediaDeck.h"
+#include "stage/frmMainDJ.h"
+
 PlayControls::PlayControls(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage)
 {
 }
 
-void PlayControls::lblPlay_Click() {}
+// The first play runs two transitions: the prepared next track starts and at
+// once the one after it takes over. Later plays resume a paused track or skip
+// to the next one.
+void PlayControls::lblPlay_Click()
+{
+    SharedVariables& v = m_program.vars;
+    m_stage.EraseAll();
+    if (v.FirstPlay) {
+        m_stage.FadeTheTracks();
+        v.FirstPlay = false;
+    }
+    v.MoveStep = 0;
+    v.CurrentMove = QStringLiteral("ZubListen");
+    MediaDeck& current = v.currentPlayer();
+    if (current.playState() == MediaDeck::Paused) {
+        current.play();
+        return;
+    }
+    m_stage.FadeTheTracks();
+    if (!v.DeckTrackPath.isEmpty())
+        v.PlaybackRunning = true;
+}
 
-void PlayControls::lblStop_Click() {}
+void PlayControls::lblStop_Click()
+{
+    SharedVariables& v = m_program.vars;
+    v.currentPlayer().stop();
+    v.otherPlayer().stop();
+}
 
-void PlayControls::lblMute_Click() {}
+void PlayControls::lblMute_Click()
+{
+    MediaDeck& current = m_program.vars.currentPlayer();
+    if (current.playState() == MediaDeck::Paused)
+        current.play();
+    else
+        current.pause();
+}
 
-void PlayControls::Rewind() {}
+// The scratch clip plays at once; the main tick sends the track back to its
+// start when the clip has played out.
+void PlayControls::Rewind()
+{
+    SharedVariables& v = m_program.vars;
+    m_stage.ctlPlayer3().setFileName(v.WordsFolder + QStringLiteral("Scratch2.wav"));
+    v.RewindPending = true;
+}

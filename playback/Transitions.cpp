@@ -1,11 +1,172 @@
 #include "playback/Transitions.h"
 
-Transitions::Transitions(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage)
+#include "controller/frmController.h"
+#include "core/Numbers.h"
+#include "core/Program.h"
+#include "core/Random.h"
+#include "core/VideoPlacement.h"
+#include "platform/MediaDeck.h"
+#include "platform/MovieSurface.h"
+#include "stage/frmMainDJ.h"
+
+namespace {
+
+bool isVideoPath(const QString& path)
 {
+    return path.endsWith(QLatin1String("mpg"));
 }
 
-void Transitions::FadeTheTracks() {}
+} // namespace
 
-void Transitions::CrossFade() {}
+Transitions::Transitions(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
 
-void Transitions::VideoSwitch() {}
+// A failure from the fade floor on is retried once with the recent tracks
+// forgotten; a second failure goes to the caller.
+void Transitions::FadeTheTracks()
+{
+    SharedVariables& v = m_program.vars;
+    v.MoveStep = 0;
+    v.VideoSwitched = false;
+    v.CurrentMove = QStringLiteral("ZubListen");
+    try {
+        v.FadeFloor = v.OtherDeckVolume - 2500;
+        startNextTrack();
+    } catch (const std::exception&) {
+        v.RecentTracks.fill(QString());
+        startNextTrack();
+    }
+}
+
+void Transitions::startNextTrack()
+{
+    SharedVariables& v = m_program.vars;
+    v.DeckTrackPath = m_stage.GetTrack();
+    if (v.DeckTrackPath.isEmpty()) {
+        v.PlaybackRunning = false;
+        return;
+    }
+    m_program.window<frmController>().ShowSongInfo();
+    MediaDeck& incoming = v.otherPlayer();
+    incoming.setFileName(v.DeckTrackPath);
+
+    // The fade point is carried as decimal text before it is rounded, so a
+    // product such as 221.99650000000003 is rounded as "221.9965".
+    const double fadeAt = 0.905 * (v.CurrentSongEnd.isEmpty()
+                                       ? incoming.duration()
+                                       : Numbers::toInt16(Numbers::toNumber(v.CurrentSongEnd)));
+    const QString fadePointText = Numbers::toText(fadeAt);
+    v.CurrentSongEnd.clear();
+    if (!v.CurrentSongStart.isEmpty())
+        incoming.setCurrentPosition(Numbers::toInt16(Numbers::toNumber(v.CurrentSongStart)));
+
+    v.OtherDeckVolume = v.MasterVolume - 250;
+    v.MasterVolume = Numbers::toInt16(Numbers::toNumber(v.CurrentVolumeSetting));
+    v.FadeActive = true;
+    v.FadeFloor = -5000;
+    v.FadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
+
+    swapDecks();
+    m_stage.ShowTitle();
+    changeScreen();
+    v.currentPlayer().play();
+}
+
+void Transitions::swapDecks()
+{
+    SharedVariables& v = m_program.vars;
+    if (v.CurrentDeck == 2) {
+        v.objCurrentPlayer = &m_stage.ctlPlayer();
+        v.objOtherPlayer = &m_stage.ctlPlayer2();
+        v.CurrentDeck = 1;
+    } else {
+        v.objCurrentPlayer = &m_stage.ctlPlayer2();
+        v.objOtherPlayer = &m_stage.ctlPlayer();
+        v.CurrentDeck = 2;
+    }
+    m_stage.ctlPlayer3().setFileName(QString());
+    v.RestartArmed = true;
+    v.RestartLimit = Random::index(2);
+    v.RestartCount = 0;
+}
+
+// Between audio and video the screen movie opens or closes the screen; the
+// main tick puts the new deck on the video window half way through it.
+void Transitions::changeScreen()
+{
+    SharedVariables& v = m_program.vars;
+    MediaDeck& current = v.currentPlayer();
+    MediaDeck& previous = v.otherPlayer();
+    const bool newIsVideo = isVideoPath(v.CurrentTrackPath);
+    const bool oldIsVideo = isVideoPath(previous.fileName());
+    if (newIsVideo && oldIsVideo) {
+        v.IncomingIsVideo = true;
+        v.ScreenChangePending = false;
+        VideoPlacement::toVideoWindow(current);
+        VideoPlacement::park(previous);
+        return;
+    }
+    if (!newIsVideo && !oldIsVideo)
+        return;
+    v.IncomingIsVideo = newIsVideo;
+    v.ScreenChangePending = true;
+    VideoPlacement::park(current);
+    VideoPlacement::park(previous);
+    m_stage.ShockwaveFlash3->setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
+    m_stage.ShockwaveFlash1->setMovie(v.GraphicsFolder + (newIsVideo
+                                                              ? QStringLiteral("ScreenOpen.swf")
+                                                              : QStringLiteral("ScreenClose.swf")));
+    m_stage.ShockwaveFlash1->setLoop(false);
+    m_stage.ShockwaveFlash1->play();
+}
+
+// No failure rule of its own: the main tick skips the rest of a failing step.
+void Transitions::CrossFade()
+{
+    SharedVariables& v = m_program.vars;
+    MediaDeck& current = v.currentPlayer();
+    MediaDeck& previous = v.otherPlayer();
+    m_stage.TalkCheck(current);
+
+    // An unloaded deck reports no track at all, not a finished one; otherwise
+    // the character would be sent back to listening on every tick.
+    const bool previousEnded =
+        !previous.fileName().isEmpty() && previous.currentPosition() == previous.duration();
+    if (previousEnded || previous.volume() <= v.OtherDeckVolume - 2500) {
+        v.MoveStep = 0;
+        v.CurrentMove = QStringLiteral("ZubListen");
+        previous.setCurrentPosition(0);
+        previous.stop();
+        previous.setVolume(v.OtherDeckVolume);
+        v.TransitionMode = QStringLiteral("CrossFade");
+    }
+
+    if (v.FadeActive && v.FadeFloor < v.OtherDeckVolume) {
+        v.OtherDeckVolume -= kFadeStep;
+        current.setVolume(v.MasterVolume);
+        previous.setVolume(v.OtherDeckVolume);
+    } else if (v.FadeActive) {
+        v.FadeActive = false;
+        previous.stop();
+        previous.setFileName(QString());
+    }
+
+    if (Numbers::toInt16(current.currentPosition()) >= v.FadePoint) {
+        MediaDeck& voice = m_stage.ctlPlayer3();
+        voice.setFileName(QString());
+        voice.setCurrentPosition(0);
+        FadeTheTracks();
+    }
+}
+
+void Transitions::VideoSwitch()
+{
+    SharedVariables& v = m_program.vars;
+    if (m_stage.isVisible()) {
+        MediaDeck& current = v.CurrentDeck == 2 ? m_stage.ctlPlayer2() : m_stage.ctlPlayer();
+        MediaDeck& other = v.CurrentDeck == 2 ? m_stage.ctlPlayer() : m_stage.ctlPlayer2();
+        current.setDisplaySize(4);
+        VideoPlacement::toFullStage(current);
+        VideoPlacement::park(other);
+    }
+    v.VideoSwitched = true;
+}

@@ -1,9 +1,143 @@
 #include "selection/SongChooser.h"
 
-SongChooser::SongChooser(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage)
+#include "consoles/MusicLocationsConsole.h"
+#include "controller/frmController.h"
+#include "core/Failure.h"
+#include "core/Program.h"
+#include "core/Random.h"
+#include "platform/Dialogs.h"
+#include "selection/TrackNames.h"
+#include "stage/frmMainDJ.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+const QString kMissingTitle = QStringLiteral("Missing Music Files");
+const QString kMissingText =
+    QStringLiteral("It appears that one of the directories where your music files were located "
+                   "has either been renamed or deleted.  Please check your music locations and "
+                   "try again.");
+
+bool isPlayable(const QString& fileName)
 {
+    const QString kind = fileName.right(3).toUpper();
+    return kind == QLatin1String("MP3") || kind == QLatin1String("WAV") ||
+           kind == QLatin1String("MPG");
 }
 
-QString SongChooser::ChooseSong() { return QString(); }
+int stepTicksFor(const QString& genre)
+{
+    if (genre == QLatin1String("Slow Jams"))
+        return 13;
+    if (genre == QLatin1String("Dance Party"))
+        return 5;
+    return 7;
+}
 
-QString SongChooser::GetTrack(const QString&) { return QString(); }
+} // namespace
+
+SongChooser::SongChooser(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+
+QString SongChooser::ChooseSong()
+{
+    try {
+        return chooseFromFolders();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+// One attempt after the other. An attempt fails when the drawn folder lists no
+// playable file (it is empty, missing, holds only mixes, or starts with
+// "mixes.txt"); fifty failed attempts in a row mean the music has gone.
+QString SongChooser::chooseFromFolders()
+{
+    SharedVariables& v = m_program.vars;
+    int picks = 0;
+    for (;;) {
+        ++v.ChooseAttempts;
+        if (v.ChooseAttempts == kAttemptLimit) {
+            reportMissingMusic();
+            return QString();
+        }
+        if (v.ChooseAttempts > kAttemptLimit)
+            return QString();
+        const int row = Random::index(v.FolderSettings.rowCount());
+        const QString folder = v.FolderSettings.key(row) + QLatin1Char('/');
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        if (files.isEmpty() || files.first() == QLatin1String("mixes.txt") ||
+            std::none_of(files.begin(), files.end(), isPlayable))
+            continue;
+        v.ChooseAttempts = 0;
+        const QString fileName = pickFrom(files, picks);
+        if (!fileName.isEmpty())
+            return take(folder, fileName);
+    }
+}
+
+QString SongChooser::pickFrom(const QStringList& files, int& picks)
+{
+    SharedVariables& v = m_program.vars;
+    for (;;) {
+        if (++picks > kPicksBeforeForgetting) {
+            picks = 0;
+            v.RecentTracks.fill(QString());
+        }
+        const int count = files.size();
+        const QString picked = files.at(count <= 1 ? 0 : Random::index(count));
+        if (picked.endsWith(QLatin1String("pla")))
+            return QString();
+        if (isPlayable(picked) && !isRecent(picked.left(picked.size() - 4)))
+            return picked;
+    }
+}
+
+// An empty name is never recent: the unused slots would match it for ever.
+bool SongChooser::isRecent(const QString& trackName) const
+{
+    return !trackName.isEmpty() && m_program.vars.RecentTracks.contains(trackName);
+}
+
+QString SongChooser::take(const QString& folder, const QString& fileName)
+{
+    SharedVariables& v = m_program.vars;
+    QString fullPath = folder + fileName;
+    const QString trackName = TrackNames::GetTrackName(fullPath);
+    const QString genre = TrackNames::GetGenreName(fullPath);
+    m_stage.ShowChosenTrack(trackName, genre);
+    v.RecentTracks[m_RecentSlot] = trackName;
+    m_RecentSlot = (m_RecentSlot + 1) % kRecentRing;
+    v.StepTicks = stepTicksFor(genre);
+    if (fileName.startsWith(QLatin1String("(video)")))
+        fullPath = folder + fileName.mid(10);
+    const QString queuedName = fileName.endsWith(QLatin1String("mpg"))
+                                   ? QStringLiteral("(video) - ") + trackName
+                                   : trackName;
+    if (!m_program.window<frmController>().AddRequest(queuedName, genre, QString()))
+        return QString();
+    return fullPath;
+}
+
+void SongChooser::reportMissingMusic()
+{
+    Dialogs::message(kMissingText, kMissingTitle, Dialogs::Icon::Critical);
+    skipOnFailure([this] { m_stage.lblStop_Click(); });
+    showMusicLocationsConsole(m_program, true);
+}
+
+QString SongChooser::GetTrack(const QString&)
+{
+    Random::seedFromClock();
+    try {
+        m_stage.GetNextTrackInfo(QString());
+    } catch (const Failure& failure) {
+        if (failure.kind() == FailureKind::InvalidCall)
+            reportMissingMusic();
+        return QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+    return m_program.vars.CurrentTrackPath;
+}

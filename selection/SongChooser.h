@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Program;
 class frmMainDJ;
 
-// Picks the next track when no request is waiting.
+// Picks the next track when no request is waiting, the way a DJ reaches into
+// a crate: a random music folder, a random file in it, refusing files chosen
+// lately and files it cannot play.
 class SongChooser {
 public:
+    static constexpr int kAttemptLimit = 50;
+    static constexpr int kPicksBeforeForgetting = 100;
+    static constexpr int kRecentRing = 20;
+
     SongChooser(Program& program, frmMainDJ& stage);
 
     // Full path of the chosen track (also queued), or "" when none was found.
@@ -16,6 +23,14 @@ public:
     QString GetTrack(const QString& strPath);
 
 private:
+    QString chooseFromFolders();
+    // A playable file of the folder, or "" when a mix was picked.
+    QString pickFrom(const QStringList& files, int& picks);
+    bool isRecent(const QString& trackName) const;
+    QString take(const QString& folder, const QString& fileName);
+    void reportMissingMusic();
+
     Program& m_program;
     frmMainDJ& m_stage;
+    int m_RecentSlot = 0;
 };

@@ -5,14 +5,17 @@
 class Program;
 class frmMainDJ;
 
-// The next-track and current-track records built from each track's settings.
+// The next-track and current-track records built from each track's settings
+// (section "SongInfo\" followed by the track's path).
 class SongInfo {
 public:
     SongInfo(Program& program, frmMainDJ& stage);
 
-    // Fills the next-track record; an empty name is replaced by a chosen track.
+    // Fills the next-track record; an empty name is replaced, in the caller's
+    // variable too, by a chosen track.
     void GetTrackInfo(QString& strFileName);
-    // Makes the next track current and prepares a new next track.
+    // Makes the next track current and prepares a new next track from queue
+    // row 1, or a chosen one; then the head row leaves the queue.
     void GetNextTrackInfo(const QString& strNextTrack);
 
 private:

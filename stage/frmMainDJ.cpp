@@ -1,13 +1,16 @@
 #include "stage/frmMainDJ.h"
 
+#include "controller/ListWidgetPlayList.h"
 #include "controller/WindowShapes.h"
 #include "controller/frmController.h"
 #include "core/Colours.h"
+#include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Program.h"
 #include "core/SettingsStore.h"
 #include "core/StartUp.h"
 #include "core/Twips.h"
+#include "library/Mixes.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
@@ -127,7 +130,8 @@ void frmMainDJ::createVisibleParts()
 
     cmdRewind1 = new QPushButton(m_inside);
     Twips::place(cmdRewind1, 885, 8310, 270, 255);
-    connect(cmdRewind1, &QPushButton::clicked, this, [this] { Rewind(); });
+    connect(cmdRewind1, &QPushButton::clicked, this,
+            [this] { skipOnFailure([this] { Rewind(); }); });
 }
 
 void frmMainDJ::createInformationPanel()
@@ -177,6 +181,8 @@ void frmMainDJ::createHiddenControls()
 
     cmdSave = new QPushButton(QStringLiteral("Save"), m_inside);
     cmdSave->hide();
+    connect(cmdSave, &QPushButton::clicked, this,
+            [this] { skipOnFailure([this] { cmdSave_Click(); }); });
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -203,6 +209,25 @@ void frmMainDJ::ShowTitle()
     swfBottom->setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
     swfBottom->setVariable(QStringLiteral("sSongFolder"), v.CurrentFolder);
     swfBottom->play();
+}
+
+void frmMainDJ::ShowChosenTrack(const QString& strTrackName, const QString& strGenre)
+{
+    txtCurrentTrack->setText(strTrackName);
+    txtGenre->setText(strGenre);
+    lblMarquee->setText(strTrackName);
+    lblMarquee->move(Twips::toPixelsX(12165), lblMarquee->y());
+}
+
+void frmMainDJ::LoadMix(const QString& strFileName)
+{
+    ListWidgetPlayList playList(lstPlayList);
+    Mixes::LoadMix(m_program.vars, playList, strFileName);
+}
+
+void frmMainDJ::cmdSave_Click()
+{
+    Mixes::SaveMix(m_program.vars);
 }
 
 void frmMainDJ::UnloadAll()

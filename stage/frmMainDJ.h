@@ -100,6 +100,12 @@ public:
     void CrossFade() { m_transitions.CrossFade(); }
     void VideoSwitch() { m_transitions.VideoSwitch(); }
 
+    // Shows the chosen track's name in the hidden boxes and the marquee.
+    void ShowChosenTrack(const QString& strTrackName, const QString& strGenre);
+    // Appends a mix to the queue, its names to the stage's own play list.
+    void LoadMix(const QString& strFileName);
+    void cmdSave_Click();
+
     void lblPlay_Click() { m_playControls.lblPlay_Click(); }
     void lblStop_Click() { m_playControls.lblStop_Click(); }
     void lblMute_Click() { m_playControls.lblMute_Click(); }

@@ -1,0 +1,95 @@
+#include "library/Mixes.h"
+
+#include "core/Failure.h"
+#include "core/SharedVariables.h"
+#include "platform/Dialogs.h"
+#include "selection/PlayListView.h"
+#include "selection/PlayQueue.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace Mixes {
+namespace {
+
+const QString kSeparator = QStringLiteral("','");
+constexpr int kSavedColumns = 10;
+
+QByteArray mixLine(const PlayQueueTable::Row& row)
+{
+    QStringList fields;
+    for (int column = 1; column <= kSavedColumns; ++column)
+        fields << row[column];
+    return (fields.join(kSeparator) + QStringLiteral("'\r\n")).toUtf8();
+}
+
+void tellQueueFull(int loadedLines)
+{
+    Dialogs::message(QStringLiteral("The play queue is full: it holds at most %1 tracks. Only "
+                                    "the first %2 tracks of the mix were added.")
+                         .arg(PlayQueueTable::kRows)
+                         .arg(loadedLines),
+                     Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+}
+
+// A typed name can only name a file inside the "Mixes" folder.
+bool isSafeMixName(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String(".."));
+}
+
+} // namespace
+
+void SaveMix(const SharedVariables& v)
+{
+    const QString name = Dialogs::input(QStringLiteral("Type in the name of the Playlist"),
+                                        QStringLiteral("Playlist"));
+    if (name.isEmpty())
+        return;
+    if (!isSafeMixName(name)) {
+        Dialogs::message(QStringLiteral("A playlist name cannot contain \"/\", \"\\\" or \"..\". "
+                                        "The playlist was not saved."),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+        return;
+    }
+    QSaveFile file(v.AppFolder + QStringLiteral("/Mixes/") + name + QStringLiteral(".pla"));
+    if (!file.open(QIODevice::WriteOnly))
+        throw Failure(FailureKind::FileNotFound, file.errorString());
+    for (int row = 0; row < v.QueueCount; ++row)
+        file.write(mixLine(v.PlayQueue.row(row)));
+    if (!file.commit())
+        throw Failure(FailureKind::Other, file.errorString());
+}
+
+void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName)
+{
+    QFile file(strFileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Dialogs::message(QStringLiteral("The mix \"%1\" could not be opened.").arg(strFileName),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+        return;
+    }
+    QTextStream in(&file);
+    for (int line = 0; line < kMaxLines && !in.atEnd(); ++line) {
+        if (PlayQueue::isFull(v)) {
+            tellQueueFull(line);
+            return;
+        }
+        // Fields are not escaped: a line splits at every separator, the last
+        // field keeps the closing apostrophe and fields past the last column
+        // are dropped.
+        const QStringList fields = in.readLine().split(kSeparator);
+        PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
+        for (int column = 1; column <= fields.size() && column < PlayQueueTable::kColumns;
+             ++column) {
+            row[column] = fields.at(column - 1);
+            if (column == 2)
+                playList.add(row[column]);
+        }
+        ++v.QueueCount;
+    }
+}
+
+} // namespace Mixes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class PlayListView;
+struct SharedVariables;
+
+// A mix is a saved play queue: a ".pla" text file in the "Mixes" folder beside
+// the program, one line per queue row with its first ten columns joined by
+// "','" and closed by one "'".
+namespace Mixes {
+
+constexpr int kMaxLines = 100;
+
+// Asks for a name and writes the whole queue as that mix, replacing a mix of
+// the same name. A cancelled or empty name saves nothing; a name that could
+// reach outside the "Mixes" folder is refused. Throws Failure when the file
+// cannot be written.
+void SaveMix(const SharedVariables& v);
+
+// Appends the first lines of the mix file to the queue, and each line's track
+// name to the play list. A mix that cannot be opened loads nothing; when the
+// queue fills up, what fits is loaded and the user is told.
+void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName);
+
+} // namespace Mixes

@@ -1,0 +1,187 @@
+#include "selection/PlayQueue.h"
+
+#include "core/Failure.h"
+#include "core/Numbers.h"
+#include "core/Program.h"
+#include "core/SettingsStore.h"
+#include "library/Mixes.h"
+#include "platform/Dialogs.h"
+#include "selection/PlayListView.h"
+#include "selection/TrackNames.h"
+#include "stage/frmMainDJ.h"
+
+namespace {
+
+const QString kMixTag = QStringLiteral("(mix)");
+const QString kVideoTag = QStringLiteral("(video)");
+constexpr int kMixTagLength = 8;    // "(mix) - "
+constexpr int kVideoTagLength = 10; // "(video) - "
+
+// A stored position as whole seconds, halves to even ("83.5" gives "84"). A
+// value that is missing, or cannot be read as a position, counts as 0.
+QString wholeSeconds(const QString& stored)
+{
+    try {
+        return QString::number(Numbers::toInt16(Numbers::toNumber(QLatin1Char('0') + stored)));
+    } catch (const Failure&) {
+        return QStringLiteral("0");
+    }
+}
+
+} // namespace
+
+PlayQueue::PlayQueue(Program& program, PlayListView& playList)
+    : m_program(program), m_playList(playList)
+{
+}
+
+bool PlayQueue::isFull(const SharedVariables& v)
+{
+    return v.QueueCount >= PlayQueueTable::kRows;
+}
+
+bool PlayQueue::AddRequest(const QString& strTrackName, const QString& strGenreName,
+                           const QString& strFullPath)
+{
+    const SharedVariables& v = m_program.vars;
+    const QString folder = TrackNames::ConvertToPath(v.FolderSettings, strGenreName);
+    QString name = strTrackName;
+    QString path = strFullPath;
+    if (!folder.isEmpty()) {
+        if (name.startsWith(kMixTag)) {
+            m_program.window<frmMainDJ>().LoadMix(folder + name.mid(kMixTagLength) +
+                                                  QStringLiteral(".pla"));
+            return true;
+        }
+        // A known genre's track is found in that genre's folder, whatever
+        // folder it was picked from.
+        if (name.startsWith(kVideoTag)) {
+            name = name.mid(kVideoTagLength);
+            path = folder + name + QStringLiteral(".mpg");
+        } else {
+            path = folder + name + QStringLiteral(".mp3");
+        }
+    }
+    if (refuseWhenFull(name))
+        return false;
+    appendRow(strGenreName, name, path);
+    return true;
+}
+
+bool PlayQueue::RequestPick(const QString& strEntry, const QString& strGenreName)
+{
+    SharedVariables& v = m_program.vars;
+    v.MoveStep = 0;
+    v.CurrentMove = QStringLiteral("ZubGetRecord");
+    const QString folder = TrackNames::ConvertToPath(v.FolderSettings, strGenreName);
+    if (strEntry.startsWith(kMixTag)) {
+        Mixes::LoadMix(v, m_playList,
+                       folder + strEntry.mid(kMixTagLength) + QStringLiteral(".pla"));
+        return true;
+    }
+    const bool video = strEntry.startsWith(kVideoTag);
+    const QString name = video ? strEntry.mid(kVideoTagLength) : strEntry;
+    const QString path = folder + name + (video ? QStringLiteral(".mpg") : QStringLiteral(".mp3"));
+    if (refuseWhenFull(name))
+        return false;
+
+    SettingsStore& store = m_program.store();
+    const QString trends = QStringLiteral("Trends\\MostPicked");
+    const double picked = Numbers::toNumber(store.get(trends, path, QStringLiteral("0")));
+    store.save(trends, path, Numbers::toText(picked + 1));
+    appendRow(strGenreName, name, path);
+    return false;
+}
+
+void PlayQueue::appendRow(const QString& genre, const QString& name, const QString& path)
+{
+    SharedVariables& v = m_program.vars;
+    const SettingsStore& store = m_program.store();
+    auto setting = [&](const char* key) {
+        return TrackNames::GetText(store, path, QString::fromLatin1(key));
+    };
+    PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
+    row[3] = path;
+    m_playList.add(name);
+    row[1] = genre;
+    row[2] = name;
+    row[4] = wholeSeconds(setting("SongStart"));
+    row[5] = wholeSeconds(setting("SongEnd"));
+    row[6] = wholeSeconds(setting("TeaseStart"));
+    row[7] = wholeSeconds(setting("TeaseEnd"));
+    row[8] = wholeSeconds(setting("RestartStart"));
+    row[9] = wholeSeconds(setting("RestartEnd"));
+    row[10] = setting("Volume");
+    row[11] = wholeSeconds(setting("TeasePoint"));
+    ++v.QueueCount;
+}
+
+bool PlayQueue::refuseWhenFull(const QString& name)
+{
+    if (!isFull(m_program.vars))
+        return false;
+    Dialogs::message(QStringLiteral("The play queue is full: it holds at most %1 tracks. "
+                                    "\"%2\" was not added.")
+                         .arg(PlayQueueTable::kRows)
+                         .arg(name),
+                     Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+    return true;
+}
+
+// Each step is skipped on failure so that the list and the song information
+// are brought up to date whatever happened before.
+void PlayQueue::SwitchSong(int intStart, int intEnd)
+{
+    SharedVariables& v = m_program.vars;
+    if ((intStart == 0 && intEnd == 1) || (intStart == 1 && intEnd == 0)) {
+        // The track about to become row 0 must be the prepared next track; an
+        // empty row 1 gets a chosen track, written back into the row.
+        skipOnFailure([&] { m_program.window<frmMainDJ>().GetTrackInfo(v.PlayQueue.cell(1, 3)); });
+    }
+    bool moved = false;
+    skipOnFailure([&] { moved = moveRow(intStart, intEnd); });
+    if (moved)
+        skipOnFailure([&] { refillPlayList(); });
+}
+
+bool PlayQueue::moveRow(int from, int to)
+{
+    SharedVariables& v = m_program.vars;
+    const int last = v.QueueCount - 1;
+    if (from < 0 || to < 0 || from > last || to > last || from == to)
+        return false;
+    const PlayQueueTable::Row kept = v.PlayQueue.row(from);
+    const int step = from < to ? 1 : -1;
+    for (int i = from; i != to; i += step)
+        v.PlayQueue.row(i) = v.PlayQueue.row(i + step);
+    v.PlayQueue.row(to) = kept;
+    return true;
+}
+
+void PlayQueue::refillPlayList()
+{
+    const SharedVariables& v = m_program.vars;
+    m_playList.clear();
+    for (int row = 0; row < v.QueueCount; ++row)
+        m_playList.add(v.PlayQueue.cell(row, 2));
+}
+
+void PlayQueue::removeRow(int row)
+{
+    SharedVariables& v = m_program.vars;
+    if (row < 0 || row >= v.QueueCount)
+        return;
+    for (int later = row + 1; later < v.QueueCount; ++later)
+        v.PlayQueue.row(later - 1) = v.PlayQueue.row(later);
+    v.PlayQueue.row(v.QueueCount - 1) = PlayQueueTable::Row{};
+    --v.QueueCount;
+    m_playList.removeAt(row);
+}
+
+QString songInformationText(const SharedVariables& v)
+{
+    const QString newLine = QStringLiteral("\r\n");
+    return QStringLiteral("Title: ") + v.CurrentTitle + newLine + QStringLiteral("Artist: ") +
+           v.CurrentArtist + newLine + QStringLiteral("Explicit Lyrics: ") + v.CurrentExplicit +
+           newLine + QStringLiteral("Folder: ") + v.CurrentFolder + newLine + newLine;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class PlayListView;
+class Program;
+struct SharedVariables;
+
+// The request queue: PlayQueue rows 0 to QueueCount - 1, row 0 being the
+// track already prepared as the next one. Every change is mirrored in the
+// controller's play list, entry i for row i.
+class PlayQueue {
+public:
+    PlayQueue(Program& program, PlayListView& playList);
+
+    // Appends a request, or loads it onto the stage when it names a mix.
+    // False when the queue is full (the user is told) and nothing was added.
+    bool AddRequest(const QString& strTrackName, const QString& strGenreName,
+                    const QString& strFullPath);
+    // Requests an entry of the pick list of a genre: a track, a video or a mix.
+    // True when the entry was a mix.
+    bool RequestPick(const QString& strEntry, const QString& strGenreName);
+    // Moves row intStart to the neighbouring position intEnd.
+    void SwitchSong(int intStart, int intEnd);
+    // Removes a row; the rows after it move up one place.
+    void removeRow(int row);
+
+    // Whether another row would go past the last row of the table.
+    static bool isFull(const SharedVariables& v);
+
+private:
+    void appendRow(const QString& genre, const QString& name, const QString& path);
+    bool refuseWhenFull(const QString& name);
+    bool moveRow(int from, int to);
+    void refillPlayList();
+
+    Program& m_program;
+    PlayListView& m_playList;
+};
+
+// The five lines shown in the controller's song information box.
+QString songInformationText(const SharedVariables& v);

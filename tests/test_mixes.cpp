@@ -1,0 +1,166 @@
+#include "ProgramFixture.h"
+
+#include "controller/frmController.h"
+#include "core/SettingsStore.h"
+#include "stage/frmMainDJ.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList names(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// A started program with the genre "Dance" and the "Mixes" folder as music
+// locations; row 0 of the queue is Dance's one track.
+class MixesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dance = fixture.makeMusicFolder("Dance", {"a.mp3"});
+        fixture.chooseLocation(dance);
+        mixes = fixture.appFolder() + "/Mixes";
+        fixture.chooseLocation(mixes);
+        fixture.start();
+        ASSERT_EQ(v().QueueCount, 1);
+    }
+    SharedVariables& v() { return fixture.vars(); }
+    frmController& controller() { return *fixture.program().find<frmController>(); }
+    void writeMix(const QString& name, const QByteArray& content)
+    {
+        QFile file(mixes + "/" + name + ".pla");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QByteArray readMix(const QString& name)
+    {
+        QFile file(mixes + "/" + name + ".pla");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void save(const QString& name)
+    {
+        fixture.dialogs.inputAnswers << name;
+        fixture.stage().cmdSave_Click();
+    }
+
+    ProgramFixture fixture;
+    QString dance;
+    QString mixes;
+};
+
+TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
+{
+    fixture.store().save("SongInfo\\" + dance + "/b.mp3", "Volume", "-400");
+    controller().AddRequest("b", "Dance", QString());
+    save("Party");
+
+    EXPECT_EQ(fixture.dialogs.prompts, QStringList({"Type in the name of the Playlist"}));
+    EXPECT_EQ(readMix("Party"),
+              ("Dance','a','" + dance + "/a.mp3','0','0','0','0','0','0',''\r\n" + "Dance','b','" +
+               dance + "/b.mp3','0','0','0','0','0','0','-400'\r\n")
+                  .toUtf8());
+
+    controller().LoadMix(mixes + "/Party.pla");
+    ASSERT_EQ(v().QueueCount, 3 + 1);
+    for (int column = 1; column <= 9; ++column)
+        EXPECT_EQ(v().PlayQueue.cell(2, column), v().PlayQueue.cell(0, column));
+    EXPECT_EQ(v().PlayQueue.cell(2, 10), "'");
+    EXPECT_EQ(v().PlayQueue.cell(3, 10), "-400'");
+    EXPECT_EQ(names(controller().lstPlayList), QStringList({"a", "b", "a", "b"}));
+}
+
+TEST_F(MixesTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
+{
+    for (const char* name : {"../evil", "a/b", "a\\b", "..", "x..y"}) {
+        fixture.dialogs.messages.clear();
+        save(QString::fromLatin1(name));
+        EXPECT_EQ(fixture.dialogs.messages.size(), 1) << name;
+    }
+    EXPECT_TRUE(QDir(mixes).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFile::exists(fixture.appFolder() + "/evil.pla"));
+}
+
+TEST_F(MixesTest, ACancelledNameSavesNothing)
+{
+    save(QString());
+    EXPECT_TRUE(QDir(mixes).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+}
+
+TEST_F(MixesTest, ASaveWithoutTheMixesFolderFails)
+{
+    QDir(mixes).removeRecursively();
+    fixture.dialogs.inputAnswers << "Party";
+    EXPECT_THROW(fixture.stage().cmdSave_Click(), Failure);
+}
+
+TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)
+{
+    QByteArray content;
+    for (int line = 0; line < 150; ++line)
+        content += "G','T" + QByteArray::number(line) + "','/p.mp3','0','0','0','0','0','0',''\r\n";
+    writeMix("Long", content);
+    controller().LoadMix(mixes + "/Long.pla");
+    EXPECT_EQ(v().QueueCount, 1 + 100);
+    EXPECT_EQ(v().PlayQueue.cell(100, 2), "T99");
+    EXPECT_EQ(controller().lstPlayList->count(), 1 + 100);
+}
+
+TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowButNoPlayListEntry)
+{
+    writeMix("Odd", "\r\nlonely\r\nG','N','P\r\n");
+    controller().LoadMix(mixes + "/Odd.pla");
+    ASSERT_EQ(v().QueueCount, 4);
+    EXPECT_EQ(v().PlayQueue.cell(1, 1), "");
+    EXPECT_EQ(v().PlayQueue.cell(2, 1), "lonely");
+    EXPECT_EQ(v().PlayQueue.cell(3, 3), "P");
+    EXPECT_EQ(names(controller().lstPlayList), QStringList({"a", "N"}));
+}
+
+TEST_F(MixesTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
+{
+    controller().LoadMix(mixes + "/Nowhere.pla");
+    writeMix("Binary", QByteArray("\0\xff\xfe','\x01", 8).repeated(1000));
+    controller().LoadMix(mixes + "/Binary.pla");
+    EXPECT_EQ(v().QueueCount, 2);
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("Nowhere.pla"));
+}
+
+TEST_F(MixesTest, AMixLoadsWhatFitsInTheQueueAndSaysSoOnce)
+{
+    v().QueueCount = PlayQueueTable::kRows - 2;
+    writeMix("Five", QByteArray("G','T','P','0','0','0','0','0','0',''\r\n").repeated(5));
+    controller().LoadMix(mixes + "/Five.pla");
+    EXPECT_EQ(v().QueueCount, PlayQueueTable::kRows);
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("first 2 tracks"));
+}
+
+TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
+{
+    writeMix("Party", "Dance','x','/x.mp3','0','0','0','0','0','0',''\r\n");
+
+    // From the pick list the mix fills the controller's play list...
+    controller().lstPickList->addItem("(mix) - Party");
+    controller().lstPickList->setCurrentRow(controller().lstPickList->count() - 1);
+    controller().cboGenres->setEditText("Mixes");
+    controller().lstPickList_DblClick();
+    EXPECT_EQ(names(controller().lstPlayList), QStringList({"a", "x"}));
+
+    // ...while a request names the stage's own list.
+    controller().AddRequest("(mix) - Party", "Mixes", QString());
+    EXPECT_EQ(v().QueueCount, 3);
+    EXPECT_EQ(names(fixture.stage().lstPlayList), QStringList({"x"}));
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "ProgramFixture.h"
+
+#include "controller/frmController.h"
+#include "core/SettingsStore.h"
+#include "selection/PlayQueue.h"
+#include "stage/frmMainDJ.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTrends = QStringLiteral("Trends\\MostPicked");
+
+QString songInfo(const QString& path)
+{
+    return QStringLiteral("SongInfo\\") + path;
+}
+
+// A program that has started with the genre "Dance" holding one track: row 0
+// of the queue is that track, prepared as the next one.
+class PlayQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dance = fixture.makeMusicFolder("Dance", {"a.mp3"});
+        fixture.chooseLocation(dance);
+        fixture.start();
+        ASSERT_EQ(v().QueueCount, 1);
+    }
+    SharedVariables& v() { return fixture.vars(); }
+    frmController& controller() { return *fixture.program().find<frmController>(); }
+    QStringList playList()
+    {
+        QStringList names;
+        for (int i = 0; i < controller().lstPlayList->count(); ++i)
+            names << controller().lstPlayList->item(i)->text();
+        return names;
+    }
+    QStringList queuedNames()
+    {
+        QStringList names;
+        for (int row = 0; row < v().QueueCount; ++row)
+            names << v().PlayQueue.cell(row, 2);
+        return names;
+    }
+    void pick(const QString& entry, const QString& genre = QStringLiteral("Dance"))
+    {
+        controller().lstPickList->clear();
+        controller().lstPickList->addItem(entry);
+        controller().lstPickList->setCurrentRow(0);
+        controller().cboGenres->setEditText(genre);
+        controller().lstPickList_DblClick();
+    }
+
+    ProgramFixture fixture;
+    QString dance;
+};
+
+TEST_F(PlayQueueTest, PickListEntriesBecomeRowsOfTheGenresFolder)
+{
+    pick("(video) - Artist - Song");
+    pick("Artist - Tune");
+    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    ASSERT_EQ(v().QueueCount, 3);
+    EXPECT_EQ(v().PlayQueue.cell(1, 1), "Dance");
+    EXPECT_EQ(v().PlayQueue.cell(1, 2), "Artist - Song");
+    EXPECT_EQ(v().PlayQueue.cell(1, 3), dance + "/Artist - Song.mpg");
+    EXPECT_EQ(v().PlayQueue.cell(2, 3), dance + "/Artist - Tune.mp3");
+    EXPECT_EQ(playList(), queuedNames());
+}
+
+TEST_F(PlayQueueTest, RequestingTheSameTrackTwiceQueuesItTwiceAndCountsTwo)
+{
+    pick("Artist - Tune");
+    pick("Artist - Tune");
+    EXPECT_EQ(queuedNames(), QStringList({"a", "Artist - Tune", "Artist - Tune"}));
+    EXPECT_EQ(fixture.store().get(kTrends, dance + "/Artist - Tune.mp3"), "2");
+}
+
+TEST_F(PlayQueueTest, ADoubleClickWithoutASelectedEntryRequestsNothing)
+{
+    controller().lstPickList->clear();
+    controller().lstPickList_DblClick();
+    EXPECT_EQ(v().QueueCount, 1);
+}
+
+TEST_F(PlayQueueTest, AFileFromAKnownGenreIsRequestedFromThatGenresFolder)
+{
+    controller().AddRequest("x", "Elsewhere", "/other/Elsewhere/x.MP3");
+    controller().AddRequest("y", "Dance", "/anywhere/Dance/y.wav");
+    controller().AddRequest("(video) - z", "Dance", "/anywhere/Dance/(video) - z.mpg");
+    EXPECT_EQ(v().PlayQueue.cell(1, 3), "/other/Elsewhere/x.MP3");
+    EXPECT_EQ(v().PlayQueue.cell(2, 3), dance + "/y.mp3");
+    EXPECT_EQ(v().PlayQueue.cell(3, 3), dance + "/z.mpg");
+    EXPECT_EQ(playList(), QStringList({"a", "x", "y", "z"}));
+}
+
+TEST_F(PlayQueueTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
+{
+    const QString path = dance + "/b.mp3";
+    SettingsStore& store = fixture.store();
+    store.save(songInfo(path), "SongStart", "83.5");
+    store.save(songInfo(path), "SongEnd", "12.5");
+    store.save(songInfo(path), "TeaseStart", "");
+    store.save(songInfo(path), "RestartStart", "-5");
+    store.save(songInfo(path), "RestartEnd", "abc");
+    store.save(songInfo(path), "TeasePoint", "7");
+    store.save(songInfo(path), "Volume", "-1200.5");
+    controller().AddRequest("b", "Dance", QString());
+
+    const QStringList expected = {"Dance", "b", path, "84",      "12", "0",
+                                  "0",     "0", "0",  "-1200.5", "7"};
+    for (int column = 1; column <= 11; ++column)
+        EXPECT_EQ(v().PlayQueue.cell(1, column), expected[column - 1]) << "column " << column;
+}
+
+TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
+{
+    controller().AddRequest("b", "Dance", QString());
+    controller().AddRequest("c", "Dance", QString());
+    controller().SwitchSong(1, 0);
+    EXPECT_EQ(v().NextTrackPath, dance + "/b.mp3");
+    EXPECT_EQ(queuedNames(), QStringList({"b", "a", "c"}));
+    EXPECT_EQ(playList(), queuedNames());
+
+    controller().SwitchSong(0, 1);
+    EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
+    controller().SwitchSong(1, 2);
+    EXPECT_EQ(queuedNames(), QStringList({"a", "c", "b"}));
+    EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
+
+    // The first entry cannot move up nor the last one down.
+    controller().SwitchSong(0, -1);
+    controller().SwitchSong(2, 3);
+    EXPECT_EQ(queuedNames(), QStringList({"a", "c", "b"}));
+    EXPECT_EQ(playList(), queuedNames());
+    EXPECT_EQ(controller().txtSongInfo->toPlainText(),
+              QString(songInformationText(v())).replace("\r\n", "\n"));
+}
+
+TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
+{
+    controller().AddRequest("b", "Dance", QString());
+    fixture.stage().GetNextTrackInfo();
+    EXPECT_EQ(v().CurrentTrackPath, dance + "/a.mp3");
+    EXPECT_EQ(v().NextTrackPath, dance + "/b.mp3");
+    EXPECT_EQ(queuedNames(), QStringList({"b"}));
+    EXPECT_EQ(playList(), queuedNames());
+
+    // With only row 0 left, a track is chosen, appended and moves up.
+    fixture.stage().GetNextTrackInfo();
+    EXPECT_EQ(v().CurrentTrackPath, dance + "/b.mp3");
+    EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
+    EXPECT_EQ(queuedNames(), QStringList({"a"}));
+    EXPECT_EQ(playList(), queuedNames());
+}
+
+TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
+{
+    QString plain = "/music/Pop/Plain Name.mp3";
+    fixture.stage().GetTrackInfo(plain);
+    EXPECT_EQ(v().NextSongStart, "0");
+    EXPECT_EQ(v().NextSongEnd, "");
+    EXPECT_EQ(v().NextRestartStart, "");
+    EXPECT_EQ(v().NextVolumeSetting, "-200");
+    EXPECT_EQ(v().NextExplicit, "No");
+    EXPECT_EQ(v().NextArtist, "Unspecified");
+    EXPECT_EQ(v().NextTitle, "Plain Name");
+    EXPECT_EQ(v().NextFolder, "Pop");
+
+    QString set = "/music/Pop/Band - Hit.mp3";
+    fixture.store().save(songInfo(set), "SongStart", "4.5");
+    fixture.store().save(songInfo(set), "Volume", "");
+    fixture.store().save(songInfo(set), "Explicit", "Yes");
+    fixture.stage().GetTrackInfo(set);
+    fixture.stage().GetNextTrackInfo();
+    EXPECT_EQ(v().CurrentSongStart, "4.5");
+    EXPECT_EQ(v().CurrentVolumeSetting, "-200");
+    EXPECT_EQ(v().CurrentExplicit, "Yes");
+    EXPECT_EQ(v().CurrentArtist, "Band");
+    EXPECT_EQ(v().ArtistToAnnounce, "Band");
+    EXPECT_EQ(songInformationText(v()),
+              "Title: Hit\r\nArtist: Band\r\nExplicit Lyrics: Yes\r\nFolder: Pop\r\n\r\n");
+}
+
+TEST_F(PlayQueueTest, RemovingARowKeepsThePlayListInStep)
+{
+    for (const char* name : {"b", "c", "d"})
+        controller().AddRequest(name, "Dance", QString());
+    controller().playQueue().removeRow(2);
+    EXPECT_EQ(queuedNames(), QStringList({"a", "b", "d"}));
+    EXPECT_EQ(playList(), queuedNames());
+    EXPECT_EQ(v().PlayQueue.cell(3, 2), "");
+}
+
+TEST_F(PlayQueueTest, AFullQueueRefusesRequestsAndOverwritesNothing)
+{
+    for (int row = 1; row < PlayQueueTable::kRows; ++row)
+        v().PlayQueue.cell(row, 2) = QString::number(row);
+    v().QueueCount = PlayQueueTable::kRows;
+
+    EXPECT_FALSE(controller().AddRequest("b", "Dance", QString()));
+    pick("c");
+    EXPECT_EQ(v().QueueCount, PlayQueueTable::kRows);
+    EXPECT_EQ(v().PlayQueue.cell(1000, 2), "1000");
+    EXPECT_EQ(fixture.dialogs.messages.size(), 2);
+    EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("full"));
+    EXPECT_EQ(fixture.store().get(kTrends, dance + "/c.mp3"), "");
+
+    // Taking the head away still works on a full table.
+    controller().playQueue().removeRow(0);
+    EXPECT_EQ(v().PlayQueue.cell(999, 2), "1000");
+    EXPECT_EQ(v().PlayQueue.cell(1000, 2), "");
+}
+
+} // namespace

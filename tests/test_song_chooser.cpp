@@ -1,0 +1,211 @@
+#include "ProgramFixture.h"
+#include "ScriptedRandom.h"
+
+#include "controller/frmController.h"
+#include "core/SettingsTable.h"
+#include "selection/TrackNames.h"
+#include "stage/frmMainDJ.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMissingTitle = QStringLiteral("Missing Music Files");
+
+TEST(TrackNames, SplitPathsAndTrackNames)
+{
+    const QString path = QStringLiteral("/home/ann/Music/Dance/Artist - Title.mp3");
+    EXPECT_EQ(TrackNames::GetTrackName(path), "Artist - Title");
+    EXPECT_EQ(TrackNames::GetGenreName(path), "Dance");
+
+    struct Case {
+        const char* song;
+        const char* artist;
+        const char* title;
+    };
+    for (const Case& c : {Case{"Artist - Title", "Artist", "Title"},
+                          Case{"Name", "Unspecified", "Name"}, Case{"A - B - C", "A", "B - C"}}) {
+        EXPECT_EQ(TrackNames::GetArtistName(QString::fromLatin1(c.song)), c.artist) << c.song;
+        EXPECT_EQ(TrackNames::GetTitle(QString::fromLatin1(c.song)), c.title) << c.song;
+    }
+    // Too short a file name is an invalid call, which a transition turns into
+    // the missing-music message.
+    EXPECT_THROW(TrackNames::GetTrackName(QStringLiteral("/m/ab")), Failure);
+}
+
+TEST(TrackNames, ConvertToPathTakesTheFirstFolderOfTheGenre)
+{
+    const SettingsTable folders(
+        {{"/music/one/Rock", "Rock"}, {"/music/two/Rock", "Rock"}, {"/music/Jazz", "Jazz"}});
+    EXPECT_EQ(TrackNames::ConvertToPath(folders, "Rock"), "/music/one/Rock/");
+    EXPECT_EQ(TrackNames::ConvertToPath(folders, "rock"), "");
+    EXPECT_EQ(TrackNames::ConvertToPath(SettingsTable(), "Rock"), "");
+}
+
+TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
+{
+    ProgramFixture fixture;
+    const QString folder = fixture.makeMusicFolder("Solo", {"only.mp3"});
+    fixture.chooseLocation(folder);
+    fixture.start();
+    SharedVariables& v = fixture.vars();
+
+    // Start-up chose the track twice: the second choice had to forget the
+    // first, so slot 0 of the ring was emptied before slot 1 was written.
+    EXPECT_EQ(v.RecentTracks[0], "");
+    EXPECT_EQ(v.RecentTracks[1], "only");
+    EXPECT_EQ(v.NextTrackPath, folder + "/only.mp3");
+    EXPECT_EQ(v.CurrentTrackPath, folder + "/only.mp3");
+
+    EXPECT_EQ(fixture.stage().ChooseSong(), folder + "/only.mp3");
+    EXPECT_EQ(v.RecentTracks[1], "");
+    EXPECT_EQ(v.RecentTracks[2], "only");
+    EXPECT_EQ(v.ChooseAttempts, 0);
+    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+}
+
+TEST(SongChooser, TheRecentRingAvoidsTracksChosenLately)
+{
+    ProgramFixture fixture;
+    const QString folder = fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3", "c.mp3"});
+    fixture.chooseLocation(folder);
+    fixture.start();
+    SharedVariables& v = fixture.vars();
+    v.RecentTracks.fill(QString());
+    v.RecentTracks[7] = "a";
+    v.RecentTracks[8] = "b";
+
+    const ScriptedRandom random({0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
+    EXPECT_EQ(fixture.stage().ChooseSong(), folder + "/c.mp3");
+}
+
+// Each of these folders counts as one failed attempt: two attempts from 48
+// reach the limit of fifty.
+struct FailingFolder {
+    const char* kind;
+    QStringList files;
+    bool exists;
+};
+
+class FailedAttemptTest : public ::testing::TestWithParam<FailingFolder> {};
+
+TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
+{
+    const FailingFolder& c = GetParam();
+    ProgramFixture fixture;
+    const QString bad =
+        c.exists ? fixture.makeMusicFolder("Bad", c.files) : fixture.appFolder() + "/gone/Bad";
+    fixture.chooseLocation(bad);
+    const QString good = fixture.makeMusicFolder("Good", {"good.mp3"});
+    fixture.chooseLocation(good);
+    fixture.start();
+    SharedVariables& v = fixture.vars();
+    fixture.dialogs.messages.clear();
+
+    // Draws: the bad folder, then the good one.
+    {
+        const ScriptedRandom random({0.0, 0.9});
+        v.ChooseAttempts = 47;
+        EXPECT_EQ(fixture.stage().ChooseSong(), good + "/good.mp3");
+        EXPECT_EQ(v.ChooseAttempts, 0);
+    }
+    const ScriptedRandom random({0.0, 0.9});
+    v.ChooseAttempts = 48;
+    EXPECT_EQ(fixture.stage().ChooseSong(), "");
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
+    EXPECT_EQ(fixture.dialogs.messages[0].icon, Dialogs::Icon::Critical);
+
+    // Past the limit every choice gives up at once, without a message.
+    EXPECT_EQ(fixture.stage().ChooseSong(), "");
+    EXPECT_EQ(fixture.dialogs.messages.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FailedAttemptTest,
+    ::testing::Values(FailingFolder{"MixesTxtFirst", {"mixes.txt", "song.mp3"}, true},
+                      FailingFolder{"Empty", {}, true},
+                      FailingFolder{"OnlyMixes", {"party.pla", "slow.pla"}, true},
+                      FailingFolder{"NothingPlayable", {"cover.jpg", "notes.txt"}, true},
+                      FailingFolder{"Missing", {}, false}),
+    [](const ::testing::TestParamInfo<FailingFolder>& folder) {
+        return std::string(folder.param.kind);
+    });
+
+TEST(SongChooser, NoMusicLocationGivesNoTrack)
+{
+    ProgramFixture fixture;
+    fixture.start();
+    EXPECT_EQ(fixture.vars().NextTrackPath, "");
+    EXPECT_EQ(fixture.vars().QueueCount, 0);
+    EXPECT_EQ(fixture.stage().ChooseSong(), "");
+}
+
+struct QueuedPick {
+    const char* genre;
+    const char* file;
+    const char* queuedName;
+    const char* queuedFile;
+    int stepTicks;
+};
+
+class QueuedPickTest : public ::testing::TestWithParam<QueuedPick> {};
+
+// The chooser queues its pick as a request of the genre, so the queued path is
+// rebuilt from the genre's folder; the path it returns for playing is the file's own.
+TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
+{
+    const QueuedPick& c = GetParam();
+    ProgramFixture fixture;
+    const QString folder = fixture.makeMusicFolder(c.genre, {c.file});
+    fixture.chooseLocation(folder);
+    fixture.start();
+    SharedVariables& v = fixture.vars();
+    QListWidget* playList = fixture.program().find<frmController>()->lstPlayList;
+    ASSERT_EQ(v.QueueCount, 1);
+
+    EXPECT_EQ(fixture.stage().ChooseSong(), folder + "/" + c.file);
+    ASSERT_EQ(v.QueueCount, 2);
+    EXPECT_EQ(v.PlayQueue.cell(1, 1), c.genre);
+    EXPECT_EQ(v.PlayQueue.cell(1, 2), c.queuedName);
+    EXPECT_EQ(v.PlayQueue.cell(1, 3), folder + "/" + c.queuedFile);
+    ASSERT_EQ(playList->count(), 2);
+    EXPECT_EQ(playList->item(1)->text(), c.queuedName);
+    EXPECT_EQ(v.StepTicks, c.stepTicks);
+    EXPECT_EQ(fixture.stage().txtCurrentTrack->text(), c.queuedName);
+    EXPECT_EQ(fixture.stage().lblMarquee->text(), c.queuedName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
+                         ::testing::Values(QueuedPick{"Rock", "Artist - Song.mp3", "Artist - Song",
+                                                      "Artist - Song.mp3", 7},
+                                           QueuedPick{"Rock", "Song.MPG", "Song", "Song.mp3", 7},
+                                           QueuedPick{"Rock", "clip.mpg", "clip", "clip.mpg", 7},
+                                           QueuedPick{"Rock", "tune.wav", "tune", "tune.mp3", 7},
+                                           QueuedPick{"Slow Jams", "a.mp3", "a", "a.mp3", 13},
+                                           QueuedPick{"slow jams", "a.mp3", "a", "a.mp3", 7},
+                                           QueuedPick{"Dance Party", "a.mp3", "a", "a.mp3", 5}));
+
+TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3"}));
+    fixture.start();
+    SharedVariables& v = fixture.vars();
+    fixture.stage().lblPlay_Click();
+    ASSERT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+
+    // A queued path whose file name is too short to be a track.
+    v.PlayQueue.cell(1, 3) = "/m/ab";
+    v.QueueCount = 2;
+    EXPECT_EQ(fixture.stage().GetTrack(), "");
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
+    EXPECT_EQ(fixture.ctlPlayer().playState(), MediaDeck::Stopped);
+    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Stopped);
+}
+
+} // namespace

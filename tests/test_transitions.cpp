@@ -1,0 +1,310 @@
+#include "ProgramFixture.h"
+
+#include "controller/frmController.h"
+#include "core/SettingsStore.h"
+#include "selection/TrackNames.h"
+#include "stage/frmMainDJ.h"
+
+#include <QTextEdit>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A started program whose queue the test fills with requests from outside the
+// music locations, so that it knows which tracks play in which order. Start-up
+// prepared a chosen track T; the first play starts T and at once the first
+// request, on ctlPlayer.
+class TransitionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3", "c.mp3"}));
+        fixture.start();
+        prepared = v().NextTrackPath;
+    }
+    SharedVariables& v() { return fixture.vars(); }
+    frmMainDJ& stage() { return fixture.stage(); }
+    FakeSurface& screen() { return fixture.surface(stage().ShockwaveFlash1); }
+    void request(const QString& path)
+    {
+        fixture.program().find<frmController>()->AddRequest(TrackNames::GetTrackName(path),
+                                                            "Elsewhere", path);
+    }
+    void setting(const QString& path, const QString& key, const QString& value)
+    {
+        fixture.store().save(TrackNames::songInfoSection(path), key, value);
+    }
+    void duration(const QString& path, double seconds)
+    {
+        fixture.ctlPlayer().durations[path] = seconds;
+        fixture.ctlPlayer2().durations[path] = seconds;
+    }
+
+    ProgramFixture fixture;
+    QString prepared;
+};
+
+TEST_F(TransitionTest, TheFirstPlayRunsTwoTransitions)
+{
+    request("/media/Band - One.mp3");
+    stage().lblPlay_Click();
+
+    EXPECT_EQ(fixture.ctlPlayer2().loadHistory, QStringList({prepared}));
+    EXPECT_EQ(fixture.ctlPlayer().loadHistory, QStringList({"/media/Band - One.mp3"}));
+    EXPECT_EQ(v().CurrentDeck, 1);
+    EXPECT_EQ(v().objCurrentPlayer, &stage().ctlPlayer());
+    EXPECT_EQ(fixture.ctlPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+    EXPECT_TRUE(v().PlaybackRunning);
+    EXPECT_FALSE(v().FirstPlay);
+    EXPECT_EQ(v().MasterVolume, -200);
+    EXPECT_EQ(v().OtherDeckVolume, -450);
+    EXPECT_EQ(v().CurrentMove, "ZubListen");
+    EXPECT_EQ(fixture.surface(stage().swfBottom).variables["sSongTitle"], "One");
+    EXPECT_TRUE(fixture.program().find<frmController>()->txtSongInfo->toPlainText().startsWith(
+        "Title: One\nArtist: Band\n"));
+}
+
+struct FadePointCase {
+    const char* songEnd;
+    double duration;
+    int fadePoint;
+};
+
+class FadePointTest : public TransitionTest, public ::testing::WithParamInterface<FadePointCase> {};
+
+TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
+{
+    const FadePointCase& c = GetParam();
+    const QString track = "/media/x.mp3";
+    if (*c.songEnd)
+        setting(track, "SongEnd", c.songEnd);
+    duration(track, c.duration);
+    request(track);
+    stage().lblPlay_Click();
+    EXPECT_EQ(v().FadePoint, c.fadePoint);
+    EXPECT_EQ(v().CurrentSongEnd, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
+                         ::testing::Values(FadePointCase{"200", 300, 181},
+                                           FadePointCase{"", 245.3, 222},
+                                           FadePointCase{"100", 300, 90}));
+
+TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
+{
+    request("/media/x.mp3");
+    stage().lblPlay_Click();
+    FakeDeck& previous = fixture.ctlPlayer2();
+
+    fixture.tick(759);
+    EXPECT_EQ(previous.volume(), -5004);
+    EXPECT_EQ(previous.playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.ctlPlayer().volume(), -200);
+    fixture.tick();
+    EXPECT_EQ(previous.playState(), MediaDeck::Stopped);
+    EXPECT_EQ(previous.fileName(), "");
+
+    // An unloaded deck is no finished track: the character is left alone.
+    v().CurrentMove = "ZubBeer";
+    fixture.tick();
+    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+}
+
+TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
+{
+    request("/media/x.mp3");
+    stage().lblPlay_Click();
+    FakeDeck& previous = fixture.ctlPlayer2();
+    previous.advance(1000);
+    v().CurrentMove = "ZubBeer";
+    fixture.tick();
+    EXPECT_EQ(v().CurrentMove, "ZubListen");
+    EXPECT_EQ(v().TransitionMode, "CrossFade");
+    EXPECT_EQ(previous.currentPosition(), 0);
+
+    v().CurrentMove = "ZubBeer";
+    fixture.tick();
+    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+}
+
+TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
+{
+    request("/media/x.mp3");
+    request("/media/y.mp3");
+    setting("/media/x.mp3", "SongEnd", "20");
+    stage().lblPlay_Click();
+    ASSERT_EQ(v().FadePoint, 18);
+
+    fixture.ctlPlayer().advance(17.4);
+    fixture.tick();
+    EXPECT_EQ(v().CurrentDeck, 1);
+    fixture.ctlPlayer().advance(0.2);
+    fixture.tick();
+    EXPECT_EQ(v().CurrentDeck, 2);
+    EXPECT_EQ(fixture.ctlPlayer2().fileName(), "/media/y.mp3");
+    EXPECT_EQ(v().OtherDeckVolume, -450);
+}
+
+TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
+{
+    request("/media/x.mp3");
+    request("/media/y.mp3");
+    stage().lblPlay_Click();
+    FakeDeck& current = fixture.ctlPlayer();
+    current.advance(30);
+
+    stage().lblMute_Click();
+    EXPECT_EQ(current.playState(), MediaDeck::Paused);
+    stage().lblPlay_Click();
+    EXPECT_EQ(current.playState(), MediaDeck::Playing);
+    EXPECT_EQ(current.currentPosition(), 30);
+    EXPECT_EQ(current.loadHistory.size(), 1);
+
+    stage().lblStop_Click();
+    EXPECT_EQ(current.playState(), MediaDeck::Stopped);
+    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Stopped);
+    stage().lblPlay_Click();
+    EXPECT_EQ(v().CurrentDeck, 2);
+    EXPECT_EQ(fixture.ctlPlayer2().fileName(), "/media/y.mp3");
+    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+}
+
+TEST_F(TransitionTest, RewindReturnsToTheSongStartWhenTheScratchHasPlayedOut)
+{
+    request("/media/x.mp3");
+    setting("/media/x.mp3", "SongStart", "12.5");
+    stage().lblPlay_Click();
+    FakeDeck& current = fixture.ctlPlayer();
+    EXPECT_EQ(current.currentPosition(), 12);
+    current.advance(40);
+
+    const QString scratch = v().WordsFolder + "Scratch2.wav";
+    fixture.ctlPlayer3().durations[scratch] = 1.0;
+    stage().Rewind();
+    EXPECT_TRUE(v().RewindPending);
+    EXPECT_EQ(fixture.ctlPlayer3().fileName(), scratch);
+    fixture.tick();
+    EXPECT_EQ(current.currentPosition(), 52);
+    fixture.ctlPlayer3().advance(1.0);
+    fixture.tick();
+    EXPECT_FALSE(v().RewindPending);
+    EXPECT_DOUBLE_EQ(current.currentPosition(), 12.5);
+}
+
+TEST_F(TransitionTest, TheScreenChangesOnlyBetweenAudioAndVideo)
+{
+    request("/media/one.mpg");
+    request("/media/two.mpg");
+    request("/media/song.mp3");
+    const QString graphics = v().GraphicsFolder;
+
+    // Audio to video: the screen opens and the tick puts the video on it.
+    stage().lblPlay_Click();
+    EXPECT_TRUE(v().IncomingIsVideo);
+    EXPECT_TRUE(v().ScreenChangePending);
+    EXPECT_EQ(screen().movie(), graphics + "ScreenOpen.swf");
+    EXPECT_FALSE(screen().loop());
+    EXPECT_TRUE(screen().playing());
+    EXPECT_EQ(stage().ShockwaveFlash3->movie(), graphics + "headbob10.swf");
+    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
+    EXPECT_EQ(fixture.ctlPlayer2().left(), 13000);
+    screen().setFrameNum(19);
+    fixture.tick();
+    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_EQ(fixture.ctlPlayer().left(), 7635);
+
+    // Video to video: straight to the video window, no screen movie.
+    const int screenLoads = screen().loadHistory.size();
+    stage().lblPlay_Click();
+    EXPECT_EQ(screen().loadHistory.size(), screenLoads);
+    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_EQ(fixture.ctlPlayer2().left(), 7635);
+    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
+
+    // Video to audio: the screen closes.
+    stage().lblPlay_Click();
+    EXPECT_FALSE(v().IncomingIsVideo);
+    EXPECT_TRUE(v().ScreenChangePending);
+    EXPECT_EQ(screen().movie(), graphics + "ScreenClose.swf");
+    screen().setFrameNum(19);
+    fixture.tick();
+    EXPECT_FALSE(v().ScreenChangePending);
+}
+
+struct VideoSwitchCase {
+    double position;
+    bool stageVisible;
+    bool switched;
+    bool fullStage;
+};
+
+class VideoSwitchTest : public TransitionTest,
+                        public ::testing::WithParamInterface<VideoSwitchCase> {};
+
+// With no known length (fade point 0) a video is enlarged in its first two
+// seconds, but only onto a visible stage.
+TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
+{
+    const VideoSwitchCase& c = GetParam();
+    FakeDeck& deck = fixture.ctlPlayer();
+    deck.setFileName("/media/clip.mpg");
+    deck.setCurrentPosition(c.position);
+    v().CurrentDeck = 1;
+    v().FadePoint = 0;
+    v().CurrentSongStart = "0";
+    v().VideoSwitched = false;
+    stage().setVisible(c.stageVisible);
+
+    stage().TalkCheck(deck);
+    EXPECT_EQ(v().VideoSwitched, c.switched);
+    EXPECT_EQ(deck.left() == 25 && deck.width() == 12200, c.fullStage);
+    EXPECT_EQ(deck.displaySize() == 4, c.fullStage);
+    if (c.fullStage) {
+        EXPECT_EQ(fixture.ctlPlayer2().left(), 13000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, VideoSwitchTest,
+                         ::testing::Values(VideoSwitchCase{1.0, true, true, true},
+                                           VideoSwitchCase{1.0, false, true, false},
+                                           VideoSwitchCase{0.0, true, false, false},
+                                           VideoSwitchCase{2.5, true, false, false}));
+
+TEST_F(TransitionTest, AFailedTransitionForgetsTheRecentTracksAndTriesTheNextTrack)
+{
+    for (const char* track : {"/media/broken.mp3", "/media/y.mp3", "/media/z.mp3"})
+        request(track);
+    fixture.ctlPlayer().unopenable << "/media/broken.mp3";
+    fixture.ctlPlayer2().unopenable << "/media/broken.mp3";
+    stage().lblPlay_Click();
+
+    EXPECT_EQ(v().currentPlayer().fileName(), "/media/y.mp3");
+    EXPECT_TRUE(std::all_of(v().RecentTracks.begin(), v().RecentTracks.end(),
+                            [](const QString& slot) { return slot.isEmpty(); }));
+    EXPECT_TRUE(v().PlaybackRunning);
+}
+
+TEST_F(TransitionTest, ASecondFailureGoesToTheCaller)
+{
+    for (const char* track : {"/media/x.mp3", "/media/broken.mp3", "/media/worse.mp3"})
+        request(track);
+    stage().lblPlay_Click();
+    for (FakeDeck* deck : {&fixture.ctlPlayer(), &fixture.ctlPlayer2()})
+        deck->unopenable << "/media/broken.mp3"
+                         << "/media/worse.mp3";
+    EXPECT_THROW(stage().FadeTheTracks(), Failure);
+}
+
+TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)
+{
+    ProgramFixture fixture;
+    fixture.start();
+    fixture.stage().lblPlay_Click();
+    EXPECT_EQ(fixture.vars().DeckTrackPath, "");
+    EXPECT_FALSE(fixture.vars().PlaybackRunning);
+    EXPECT_TRUE(fixture.ctlPlayer().loadHistory.isEmpty());
+}
+
+} // namespace
