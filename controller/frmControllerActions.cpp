@@ -1,0 +1,30 @@
+// What frmController gives its commands: the request queue, the mixes, the
+// track names and the consoles. Each of these forwards to the code that owns
+// the behaviour; until that code is in, the forwarding does nothing.
+#include "controller/frmController.h"
+
+void frmController::SwitchSong(int, int) {}
+
+void frmController::RemoveQueueRow(int) {}
+
+void frmController::SaveList() {}
+
+void frmController::AddRequest(const QString&, const QString&, const QString&) {}
+
+void frmController::lstPickList_DblClick() {}
+
+void frmController::ShowSongInfo() {}
+
+QString frmController::GetTrackName(const QString&, const QString&)
+{
+    return QString();
+}
+
+QString frmController::GetGenreName(const QString&, const QString&)
+{
+    return QString();
+}
+
+void frmController::ShowPreferences() {}
+
+void frmController::ShowMusicLocations() {}
