@@ -179,6 +179,9 @@ void ControllerCommands::RemoveItem()
     if (row < 0)
         return;
     m_actions.RemoveQueueRow(row);
+    // The list would select the entry that moved up; a second "RemoveItem"
+    // must not take that one too.
+    list.setCurrentRow(-1);
     QString nextTrack = list.count() > 0 ? m_program.vars.PlayQueue.cell(0, 3) : QString();
     stage().GetTrackInfo(nextTrack);
 }

@@ -50,6 +50,7 @@ void frmController::createImages()
     auto image = [&](const char* name, int left, int top, int width, int height,
                      ButtonPictures::Sign sign, bool highlighted) {
         auto* created = new ImageButton(m_imageLayer);
+        created->setObjectName(QLatin1String(name));
         Twips::place(created, left, top, width, height);
         created->setPixmap(ButtonPictures::button(graphics, QLatin1String(name), created->size(),
                                                   sign, highlighted));
