@@ -3,6 +3,8 @@
 #include "core/SettingsStore.h"
 #include "stage/frmMainDJ.h"
 
+#include <algorithm>
+
 Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store,
                  PlatformFactory& platform)
     : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform)
@@ -16,6 +18,8 @@ Program::~Program()
         auto node = m_windows.extract(m_windows.begin());
         node.mapped().widget.reset();
     }
+    for (const QPointer<QWidget>& unloaded : m_unloaded)
+        delete unloaded.data();
 }
 
 void Program::start()
@@ -37,6 +41,8 @@ void Program::unload(std::type_index type)
     QWidget* widget = loaded.widget.release();
     widget->hide();
     widget->deleteLater();
+    m_unloaded.erase(std::remove(m_unloaded.begin(), m_unloaded.end(), nullptr), m_unloaded.end());
+    m_unloaded.emplace_back(widget);
     if (m_windows.empty())
         emit programEnded();
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 class PlatformFactory;
 class SettingsStore;
@@ -70,5 +71,8 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     PlatformFactory& m_platform;
     std::map<std::type_index, Loaded> m_windows;
+    // Unloaded windows go at the next turn of the event loop, or with the
+    // program at the latest, before the platform that made their parts.
+    std::vector<QPointer<QWidget>> m_unloaded;
     bool m_started = false;
 };

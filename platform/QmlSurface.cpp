@@ -1,20 +1,191 @@
-// Placeholder until the QML scene surface lands; it only keeps the program linking.
 #include "platform/QmlSurface.h"
 
 #include "core/Failure.h"
+#include "platform/QmlScene.h"
+#include "platform/SceneFile.h"
 
-class QmlSurface::Scene {};
+#include <QPointer>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <mutex>
 
-QmlSurface::QmlSurface(QQmlEngine&, QWidget*) {}
+namespace {
+
+// The stage runs several surfaces at once on machines without a usable GPU, so
+// every surface draws with Qt Quick's software renderer. The choice must be
+// made before the first Qt Quick window exists.
+void chooseSoftwareRenderer()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); });
+}
+
+} // namespace
+
+class QmlSurface::Scene {
+public:
+    Scene(QQmlEngine& engine, QWidget* parent, QmlSurface& surface)
+        : m_engine(engine), m_surface(surface), m_view(new QQuickWidget(&engine, parent))
+    {
+        m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        m_view->setClearColor(Qt::black);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { advance(); });
+    }
+
+    ~Scene()
+    {
+        // The parent window may have deleted the view (and the scene with it).
+        delete m_view.data();
+    }
+
+    void load(const QString& moviePath)
+    {
+        const QString file = sceneFileForMovie(moviePath);
+        if (file.isEmpty())
+            throw Failure(FailureKind::FileNotFound,
+                          QStringLiteral("No scene for movie %1").arg(moviePath));
+        // Builds the new scene completely before touching the old one, so a
+        // scene that fails to load leaves the old one playing.
+        auto scene = std::make_unique<QmlScene>(m_engine, file);
+        scene->connectCommands(m_surface);
+        if (m_view)
+            m_view->setContent(scene->url(), &scene->component(), &scene->root());
+        if (m_scene) {
+            // Later: the old scene may be the one whose command led here.
+            m_scene->hide();
+            m_scene.release()->deleteLater();
+        }
+        m_scene = std::move(scene);
+        m_movie = moviePath;
+        m_frame = 0;
+        m_loop = true;
+        m_timer.setInterval(m_scene->frameInterval());
+        m_scene->show(m_frame, m_loop, false);
+        setPlaying(true);
+    }
+
+    QString movie() const { return m_movie; }
+    int totalFrames() const { return m_scene ? m_scene->totalFrames() : 0; }
+    int frame() const { return m_frame; }
+    bool loop() const { return m_loop; }
+    bool playing() const { return m_timer.isActive(); }
+
+    void setLoop(bool loop)
+    {
+        m_loop = loop;
+        showState();
+    }
+
+    void setPlaying(bool playing)
+    {
+        if (playing && m_scene)
+            m_timer.start();
+        else
+            m_timer.stop();
+        showState();
+    }
+
+    void setFrame(int frame)
+    {
+        if (!m_scene)
+            return;
+        m_frame = std::clamp(frame, 0, m_scene->totalFrames() - 1);
+        showState();
+    }
+
+    void setVariable(const QString& name, const QString& value)
+    {
+        if (m_scene)
+            m_scene->setText(name, value);
+    }
+
+    QWidget* widget() const { return m_view; }
+
+private:
+    // One timer tick: the next frame, wrapping or resting on the last one.
+    void advance()
+    {
+        if (m_frame + 1 < m_scene->totalFrames())
+            ++m_frame;
+        else if (m_loop)
+            m_frame = 0;
+        else
+            m_timer.stop();
+        showState();
+    }
+
+    void showState()
+    {
+        if (m_scene)
+            m_scene->show(m_frame, m_loop, playing());
+    }
+
+    QQmlEngine& m_engine;
+    QmlSurface& m_surface;
+    QPointer<QQuickWidget> m_view;
+    QTimer m_timer;
+    std::unique_ptr<QmlScene> m_scene;
+    QString m_movie;
+    int m_frame = 0;
+    bool m_loop = true;
+};
+
+QmlSurface::QmlSurface(QQmlEngine& engine, QWidget* parent) : MovieSurface(nullptr)
+{
+    chooseSoftwareRenderer();
+    m_scene = std::make_unique<Scene>(engine, parent, *this);
+}
+
 QmlSurface::~QmlSurface() = default;
-void QmlSurface::setMovie(const QString&) { throw Failure(FailureKind::Other, "no scenes yet"); }
-QString QmlSurface::movie() const { return QString(); }
-void QmlSurface::setLoop(bool) {}
-bool QmlSurface::loop() const { return false; }
-void QmlSurface::setPlaying(bool) {}
-bool QmlSurface::playing() const { return false; }
-int QmlSurface::frameNum() const { return 0; }
-void QmlSurface::setFrameNum(int) {}
-int QmlSurface::totalFrames() const { return 0; }
-void QmlSurface::setVariable(const QString&, const QString&) {}
-QWidget* QmlSurface::widget() { return nullptr; }
+
+void QmlSurface::setMovie(const QString& path)
+{
+    m_scene->load(path);
+}
+QString QmlSurface::movie() const
+{
+    return m_scene->movie();
+}
+void QmlSurface::setLoop(bool loop)
+{
+    m_scene->setLoop(loop);
+}
+bool QmlSurface::loop() const
+{
+    return m_scene->loop();
+}
+void QmlSurface::setPlaying(bool playing)
+{
+    m_scene->setPlaying(playing);
+}
+bool QmlSurface::playing() const
+{
+    return m_scene->playing();
+}
+int QmlSurface::frameNum() const
+{
+    return m_scene->frame();
+}
+void QmlSurface::setFrameNum(int frame)
+{
+    m_scene->setFrame(frame);
+}
+int QmlSurface::totalFrames() const
+{
+    return m_scene->totalFrames();
+}
+
+void QmlSurface::setVariable(const QString& name, const QString& value)
+{
+    m_scene->setVariable(name, value);
+}
+
+QWidget* QmlSurface::widget()
+{
+    return m_scene->widget();
+}
