@@ -8,20 +8,6 @@ class Program;
 class frmController;
 class frmMainDJ;
 
-// How an outline command changes the controller's outline state.
-struct OutlineChange {
-    enum class Stage { Untouched, Shown, Hidden };
-
-    // False: the command leaves the state alone and does not apply the
-    // outline again.
-    bool changes = false;
-    int state = 0;
-    Stage stage = Stage::Untouched;
-};
-
-// "ShowConsole", "SettingsLeft" or "Enlarge" from the given outline state.
-OutlineChange outlineChange(const QString& command, int fromState);
-
 // The commands the controller's movie sends. Names compare exactly, in the
 // order of the table; the first equal name runs and a name that is not in the
 // table does nothing. A failing command ends there; when the program knows no

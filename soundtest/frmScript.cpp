@@ -81,7 +81,10 @@ void frmScript::cmdPlay_Click()
     if (selected.isEmpty())
         return;
     const QString clip = selected.first()->text();
-    skipOnFailure([&] { m_program.window<frmMainDJ>().SaySomething(clip); });
+    // The panel can outlive the stage; asking for the stage then would start
+    // the whole program again.
+    if (frmMainDJ* stage = m_program.find<frmMainDJ>())
+        skipOnFailure([&] { stage->SaySomething(clip); });
 }
 
 void frmScript::cmdMoveNext_Click()
@@ -100,10 +103,13 @@ void frmScript::cmdPlayNext_Click()
 
 void frmScript::playEffect(const QString& clip)
 {
+    frmMainDJ* stage = m_program.find<frmMainDJ>();
+    if (!stage)
+        return;
     // A clip that will not open is simply not heard.
     skipOnFailure([&] {
-        m_program.window<frmMainDJ>().ctlPlayer3().setFileName(m_program.vars.AppFolder +
-                                                               QStringLiteral("/DJWords/") + clip);
+        stage->ctlPlayer3().setFileName(m_program.vars.AppFolder + QStringLiteral("/DJWords/") +
+                                        clip);
     });
 }
 

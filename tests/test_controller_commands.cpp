@@ -2,6 +2,7 @@
 
 #include "controller/ControllerActions.h"
 #include "controller/ControllerCommands.h"
+#include "controller/OutlineStates.h"
 #include "controller/WindowShapes.h"
 #include "controller/frmController.h"
 #include "core/Random.h"
