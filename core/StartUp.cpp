@@ -53,6 +53,22 @@ void parkVideoWindows(frmMainDJ& stage)
     stage.ctlPlayer2().setLeft(13000);
 }
 
+// Type mismatches are expected (an empty section has no size); any other
+// failure ends the sequence where it happened.
+void runSteps(const std::vector<std::function<void()>>& steps)
+{
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const Failure& failure) {
+            if (failure.kind() != FailureKind::TypeMismatch)
+                return;
+        } catch (const std::exception&) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void run(Program& program, frmMainDJ& stage)
@@ -136,18 +152,11 @@ void run(Program& program, frmMainDJ& stage)
             program.window<frmConsole4>().show();
         },
     };
-    // The tick runs from here on whatever happens to the steps below.
+    runSteps(steps);
+    // The tick runs however the sequence ended, but only once it has ended:
+    // showing the splash and the controller lets queued events through, and a
+    // tick then would find the decks and the move lists not yet set up.
     stage.Timer1->start();
-    for (const auto& step : steps) {
-        try {
-            step();
-        } catch (const Failure& failure) {
-            if (failure.kind() != FailureKind::TypeMismatch)
-                return;
-        } catch (const std::exception&) {
-            return;
-        }
-    }
 }
 
 } // namespace StartUp

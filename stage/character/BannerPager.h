@@ -3,13 +3,19 @@
 class Program;
 class frmMainDJ;
 
-// The banner on the screen surface and the pager the character holds up.
+// The banner on the screen surface and the pager the character holds up. The
+// messages come from the user's banner and pager lists.
 class BannerPager {
 public:
     BannerPager(Program& program, frmMainDJ& stage);
 
+    // Shows one banner, with a freshly drawn message, when the screen is free.
+    // No failure rule of its own: without messages it stops before loading a
+    // movie, and the banner move tries again on its next tick.
     void Banner();
-    // Runs on every tick of the pager move, before the move's own work.
+    // Runs on every tick of the pager move, before the move's own work, under
+    // the main tick's failure rule. The pager box carries the message into the
+    // character's movie and is never shown itself.
     void pagerStep();
 
 private:

@@ -1,12 +1,166 @@
 #include "stage/character/MoveSequencer.h"
 
+#include "core/Failure.h"
+#include "core/Program.h"
+#include "core/Random.h"
+#include "core/SettingsStore.h"
+#include "platform/MediaDeck.h"
+#include "platform/MovieSurface.h"
+#include "stage/character/StageParts.h"
+#include "stage/frmMainDJ.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kTalkMove = QStringLiteral("SaySomething");
+const QString kTeaserMove = QStringLiteral("ZubScratch");
+
+} // namespace
+
 MoveSequencer::MoveSequencer(Program& program, frmMainDJ& stage)
-    : m_program(program), m_stage(stage)
+    : m_program(program), m_stage(stage), m_started(MoveTable::count(), false),
+      m_teaser(program, stage)
 {
 }
 
-void MoveSequencer::step() {}
+bool& MoveSequencer::startedFlag(const Move& move)
+{
+    // The talk move's flag is shared with the speech routine, which sets it
+    // when a clip starts so that the talk move's start tick is skipped.
+    if (kTalkMove == QLatin1String(move.name))
+        return m_program.vars.TalkStarted;
+    return m_started[MoveTable::indexOf(move)];
+}
 
-void MoveSequencer::WalkOn() {}
+// Runs under the main tick's rule: a failing statement is skipped and a test
+// that cannot be evaluated counts as passed.
+void MoveSequencer::step()
+{
+    SharedVariables& v = m_program.vars;
+    if (v.CurrentMove == kTeaserMove) {
+        m_teaser.tick(m_StepSubTicks);
+        return;
+    }
+    const Move* move = MoveTable::find(v.CurrentMove);
+    if (!move)
+        return;
+    if (move->firstOnEveryTick)
+        skipOnFailure([&] { move->firstOnEveryTick(m_program, m_stage); });
 
-void MoveSequencer::buildMoveLengthLists() {}
+    bool& started = startedFlag(*move);
+    if (!started) {
+        started = true;
+        v.MoveStep = 0;
+        m_StepSubTicks = 0;
+        if (move->onStart)
+            skipOnFailure([&] { move->onStart(m_program, m_stage); });
+        return;
+    }
+    runTick(*move);
+}
+
+void MoveSequencer::runTick(const Move& move)
+{
+    SharedVariables& v = m_program.vars;
+    if (move.movie) {
+        MovieSurface& character = *m_stage.ShockwaveFlash3;
+        const bool loaded =
+            StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(move.movie));
+        if (loaded && move.afterLoad == AfterLoad::LoopOff)
+            skipOnFailure([&] { character.setLoop(false); });
+    }
+    if (move.eachTick)
+        skipOnFailure([&] { move.eachTick(m_program, m_stage); });
+
+    ++m_StepSubTicks;
+    if (m_StepSubTicks > v.StepTicks)
+        takeStep(move);
+}
+
+void MoveSequencer::takeStep(const Move& move)
+{
+    SharedVariables& v = m_program.vars;
+    m_StepSubTicks = 0;
+    if (move.steps == Steps::RandomOneToFour)
+        v.MoveStep = Random::wholeFromOneTo(4);
+    else
+        ++v.MoveStep;
+    if (!passesOnFailure([&] { return hasEnded(move); }))
+        return;
+    v.MoveStep = 0;
+    startedFlag(move) = false;
+    v.CurrentMove = QLatin1String(move.next);
+    if (move.onEnd)
+        skipOnFailure([&] { move.onEnd(m_program, m_stage); });
+}
+
+bool MoveSequencer::hasEnded(const Move& move)
+{
+    const SharedVariables& v = m_program.vars;
+    switch (move.end.kind) {
+    case EndKind::List:
+        return v.MoveStep >= entryCount(move.end.list) - 1;
+    case EndKind::Frames: {
+        const MovieSurface& character = *m_stage.ShockwaveFlash3;
+        return character.frameNum() > character.totalFrames() - 3;
+    }
+    case EndKind::Clip: {
+        const MediaDeck& voice = m_stage.ctlPlayer3();
+        return voice.currentPosition() >= voice.duration();
+    }
+    }
+    return true;
+}
+
+int MoveSequencer::entryCount(MoveList list) const
+{
+    const QStringList& entries = m_moveLengthLists[static_cast<int>(list)];
+    // A list that was never built cannot be measured.
+    if (entries.isEmpty())
+        throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return entries.size();
+}
+
+void MoveSequencer::buildMoveLengthLists()
+{
+    for (int list = 0; list < static_cast<int>(MoveList::Count); ++list)
+        m_moveLengthLists[list] =
+            MoveTable::listText(static_cast<MoveList>(list)).split(QLatin1Char(','));
+}
+
+void MoveSequencer::WalkOn()
+{
+    SharedVariables& v = m_program.vars;
+    MovieSurface& screen = *m_stage.ShockwaveFlash1;
+    if (!StageParts::screenIsIdle(screen) || StageParts::isVideo(v.DeckTrackPath))
+        return;
+    StageParts::releaseVideoFromOtherDeck(v);
+    screen.setFrameNum(0);
+    screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));
+    v.StepTicks = 7;
+    screen.setLoop(false);
+    screen.play();
+}
+
+void MoveSequencer::chooseRandomMove()
+{
+    SharedVariables& v = m_program.vars;
+    const SettingsTable animations =
+        m_program.store().getAll(QStringLiteral("Character Animations"));
+    if (!StageParts::isVideo(v.CurrentTrackPath)) {
+        const int rows = animations.rowCount();
+        // Start-up always stores eligible moves; without one the draw would
+        // never end, so it fails instead.
+        const auto& all = animations.rows();
+        if (std::none_of(all.begin(), all.end(), [](const SettingsTable::Row& row) {
+                return row.second == QLatin1String("1");
+            }))
+            throw Failure(FailureKind::InvalidCall, QStringLiteral("No move may be chosen"));
+        int row = Random::index(rows);
+        while (animations.value(row) != QLatin1String("1"))
+            row = Random::index(rows);
+        v.CurrentMove = animations.key(row);
+    }
+    v.MoveStep = 0;
+}

@@ -1,24 +1,47 @@
 #pragma once
 
+#include "stage/character/MoveTable.h"
+#include "stage/character/TeaserMove.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <array>
 
 class Program;
 class frmMainDJ;
 
-// The character's moves, advanced one tick at a time by the main tick.
+// Runs the character's moves of MoveTable, one tick at a time: loads each
+// move's movie, counts ticks into steps, ends the move and names the next.
+// Durations are counted in ticks, never in wall-clock time.
 class MoveSequencer {
 public:
     MoveSequencer(Program& program, frmMainDJ& stage);
 
-    // Advances the current move by one tick.
+    // Advances the current move by one tick. Called by the main tick, under
+    // its failure rule.
     void step();
-    // Shows the walk-on animation on the screen surface.
+    // Shows the walk-on animation on the screen surface. No failure rule of
+    // its own: a failure leaves it.
     void WalkOn();
     // Builds the move-length lists from their comma-separated texts.
     void buildMoveLengthLists();
+    // Makes a move drawn from the eligible ones of "Character Animations" the
+    // current move; during a video track the move stays.
+    void chooseRandomMove();
 
 private:
+    // A move is started once; an interrupted move keeps its flag and resumes.
+    bool& startedFlag(const Move& move);
+    void runTick(const Move& move);
+    void takeStep(const Move& move);
+    bool hasEnded(const Move& move);
+    int entryCount(MoveList list) const;
+
     Program& m_program;
     frmMainDJ& m_stage;
+    int m_StepSubTicks = 0;
+    QVector<bool> m_started;
+    std::array<QStringList, static_cast<int>(MoveList::Count)> m_moveLengthLists;
+    TeaserMove m_teaser;
 };

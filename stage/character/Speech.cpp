@@ -1,7 +1,92 @@
 #include "stage/character/Speech.h"
 
+#include "core/Failure.h"
+#include "core/Program.h"
+#include "core/Random.h"
+#include "core/SettingsStore.h"
+#include "platform/MediaDeck.h"
+#include "stage/character/StageParts.h"
+#include "stage/frmMainDJ.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kWordsSection = QStringLiteral("Character Words");
+
+// Lowered music under a clip, in hundredths of a decibel.
+constexpr int kDuckUnderVoice = 1500;
+
+} // namespace
+
 Speech::Speech(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
 
-void Speech::SaySomething(const QString&) {}
+void Speech::SaySomething(const QString& file)
+{
+    if (failed([&] { sayClipOrChooseMove(file); }))
+        fallback();
+}
 
-void Speech::txtVoicePath_LostFocus() {}
+void Speech::sayClipOrChooseMove(const QString& file)
+{
+    SharedVariables& v = m_program.vars;
+    MediaDeck& voice = m_stage.ctlPlayer3();
+    Random::seedFromClock();
+    voice.setVolume(0);
+
+    // Read on every call: the character console may have changed it.
+    const bool introsOn = m_program.store().get(kWordsSection, QStringLiteral("Artist Intros"),
+                                                QStringLiteral("0")) == QLatin1String("1");
+    if (introsOn && !file.isEmpty() &&
+        file.right(4).compare(QLatin1String(".wav"), Qt::CaseInsensitive) == 0) {
+        voice.setVolume(0);
+        voice.setFileName(v.WordsFolder + file);
+        voice.play();
+        v.TalkStarted = true;
+        if (voice.playState() == MediaDeck::Playing)
+            v.currentPlayer().setVolume(v.MasterVolume - kDuckUnderVoice);
+        // The talk move lasts until the clip has played out.
+        v.MoveStep = 0;
+        v.CurrentMove = QStringLiteral("SaySomething");
+        return;
+    }
+    v.MoveStep = 0;
+    m_stage.moves().chooseRandomMove();
+    v.currentPlayer().setVolume(v.MasterVolume);
+    v.MoveStep = 0;
+    v.TalkStarted = false;
+}
+
+// Each repetition goes on only with probability one half, so the chain of
+// fallbacks ends.
+void Speech::fallback()
+{
+    SharedVariables& v = m_program.vars;
+    const bool heads = Random::next() > 0.5;
+    if (heads && m_program.store().get(kWordsSection, QStringLiteral("Shout Outs"),
+                                       QStringLiteral("0")) == QLatin1String("1")) {
+        const int n = Random::wholeFromOneTo(v.WordClipCount + 1);
+        if (n == v.WordClipCount + 1) {
+            v.MoveStep = 0;
+            v.CurrentMove = QStringLiteral("ZubRight");
+            m_stage.ctlPlayer3().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
+        } else {
+            SaySomething(QStringLiteral("Word%1.wav").arg(n));
+        }
+        return;
+    }
+    v.currentPlayer().setVolume(v.MasterVolume);
+    v.TalkStarted = false;
+    v.MoveStep = 0;
+    v.CurrentMove = QStringLiteral("ZubRight");
+}
+
+void Speech::txtVoicePath_LostFocus()
+{
+    SharedVariables& v = m_program.vars;
+    v.WordClipCount = 0;
+    const QStringList files = QDir(v.WordsFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString& name : files)
+        if (name.left(4).compare(QLatin1String("Word"), Qt::CaseInsensitive) == 0)
+            ++v.WordClipCount;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+class Program;
+class frmMainDJ;
+
+// The character's moves as data: which movie each one shows, how long it lasts,
+// which move follows and what it does when it starts and ends. The sequencer
+// (MoveSequencer) runs whatever this table says.
+
+// The move-length lists; a list-timed move lasts its list's entry count - 1 steps.
+enum class MoveList { Idle, Point, Listen, NoTalk, BackForth, Bomb, Smile, Banner, Page, Count };
+
+enum class EndKind {
+    List,   // after the steps of its list
+    Frames, // when the character movie reaches its last frames
+    Clip,   // when the voice deck has played its clip out
+};
+
+struct MoveEnd {
+    EndKind kind;
+    MoveList list;
+};
+
+constexpr MoveEnd byList(MoveList list)
+{
+    return {EndKind::List, list};
+}
+constexpr MoveEnd atLastFrames()
+{
+    return {EndKind::Frames, MoveList::Count};
+}
+constexpr MoveEnd whenClipEnds()
+{
+    return {EndKind::Clip, MoveList::Count};
+}
+
+// What happens right after the move's movie is loaded.
+enum class AfterLoad { Nothing, LoopOff };
+
+// How MoveStep moves on at each step.
+enum class Steps { Counted, RandomOneToFour };
+
+// Work a move does besides showing its movie. Runs under the main tick's
+// failure rule, like the rest of the move step.
+using MoveAction = void (*)(Program&, frmMainDJ&);
+
+struct Move {
+    const char* name;
+    const char* movie; // shown on every running tick; nullptr: eachTick chooses
+    AfterLoad afterLoad;
+    MoveAction eachTick; // every running tick, after the movie
+    MoveEnd end;
+    const char* next;                      // the move that follows
+    MoveAction onStart;                    // on the start tick
+    MoveAction onEnd;                      // after the next move has been named
+    MoveAction firstOnEveryTick = nullptr; // every tick, the start tick too, before all else
+    Steps steps = Steps::Counted;
+};
+
+namespace MoveTable {
+
+// The row of a move name, or nullptr for a name that is not in the table.
+const Move* find(const QString& name);
+// The row's place in the table, from 0 to count() - 1.
+int indexOf(const Move& move);
+int count();
+
+// The comma-separated text of a move-length list.
+QString listText(MoveList list);
+
+} // namespace MoveTable

@@ -1,0 +1,37 @@
+#include "stage/character/StageParts.h"
+
+#include "core/Failure.h"
+#include "core/SharedVariables.h"
+#include "platform/MediaDeck.h"
+#include "platform/MovieSurface.h"
+
+namespace StageParts {
+
+bool showMovie(MovieSurface& surface, const QString& path)
+{
+    if (!passesOnFailure([&] { return surface.movie() != path; }))
+        return false;
+    skipOnFailure([&] { surface.setMovie(path); });
+    return true;
+}
+
+bool screenIsIdle(const MovieSurface& screen)
+{
+    return screen.frameNum() == 0 || screen.frameNum() > screen.totalFrames() - 5;
+}
+
+bool isVideo(const QString& path)
+{
+    return path.endsWith(QLatin1String("mpg"));
+}
+
+void releaseVideoFromOtherDeck(SharedVariables& v)
+{
+    MediaDeck& other = v.otherPlayer();
+    if (!isVideo(other.fileName()))
+        return;
+    other.setFileName(v.DeckTrackPath);
+    other.setShowDisplay(false);
+}
+
+} // namespace StageParts

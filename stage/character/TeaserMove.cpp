@@ -1,0 +1,76 @@
+#include "stage/character/TeaserMove.h"
+
+#include "core/Failure.h"
+#include "core/Numbers.h"
+#include "core/Program.h"
+#include "platform/MediaDeck.h"
+#include "stage/character/StageParts.h"
+#include "stage/frmMainDJ.h"
+
+namespace {
+
+constexpr int kPathColumn = 3;
+constexpr int kTeaseStartColumn = 6;
+
+} // namespace
+
+TeaserMove::TeaserMove(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+
+void TeaserMove::tick(int& stepSubTicks)
+{
+    if (!m_started)
+        start(stepSubTicks);
+    else
+        run();
+}
+
+void TeaserMove::start(int& stepSubTicks)
+{
+    SharedVariables& v = m_program.vars;
+    MediaDeck& voice = m_stage.ctlPlayer3();
+    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
+    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+    skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
+    skipOnFailure([&] {
+        v.otherPlayer().setCurrentPosition(
+            Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
+    });
+    skipOnFailure([&] { v.otherPlayer().play(); });
+    // Clearing the voice deck silences whatever clip it was playing.
+    skipOnFailure([&] { voice.setFileName(QString()); });
+    skipOnFailure([&] { voice.setCurrentPosition(0); });
+    skipOnFailure([&] { voice.play(); });
+    m_started = true;
+    v.MoveStep = 0;
+    stepSubTicks = 0;
+}
+
+void TeaserMove::run()
+{
+    SharedVariables& v = m_program.vars;
+    StageParts::showMovie(*m_stage.ShockwaveFlash3,
+                          v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
+
+    // The teaser ends three seconds into the next track's own start.
+    double tuneIn = 0;
+    skipOnFailure([&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.NextSongStart) + 3); });
+
+    if (passesOnFailure([&] {
+            const MediaDeck& other = v.otherPlayer();
+            return other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing;
+        })) {
+        v.MoveStep = 0;
+        m_started = false;
+        v.CurrentMove = QStringLiteral("ZubListen");
+        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { v.currentPlayer().play(); });
+        skipOnFailure([&] { v.otherPlayer().setCurrentPosition(0); });
+        skipOnFailure([&] { v.otherPlayer().stop(); });
+    } else if (passesOnFailure([&] { return v.otherPlayer().currentPosition() > tuneIn; })) {
+        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { v.otherPlayer().stop(); });
+        v.CurrentMove = QStringLiteral("ZubRight");
+    }
+    skipOnFailure([&] { m_stage.SaySomething(v.ArtistToAnnounce + QStringLiteral(".wav")); });
+    v.ArtistToAnnounce.clear();
+}

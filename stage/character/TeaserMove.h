@@ -1,0 +1,25 @@
+#pragma once
+
+class Program;
+class frmMainDJ;
+
+// The teaser move "ZubScratch": the start of the first queued request plays on
+// the other deck while the character scratches, then the artist is announced.
+// It has no place in the move table because it times itself by the other
+// deck's position instead of by steps.
+class TeaserMove {
+public:
+    TeaserMove(Program& program, frmMainDJ& stage);
+
+    // One tick of the move, under the main tick's failure rule. The sequencer's
+    // tick counter is reset when the teaser starts.
+    void tick(int& stepSubTicks);
+
+private:
+    void start(int& stepSubTicks);
+    void run();
+
+    Program& m_program;
+    frmMainDJ& m_stage;
+    bool m_started = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ProgramFixture.h"
+#include "ScriptedRandom.h"
+#include "core/SettingsStore.h"
+#include "stage/frmMainDJ.h"
+
+#include <gtest/gtest.h>
+
+// A started program for tests of the character: one music folder, nothing
+// playing, and no spontaneous talk getting in the way of the ticks a test
+// counts.
+class CharacterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+        seedStore(fixture.store());
+        fixture.start();
+        v().TalkInterval = 30000;
+    }
+
+    // Settings a test stores before start-up.
+    virtual void seedStore(SettingsStore&) {}
+
+    SharedVariables& v() { return fixture.vars(); }
+    frmMainDJ& stage() { return fixture.stage(); }
+    MoveSequencer& moves() { return stage().moves(); }
+    FakeSurface& character() { return fixture.surface(stage().ShockwaveFlash3); }
+    FakeSurface& screen() { return fixture.surface(stage().ShockwaveFlash1); }
+    FakeDeck& voice() { return fixture.ctlPlayer3(); }
+    QString graphic(const QString& movie) { return v().GraphicsFolder + movie; }
+    QString words(const QString& clip) { return v().WordsFolder + clip; }
+
+    void setWords(const char* artistIntros, const char* shoutOuts)
+    {
+        fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
+                             QString::fromLatin1(artistIntros));
+        fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Shout Outs"),
+                             QString::fromLatin1(shoutOuts));
+    }
+
+    // Starts a move the way every other part of the program does.
+    void startMove(const char* move)
+    {
+        v().MoveStep = 0;
+        v().CurrentMove = QString::fromLatin1(move);
+    }
+
+    // Move steps until the current move gives way to another; -1 when it
+    // runs longer than limit.
+    int stepsUntilMoveChanges(int limit = 5000)
+    {
+        const QString running = v().CurrentMove;
+        for (int ticks = 1; ticks <= limit; ++ticks) {
+            moves().step();
+            if (v().CurrentMove != running)
+                return ticks;
+        }
+        return -1;
+    }
+
+    ProgramFixture fixture;
+};

@@ -1,0 +1,150 @@
+#include "CharacterTest.h"
+
+#include "core/Failure.h"
+
+#include <QLabel>
+
+namespace {
+
+using Again = ScriptedRandom::AfterLast;
+
+SettingsTable messages(std::initializer_list<const char*> texts)
+{
+    QVector<SettingsTable::Row> rows;
+    for (const char* text : texts)
+        rows.append({QString::fromLatin1(text), QString::fromLatin1(text)});
+    return SettingsTable(rows);
+}
+
+struct ScreenMoveCase {
+    const char* move;
+    const char* deckTrack;
+    const char* shownMovie; // nullptr: nothing is shown
+};
+
+class ScreenMoveTest : public CharacterTest,
+                       public ::testing::WithParamInterface<ScreenMoveCase> {};
+
+TEST_P(ScreenMoveTest, ShowsItsMovieOnAnIdleScreenUnlessAVideoPlays)
+{
+    const ScreenMoveCase& c = GetParam();
+    ScriptedRandom draws({0.1}, Again::Repeat);
+    v().BannerMessages = messages({"HAPPY BIRTHDAY"});
+    v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
+    v().StepTicks = 13;
+    FakeDeck& other = fixture.ctlPlayer2();
+    other.setFileName(QStringLiteral("/music/Video/last.mpg"));
+    const int loadsBefore = screen().loadHistory.size();
+
+    startMove(c.move);
+    moves().step();
+    moves().step();
+
+    if (!c.shownMovie) {
+        EXPECT_EQ(screen().loadHistory.size(), loadsBefore);
+        EXPECT_EQ(other.fileName(), "/music/Video/last.mpg");
+        return;
+    }
+    EXPECT_EQ(screen().movie(), graphic(c.shownMovie));
+    EXPECT_FALSE(screen().loop());
+    EXPECT_TRUE(screen().playing());
+    EXPECT_EQ(v().StepTicks, 7) << "the character's tempo is reset";
+    // The last track's video leaves the other deck, its picture hidden.
+    EXPECT_EQ(other.fileName(), v().DeckTrackPath);
+    EXPECT_FALSE(other.showDisplay());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ScreenMoveTest,
+    ::testing::Values(ScreenMoveCase{"ZubBanner", "/music/Rock/a.mp3", "Banner.swf"},
+                      ScreenMoveCase{"ZubBanner", "/music/Video/clip.mpg", nullptr},
+                      ScreenMoveCase{"ZubSmile", "/music/Rock/a.mp3", "animation8.swf"},
+                      ScreenMoveCase{"ZubSmile", "/music/Video/clip.mpg", nullptr}));
+
+struct BannerDrawCase {
+    double kindDraw;
+    const char* movie;
+    const char* text; // nullptr: the movie gets no text
+};
+
+class BannerDrawTest : public CharacterTest,
+                       public ::testing::WithParamInterface<BannerDrawCase> {};
+
+TEST_P(BannerDrawTest, TwoDrawsInFiveShowVoxWithoutText)
+{
+    const BannerDrawCase& c = GetParam();
+    ScriptedRandom draws({c.kindDraw, 0.6});
+    v().BannerMessages = messages({"WELCOME", "DANCE!"});
+    stage().Banner();
+    EXPECT_EQ(screen().movie(), graphic(c.movie));
+    if (c.text) {
+        EXPECT_EQ(screen().variables.value("sBannerText"), c.text);
+    } else {
+        EXPECT_FALSE(screen().variables.contains("sBannerText"));
+    }
+    EXPECT_EQ(draws.used(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, BannerDrawTest,
+                         ::testing::Values(BannerDrawCase{0.0, "Banner.swf", "DANCE!"},
+                                           BannerDrawCase{0.5, "Banner.swf", "DANCE!"},
+                                           BannerDrawCase{0.6, "vox.swf", nullptr},
+                                           BannerDrawCase{0.99, "vox.swf", nullptr}));
+
+TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
+{
+    ScriptedRandom draws({0.1}, Again::Repeat);
+    v().BannerMessages = SettingsTable();
+    const QString before = screen().movie();
+    screen().setFrameNum(screen().totalFrames() - 2);
+    EXPECT_THROW(stage().Banner(), Failure);
+    EXPECT_EQ(screen().frameNum(), 0);
+    EXPECT_EQ(screen().movie(), before);
+
+    // The banner move keeps trying and runs its course.
+    startMove("ZubBanner");
+    EXPECT_EQ(stepsUntilMoveChanges(), 1 + 38 * 8);
+    EXPECT_EQ(screen().movie(), before);
+}
+
+class PagerTest : public CharacterTest {
+protected:
+    // Ticks the whole program once at the given pager-movie frame; the pager
+    // box must stay hidden throughout.
+    QString tickAtFrame(int frame)
+    {
+        character().setFrameNum(frame);
+        fixture.tick();
+        EXPECT_TRUE(stage().lblpager->isHidden()) << "at frame " << frame;
+        return character().variables.value("line1");
+    }
+};
+
+TEST_F(PagerTest, AMessageIsPlacedEachTimeThePagerComesIntoView)
+{
+    ScriptedRandom draws({0.0, 0.9});
+    v().PagerMessages = messages({"DJ ZUZU", "VANTREL!"});
+    character().frameCounts["HeadDiz7.swf"] = 60;
+    startMove("ZubPage");
+    fixture.tick(2);
+    ASSERT_EQ(character().movie(), graphic("HeadDiz7.swf"));
+
+    EXPECT_EQ(tickAtFrame(20), "");
+    EXPECT_EQ(tickAtFrame(21), "DJ ZUZU");
+    EXPECT_EQ(tickAtFrame(30), "DJ ZUZU");
+    EXPECT_EQ(draws.used(), 1u) << "one message per pass";
+    tickAtFrame(5);
+    EXPECT_EQ(tickAtFrame(21), "VANTREL!");
+}
+
+TEST_F(PagerTest, WithoutPagerMessagesThePagerShowsWhatTheBoxHolds)
+{
+    ScriptedRandom noDraws({});
+    v().PagerMessages = SettingsTable();
+    character().frameCounts["HeadDiz7.swf"] = 60;
+    startMove("ZubPage");
+    fixture.tick(2);
+    EXPECT_EQ(tickAtFrame(21), "ZU\nZU\n");
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "CharacterTest.h"
+
+#include "core/Failure.h"
+
+namespace {
+
+using Again = ScriptedRandom::AfterLast;
+
+// After start-up "Character Animations" holds ZubRight, ZubListen, ZubGetRecord
+// and ZubSmile in that order; this draw picks row 2.
+constexpr double kDrawGetRecord = 0.6;
+
+struct LengthCase {
+    const char* move;
+    int stepTicks;
+    int steps;
+};
+
+class ListTimedMoveTest : public CharacterTest, public ::testing::WithParamInterface<LengthCase> {};
+
+// A move lasts its start tick plus its steps of StepTicks + 1 ticks each, so
+// the genre's tempo stretches and shrinks every list-timed move alike.
+TEST_P(ListTimedMoveTest, LastsTheStartTickPlusItsListsStepsAtTheGenresTempo)
+{
+    const LengthCase& c = GetParam();
+    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
+    v().StepTicks = c.stepTicks;
+    startMove(c.move);
+    EXPECT_EQ(stepsUntilMoveChanges(), 1 + c.steps * (c.stepTicks + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ListTimedMoveTest,
+    ::testing::Values(LengthCase{"ZubRight", 7, 7}, LengthCase{"ZubRight", 13, 7},
+                      LengthCase{"ZubRight", 5, 7}, LengthCase{"ZubPoint", 7, 26},
+                      LengthCase{"ZubListen", 13, 11}, LengthCase{"ZubNoTalk", 5, 5},
+                      LengthCase{"ZubScratchRight", 7, 11}, LengthCase{"ZubBackForth", 7, 57},
+                      LengthCase{"ZubBomb", 5, 80}, LengthCase{"ZubSmile", 7, 38},
+                      LengthCase{"ZubBanner", 7, 38}, LengthCase{"ZubPage", 7, 105}));
+
+TEST_F(CharacterTest, TheIdleMoveEndsByAskingForSomethingToSayOrDo)
+{
+    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
+    startMove("ZubRight");
+    stepsUntilMoveChanges();
+    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    EXPECT_EQ(v().MoveStep, 0);
+}
+
+TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
+{
+    // A sequencer whose lengths were never built: the end test fails, which
+    // counts as passed.
+    MoveSequencer unbuilt(fixture.program(), stage());
+    startMove("ZubPoint");
+    int ticks = 0;
+    while (v().CurrentMove == "ZubPoint" && ticks < 100) {
+        unbuilt.step();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 1 + 8);
+    EXPECT_EQ(v().CurrentMove, "ZubRight");
+}
+
+class FrameTimedMoveTest
+    : public CharacterTest,
+      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FrameTimedMoveTest, EndsAtTheFirstStepPastItsLastFramesWithoutReloadingItsMovie)
+{
+    const auto [move, movie] = GetParam();
+    character().frameCounts[movie] = 30;
+    startMove(move);
+    moves().step();
+    moves().step();
+    EXPECT_EQ(character().movie(), graphic(movie));
+    EXPECT_FALSE(character().loop());
+
+    character().setFrameNum(27);
+    for (int tick = 0; tick < 7; ++tick)
+        moves().step();
+    EXPECT_EQ(v().CurrentMove, move) << "frame 27 of 30 is not the end";
+    character().setFrameNum(28);
+    EXPECT_EQ(stepsUntilMoveChanges(), 8);
+    EXPECT_EQ(v().CurrentMove, "ZubRight");
+    EXPECT_EQ(character().loadHistory.count(graphic(movie)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, FrameTimedMoveTest,
+                         ::testing::Values(std::pair{"ZubBeer", "HeadDiz8.swf"},
+                                           std::pair{"ZubShot", "HeadDiz9.swf"},
+                                           std::pair{"ZubChips", "HeadDiz13.swf"}));
+
+TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsAtFrame40)
+{
+    character().frameCounts["HeadDiz10.swf"] = 80;
+    fixture.ctlPlayer().setFileName(QStringLiteral("/music/Video/clip.mpg"));
+    // The same movie under another spelling counts as another movie.
+    character().setMovie(graphic("headbob10.swf"));
+    startMove("ZubListen");
+    moves().step();
+    moves().step();
+    EXPECT_EQ(character().movie(), graphic("HeadDiz10.swf"));
+    EXPECT_EQ(character().frameNum(), 40);
+
+    character().advanceFrames(5);
+    moves().step();
+    EXPECT_EQ(character().frameNum(), 45);
+
+    fixture.ctlPlayer().setFileName(QStringLiteral("/music/Rock/a.mp3"));
+    moves().step();
+    EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
+}
+
+TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
+{
+    character().frameCounts["HeadDiz5.swf"] = 60;
+    character().setFrameNum(5);
+    startMove("ZubGetRecord");
+    moves().step();
+    EXPECT_EQ(character().frameNum(), 0) << "a fresh start rewinds the movie";
+    moves().step();
+    character().setFrameNum(10);
+    for (int tick = 0; tick < 3; ++tick)
+        moves().step();
+
+    // A move on the screen surface leaves the character's movie alone.
+    startMove("ZubBanner");
+    moves().step();
+    moves().step();
+    startMove("ZubGetRecord");
+    moves().step();
+    EXPECT_EQ(character().frameNum(), 10);
+    EXPECT_EQ(character().loadHistory.count(graphic("HeadDiz5.swf")), 1);
+}
+
+class RandomMoveTest : public CharacterTest {
+protected:
+    void seedStore(SettingsStore& store) override
+    {
+        store.save(QStringLiteral("Character Animations"), QStringLiteral("ZubSmile"),
+                   QStringLiteral("1"));
+        store.save(QStringLiteral("Character Animations"), QStringLiteral("ZubBomb"),
+                   QStringLiteral("1"));
+    }
+};
+
+TEST_F(RandomMoveTest, TheWalkOnNeverComesFromTheDrawButAnyOtherEligibleKeyDoes)
+{
+    // Rows: ZubSmile (reset to "0" by start-up), ZubBomb, ZubRight, ZubListen,
+    // ZubGetRecord. The first draw lands on ZubSmile and is drawn again.
+    ScriptedRandom draws({0.0, 0.3});
+    startMove("ZubBeer");
+    v().MoveStep = 9;
+    moves().chooseRandomMove();
+    EXPECT_EQ(v().CurrentMove, "ZubBomb");
+    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_EQ(draws.used(), 2u);
+}
+
+TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
+{
+    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
+    FakeDeck& current = fixture.ctlPlayer();
+    FakeDeck& other = fixture.ctlPlayer2();
+    current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
+    v().PlayQueue.cell(0, 3) = QStringLiteral("/music/Rock/next.mp3");
+    v().PlayQueue.cell(0, 6) = QStringLiteral("40");
+    v().NextSongStart = QStringLiteral("0");
+    v().ArtistToAnnounce = QStringLiteral("Neon Comets");
+    v().MasterVolume = -200;
+    v().OtherDeckVolume = -900;
+
+    startMove("ZubScratch");
+    moves().step();
+    EXPECT_EQ(current.volume(), -750);
+    EXPECT_EQ(other.volume(), -900);
+    EXPECT_EQ(other.fileName(), "/music/Rock/next.mp3");
+    EXPECT_DOUBLE_EQ(other.currentPosition(), 39.5);
+    EXPECT_EQ(other.playState(), MediaDeck::Playing);
+    EXPECT_TRUE(voice().fileName().isEmpty());
+
+    // The other deck is already past the next track's start + 3 s: the teaser
+    // stops it and announces the artist (here, without intros, a new move).
+    moves().step();
+    EXPECT_EQ(other.playState(), MediaDeck::Stopped);
+    EXPECT_EQ(current.volume(), -200);
+    EXPECT_EQ(v().ArtistToAnnounce, "");
+    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+}
+
+} // namespace

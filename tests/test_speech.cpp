@@ -1,0 +1,194 @@
+#include "CharacterTest.h"
+
+#include "core/Failure.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using Again = ScriptedRandom::AfterLast;
+
+// Row 2 of "Character Animations" after start-up: ZubGetRecord.
+constexpr double kDrawGetRecord = 0.6;
+
+struct NamedClipCase {
+    const char* artistIntros;
+    const char* file;
+    bool played;
+};
+
+class NamedClipTest : public CharacterTest, public ::testing::WithParamInterface<NamedClipCase> {};
+
+TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMove)
+{
+    const NamedClipCase& c = GetParam();
+    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
+    setWords(c.artistIntros, "0");
+    v().MasterVolume = -300;
+    fixture.ctlPlayer().setVolume(0);
+    const int loadsBefore = voice().loadHistory.size();
+
+    stage().SaySomething(QString::fromLatin1(c.file));
+
+    if (c.played) {
+        EXPECT_EQ(voice().loadHistory.value(loadsBefore), words(c.file));
+        EXPECT_EQ(voice().volume(), 0);
+        EXPECT_TRUE(v().TalkStarted);
+        EXPECT_EQ(v().CurrentMove, "SaySomething");
+        EXPECT_EQ(fixture.ctlPlayer().volume(), -1800) << "the music goes down under the voice";
+    } else {
+        EXPECT_EQ(voice().loadHistory.size(), loadsBefore);
+        EXPECT_FALSE(v().TalkStarted);
+        EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+        EXPECT_EQ(fixture.ctlPlayer().volume(), -300);
+    }
+    EXPECT_EQ(v().MoveStep, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, NamedClipTest,
+                         ::testing::Values(NamedClipCase{"1", "Neon Comets.wav", true},
+                                           NamedClipCase{"1", "Word3.WAV", true},
+                                           NamedClipCase{"1", ".wav", true},
+                                           NamedClipCase{"0", "Neon Comets.wav", false},
+                                           NamedClipCase{"1", "pickitup.mp3", false},
+                                           NamedClipCase{"1", "", false}));
+
+TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
+{
+    ScriptedRandom draws({0.5}, Again::Repeat);
+    setWords("1", "0");
+    voice().durations[words("Velvet Static.wav")] = 1.0;
+    stage().SaySomething(QStringLiteral("Velvet Static.wav"));
+
+    // The clip set the talk move's started flag, so it runs at once.
+    for (int tick = 0; tick < 8; ++tick)
+        moves().step();
+    EXPECT_EQ(character().movie(), graphic("HeadDiz2.swf"));
+    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().MoveStep, 3) << "steps of the talk move are drawn from 1 to 4";
+
+    voice().advance(1.0);
+    EXPECT_EQ(stepsUntilMoveChanges(), 8);
+    EXPECT_EQ(v().CurrentMove, "ZubNoTalk");
+    EXPECT_EQ(fixture.ctlPlayer().volume(), v().MasterVolume);
+}
+
+class ArtistIntroTest : public CharacterTest,
+                        public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+};
+
+TEST_P(ArtistIntroTest, TheEndOfListeningAsksForTheArtistsClipOnce)
+{
+    const auto [artist, clip] = GetParam();
+    setWords("1", "0");
+    v().ArtistToAnnounce = QString::fromLatin1(artist);
+    startMove("ZubListen");
+    stepsUntilMoveChanges();
+    EXPECT_EQ(voice().loadHistory.value(voice().loadHistory.size() - 1), words(clip));
+    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().ArtistToAnnounce, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Artists, ArtistIntroTest,
+                         ::testing::Values(std::pair{"Velvet Static", "Velvet Static.wav"},
+                                           std::pair{"", ".wav"}));
+
+TEST_F(CharacterTest, DuringAVideoTrackNothingToSayChangesNoMove)
+{
+    ScriptedRandom noDraws({});
+    v().CurrentTrackPath = QStringLiteral("/music/Video/clip.mpg");
+    startMove("ZubBeer");
+    v().MoveStep = 5;
+    v().TalkStarted = true;
+    stage().SaySomething(QString());
+    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_FALSE(v().TalkStarted);
+
+    // So the talk move starts over on every tick and never gets to talk.
+    startMove("SaySomething");
+    for (int tick = 0; tick < 20; ++tick)
+        moves().step();
+    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_NE(character().movie(), graphic("HeadDiz2.swf"));
+}
+
+struct FallbackCase {
+    const char* name;
+    const char* shoutOuts;
+    int wordClips;
+    std::vector<double> draws;
+    std::vector<const char*> clipsAfterTheFailure;
+    const char* move;
+};
+
+class FallbackTest : public CharacterTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
+{
+    const FallbackCase& c = GetParam();
+    ScriptedRandom draws(c.draws);
+    setWords("1", c.shoutOuts);
+    v().WordClipCount = c.wordClips;
+    voice().unopenable << words("Neon Comets.wav") << words("Word2.wav");
+    const int loadsBefore = voice().loadHistory.size();
+
+    stage().SaySomething(QStringLiteral("Neon Comets.wav"));
+
+    QStringList expected{words("Neon Comets.wav")};
+    for (const char* clip : c.clipsAfterTheFailure)
+        expected << words(clip);
+    EXPECT_EQ(voice().loadHistory.mid(loadsBefore), expected);
+    EXPECT_EQ(v().CurrentMove, c.move);
+    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_EQ(draws.used(), c.draws.size());
+    if (QLatin1String(c.move) == QLatin1String("ZubRight")) {
+        EXPECT_EQ(fixture.ctlPlayer().volume(), v().MasterVolume);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fallbacks, FallbackTest,
+    ::testing::Values(
+        FallbackCase{"NoWordClipsMeansTheSiren", "1", 0, {0.9, 0.5}, {"siren.wav"}, "ZubRight"},
+        FallbackCase{"LastDrawMeansTheSiren", "1", 3, {0.9, 0.99}, {"siren.wav"}, "ZubRight"},
+        FallbackCase{"ShoutOut", "1", 3, {0.9, 0.1}, {"Word1.wav"}, "SaySomething"},
+        FallbackCase{"ChainEnds", "1", 3, {0.9, 0.4, 0.2}, {"Word2.wav"}, "ZubRight"},
+        FallbackCase{"ShoutOutsOff", "0", 3, {0.9}, {}, "ZubRight"},
+        FallbackCase{"HalfRoundsToSilence", "1", 3, {0.5}, {}, "ZubRight"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CharacterTest, AFailingFallbackGoesToTheCaller)
+{
+    ScriptedRandom draws({0.9, 0.5});
+    setWords("1", "1");
+    v().WordClipCount = 0;
+    voice().unopenable << words("Neon Comets.wav") << words("siren.wav");
+    EXPECT_THROW(stage().SaySomething(QStringLiteral("Neon Comets.wav")), Failure);
+}
+
+TEST_F(CharacterTest, CountsTheFilesWhoseNamesBeginWithWord)
+{
+    QDir folder(v().WordsFolder);
+    for (const char* file : {"Word1.wav", "word2.WAV", "WORDY.txt", "siren.wav", "Sword.wav"})
+        QFile(folder.filePath(QString::fromLatin1(file))).open(QIODevice::WriteOnly);
+    folder.mkdir(QStringLiteral("Words"));
+    stage().txtVoicePath_LostFocus();
+    EXPECT_EQ(v().WordClipCount, 3);
+}
+
+TEST_F(CharacterTest, TheProgramsOwnClipsAnswerEveryNameItAsksFor)
+{
+    v().WordsFolder = QStringLiteral(DJZUZU_SOURCE_DIR "/DJWords/");
+    stage().txtVoicePath_LostFocus();
+    EXPECT_GE(v().WordClipCount, 10);
+    QStringList names{"siren.wav",    "police.wav",   "laugh.wav",   "yeah.wav",
+                      "Scratch2.wav", "pickitup.mp3", "slowdown.mp3"};
+    for (int n = 1; n <= v().WordClipCount; ++n)
+        names << QStringLiteral("Word%1.wav").arg(n);
+    for (const QString& name : names)
+        EXPECT_TRUE(QFile::exists(v().WordsFolder + name)) << name.toStdString();
+}
+
+} // namespace
