@@ -354,15 +354,21 @@ TEST_F(ControllerCommandsTest, InfoRequestsTheChosenFileAndNothingWhenCancelled)
               QStringList{"AddRequest(Artist - Song|Dance|/home/ann/Dance/Artist - Song.mp3)"});
 }
 
-TEST_F(ControllerCommandsTest, ZuzuPlaysTheSirenOnTheLastDraw)
+TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
 {
     struct Case {
         int wordClips;
         double draw;
-        bool siren;
+        const char* clip;
+        const char* move;
     };
+    fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
+                         QStringLiteral("1"));
     FakeDeck& voice = fixture.ctlPlayer3();
-    for (const Case& c : {Case{0, 0.3, true}, Case{3, 0.99, true}, Case{3, 0.5, false}}) {
+    const Case cases[] = {{0, 0.3, "siren.wav", "ZubScratchRight"},
+                          {3, 0.99, "siren.wav", "ZubScratchRight"},
+                          {3, 0.5, "Word3.wav", "SaySomething"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.wordClips) + " clips, draw " + std::to_string(c.draw));
         Random::setSource([draw = c.draw] { return draw; });
         v().WordClipCount = c.wordClips;
@@ -372,11 +378,9 @@ TEST_F(ControllerCommandsTest, ZuzuPlaysTheSirenOnTheLastDraw)
 
         send(QStringLiteral("Zuzu"));
 
-        EXPECT_EQ(v().CurrentMove, c.siren ? "ZubScratchRight" : "ZubRight");
-        EXPECT_EQ(v().MoveStep, c.siren ? 0 : 4);
-        EXPECT_EQ(voice.loadHistory, c.siren
-                                         ? QStringList{fixture.appFolder() + "/DJWords/siren.wav"}
-                                         : QStringList());
+        EXPECT_EQ(v().CurrentMove, c.move);
+        EXPECT_EQ(v().MoveStep, 0);
+        EXPECT_EQ(voice.loadHistory, QStringList{fixture.appFolder() + "/DJWords/" + c.clip});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "core/SettingsStore.h"
 #include "soundtest/frmScript.h"
 
 #include <QDir>
@@ -96,6 +97,23 @@ TEST_F(SoundTestPanelTest, MoveNextStopsAtTheLastEntry)
     panel->lstFiles->setCurrentRow(0);
     panel->cmdPlayNext->click();
     EXPECT_EQ(panel->lstFiles->currentRow(), 1);
+}
+
+TEST_F(SoundTestPanelTest, PlaySaysTheSelectedClipFromTheWordsFolder)
+{
+    fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
+                         QStringLiteral("1"));
+    load(fixture.makeMusicFolder(QStringLiteral("clips"), {"only here.wav"}));
+    FakeDeck& voice = fixture.ctlPlayer3();
+    voice.loadHistory.clear();
+
+    panel->cmdPlay->click();
+    EXPECT_TRUE(voice.loadHistory.isEmpty());
+
+    panel->lstFiles->setCurrentRow(0);
+    panel->cmdPlay->click();
+    EXPECT_EQ(voice.loadHistory, QStringList{fixture.vars().WordsFolder + "only here.wav"});
+    EXPECT_EQ(fixture.vars().CurrentMove, "SaySomething");
 }
 
 TEST_F(SoundTestPanelTest, EffectButtonsPlayTheirClipsAndVolumeTurnsTheMusicDown)
