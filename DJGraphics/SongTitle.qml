@@ -26,40 +26,48 @@ Item {
         color: "black"
     }
 
+    // The stage lays a few small patches over this strip (below y 100 from
+    // x 42 to 280, and one at x 129 to 144 around y 70), so the text keeps
+    // right of them and above them and the panel ends above the lowest.
     Rectangle {
         id: panel
-        anchors.fill: parent
-        anchors.margins: 3
+        x: 3
+        y: 3
+        width: root.width - 6
+        height: 124
         radius: 10
         color: "#07070c"
         border.color: "#00e5ff"
         border.width: 2
         clip: true
 
-        // Accent bar on the left.
+        // A record turning on the left while the strip plays.
         Rectangle {
-            x: 14
-            y: 16
-            width: 5
-            height: panel.height - 32
-            radius: 2
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#ff2bd6" }
-                GradientStop { position: 1.0; color: "#00e5ff" }
+            x: 22; y: 10; width: 102; height: 102; radius: 51
+            color: "#050508"
+            border.color: "#3a3a55"
+            border.width: 2
+            Rectangle { anchors.centerIn: parent; width: 74; height: 74; radius: 37; color: "transparent"; border.color: "#1c1c2a"; border.width: 2 }
+            Rectangle { anchors.centerIn: parent; width: 34; height: 34; radius: 17; color: "#ff2bd6" }
+            Rectangle {
+                x: 51 + 28 * Math.cos(root.progress * 4 * Math.PI) - 3
+                y: 51 + 28 * Math.sin(root.progress * 4 * Math.PI) - 3
+                width: 6; height: 6; radius: 3
+                color: "white"
             }
         }
 
         Column {
-            x: 34
-            y: 10
-            width: panel.width - 52
-            spacing: 2
+            x: 146
+            y: 6
+            width: panel.width - 160
+            spacing: 1
 
             Text {
                 width: parent.width
                 text: root.sSongTitle
                 elide: Text.ElideRight
-                font.pixelSize: 38
+                font.pixelSize: 36
                 font.bold: true
                 color: "white"
                 style: Text.Outline
@@ -74,17 +82,17 @@ Item {
             }
             Text {
                 width: parent.width
-                topPadding: 4
+                topPadding: 2
                 text: root.sSongArtist
                 elide: Text.ElideRight
-                font.pixelSize: 26
+                font.pixelSize: 24
                 color: "#00e5ff"
             }
             Text {
                 width: parent.width
                 text: root.sSongFolder
                 elide: Text.ElideMiddle
-                font.pixelSize: 15
+                font.pixelSize: 16
                 color: "#39ff14"
                 opacity: 0.8
             }

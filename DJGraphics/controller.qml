@@ -1,9 +1,18 @@
 import QtQuick
 import QtQuick.Shapes
+import "keys.js" as K
 
-// The controller's face: a console with glowing buttons, each sending its
-// command to the program. The level meter dances while the scene plays.
-// Drawn on a 780 x 253 design and scaled to the surface.
+// The controller's face: a dark console with glowing buttons, one for each of
+// the program's 29 commands. The window cuts the face to one of five
+// outlines, so the buttons sit in the part each outline opens:
+// - the bar along the bottom (every outline): transport, volume, rate,
+//   the shout-out and the window buttons;
+// - the upper panel (the bar with the lists): the queue and request buttons
+//   around the play list, the genre box and the pick list;
+// - the left panel (compact view): the logo, the meter and the song box;
+// - the side panel beside it: the settings of the song now playing.
+// The program lays its own list boxes and song box over the dark recessed
+// panels. Drawn on a 780 x 253 design and scaled to the surface.
 Item {
     id: root
     width: 780
@@ -17,11 +26,49 @@ Item {
 
     signal fsCommand(string command, string args)
 
-    // How high the meter's column stands at the current frame, 0 to 1.
-    function level(column) {
-        const t = frame * 2 * Math.PI / totalFrames;
-        return 0.5 + 0.3 * Math.sin(t * 2 + column * 1.3) + 0.2 * Math.sin(t * 3 + column * 0.7);
-    }
+    readonly property color cyan: "#00e5ff"
+    readonly property color magenta: "#ff2bd6"
+    readonly property color green: "#39ff14"
+    readonly property color yellow: "#ffe14d"
+    readonly property color red: "#ff3355"
+
+    // Every button: its command, its label and where it sits on the face.
+    readonly property var buttons: [
+        // The bar: transport in the deep part on the left...
+        { command: "Prev", label: "\u25C0\u25C0", x: 30, y: 210, w: 46, h: 34, glow: cyan, big: true },
+        { command: "PlaySong", label: "\u25B6", x: 80, y: 210, w: 46, h: 34, glow: green, big: true },
+        { command: "StopSong", label: "\u25A0", x: 130, y: 210, w: 46, h: 34, glow: magenta, big: true },
+        { command: "Next", label: "\u25B6\u25B6", x: 180, y: 210, w: 46, h: 34, glow: cyan, big: true },
+        // ...and the rest along the strip.
+        { command: "VolumeDown2", label: "VOL \u2212", x: 252, y: 210, w: 44, h: 20, glow: yellow },
+        { command: "VolumeUp2", label: "VOL +", x: 298, y: 210, w: 44, h: 20, glow: yellow },
+        { command: "RateDown", label: "RATE \u2212", x: 358, y: 210, w: 50, h: 20, glow: green },
+        { command: "RateUp", label: "RATE +", x: 410, y: 210, w: 50, h: 20, glow: green },
+        { command: "Zuzu", label: "ZUZU!", x: 464, y: 210, w: 50, h: 20, glow: magenta },
+        { command: "ShowConsole", label: "LISTS", x: 518, y: 210, w: 44, h: 20, glow: cyan },
+        { command: "SettingsLeft", label: "SONG", x: 564, y: 210, w: 42, h: 20, glow: cyan },
+        { command: "Preferences", label: "SETUP", x: 608, y: 210, w: 44, h: 20, glow: cyan },
+        { command: "Enlarge", label: "STAGE", x: 654, y: 210, w: 44, h: 20, glow: cyan },
+        { command: "Minimize", label: "\u2581", x: 702, y: 210, w: 30, h: 20, glow: cyan },
+        { command: "Close", label: "\u2715", x: 736, y: 210, w: 30, h: 20, glow: red },
+        // The side panel: the song now playing.
+        { command: "Begin", label: "BEGIN", x: 362, y: 31, w: 56, h: 18, glow: green },
+        { command: "End", label: "END", x: 421, y: 31, w: 56, h: 18, glow: green },
+        { command: "Lyrics", label: "LYRICS", x: 480, y: 31, w: 56, h: 18, glow: magenta },
+        { command: "VolumeDown", label: "VOL \u2212", x: 362, y: 51, w: 56, h: 18, glow: yellow },
+        { command: "VolumeUp", label: "VOL +", x: 421, y: 51, w: 56, h: 18, glow: yellow },
+        { command: "defaults", label: "DEFAULT", x: 480, y: 51, w: 56, h: 18, glow: red },
+        // The upper panel: tabs over the song box and the play list, the
+        // queue buttons, the requests.
+        { command: "SingleSong", label: "SONG INFO", x: 28, y: 82, w: 100, h: 22, glow: cyan },
+        { command: "info", label: "ADD FILE\u2026", x: 140, y: 82, w: 108, h: 22, glow: green },
+        { command: "SongList", label: "PLAY LIST", x: 254, y: 82, w: 76, h: 22, glow: cyan },
+        { command: "MoveUp", label: "\u25B2", x: 356, y: 82, w: 26, h: 22, glow: cyan },
+        { command: "MoveDown", label: "\u25BC", x: 382, y: 82, w: 26, h: 22, glow: cyan },
+        { command: "RemoveItem", label: "\u2715", x: 408, y: 82, w: 26, h: 22, glow: red },
+        { command: "SaveList", label: "SAVE", x: 434, y: 82, w: 38, h: 22, glow: yellow },
+        { command: "Request", label: "REQUEST", x: 707, y: 97, w: 66, h: 21, glow: magenta }
+    ]
 
     Rectangle {
         anchors.fill: parent
@@ -35,28 +82,64 @@ Item {
         anchors.centerIn: parent
         scale: Math.min(root.width / width, root.height / height)
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: 16
-            border.color: "#3a3a4a"
-            border.width: 2
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#1c1c28" }
-                GradientStop { position: 1.0; color: "#09090e" }
+        // The console body behind the left, side and upper panels.
+        Panel { x: 22; y: 2; width: 334; height: 206 }
+        Panel { x: 354; y: 27; width: 187; height: 52 }
+        Panel { x: 22; y: 71; width: 754; height: 137 }
+
+        // The bar, following the outline's own edge.
+        Shape {
+            ShapePath {
+                strokeColor: root.cyan
+                strokeWidth: 2
+                fillGradient: LinearGradient {
+                    x1: 0; y1: 207; x2: 0; y2: 247
+                    GradientStop { position: 0.0; color: "#22223a" }
+                    GradientStop { position: 1.0; color: "#08080e" }
+                }
+                startX: 23; startY: 208
+                PathLine { x: 23; y: 236 }
+                PathLine { x: 27; y: 239 }
+                PathLine { x: 31; y: 246 }
+                PathLine { x: 231; y: 246 }
+                PathLine { x: 241; y: 240 }
+                PathLine { x: 248; y: 231 }
+                PathLine { x: 766; y: 231 }
+                PathLine { x: 774; y: 223 }
+                PathLine { x: 774; y: 208 }
+                PathLine { x: 23; y: 208 }
             }
         }
 
+        // Recessed wells under the program's own boxes.
+        Well { x: 26; y: 109; width: 224; height: 99 }
+        Well { x: 252; y: 109; width: 221; height: 97 }
+        Well { x: 477; y: 95; width: 228; height: 25 }
+        Well { x: 477; y: 117; width: 289; height: 84 }
         Text {
-            x: 24
-            y: 10
+            x: 480; y: 76
+            text: "GENRE \u00B7 PICK A SONG"
+            font.pixelSize: 11
+            font.bold: true
+            font.letterSpacing: 1
+            color: root.magenta
+        }
+
+        Text {
+            x: 36; y: 26
             text: "DJ ZUZU"
-            font.pixelSize: 24
+            font.pixelSize: 28
             font.bold: true
             font.letterSpacing: 3
             color: "#ffd6f6"
             style: Text.Outline
-            styleColor: "#ff2bd6"
+            styleColor: root.magenta
+        }
+        Text {
+            x: 38; y: 58
+            text: "Vantrel 1.0"
+            font.pixelSize: 10
+            color: root.cyan
         }
 
         // Level meter: twelve columns of five lights, lit from the bottom.
@@ -66,136 +149,80 @@ Item {
                 required property int index
                 readonly property int column: Math.floor(index / 5)
                 readonly property int step: index % 5
-                x: 560 + column * 16
-                y: 12 + (4 - step) * 6
-                width: 12
-                height: 4
+                x: 196 + column * 12
+                y: 30 + (4 - step) * 7
+                width: 9
+                height: 5
                 radius: 1
-                color: step >= 4 ? "#ff2bd6" : step >= 3 ? "#ffe14d" : "#39ff14"
-                opacity: (step + 0.5) / 5 < root.level(column) ? 1 : 0.15
+                color: step >= 4 ? root.magenta : step >= 3 ? root.yellow : root.green
+                opacity: (step + 0.5) / 5 < K.level(root.frame, column) ? 1 : 0.15
             }
         }
 
-        Rectangle {
-            x: 20
-            y: 46
-            width: 740
-            height: 1
-            color: "#3000e5ff"
-        }
-
-        Row {
-            x: 19
-            y: 60
-            spacing: 14
-            Repeater {
-                model: [
-                    { command: "Prev", label: "PREV", glow: "#00e5ff",
-                      icon: "M21 5 L13 12 L21 19 Z M14 5 L6 12 L14 19 Z M6 5 L3 5 L3 19 L6 19 Z" },
-                    { command: "PlaySong", label: "PLAY", glow: "#39ff14",
-                      icon: "M7 4 L20 12 L7 20 Z" },
-                    { command: "StopSong", label: "STOP", glow: "#ff2bd6",
-                      icon: "M6 6 L18 6 L18 18 L6 18 Z" },
-                    { command: "Next", label: "NEXT", glow: "#00e5ff",
-                      icon: "M3 5 L11 12 L3 19 Z M10 5 L18 12 L10 19 Z M18 5 L21 5 L21 19 L18 19 Z" },
-                    { command: "VolumeDown", label: "VOL -", glow: "#ffe14d",
-                      icon: "M3 9 L7 9 L12 5 L12 19 L7 15 L3 15 Z M15 11 L21 11 L21 13 L15 13 Z" },
-                    { command: "VolumeUp", label: "VOL +", glow: "#ffe14d",
-                      icon: "M3 9 L7 9 L12 5 L12 19 L7 15 L3 15 Z M15 11 L17 11 L17 9 L19 9 L19 11 L21 11 L21 13 L19 13 L19 15 L17 15 L17 13 L15 13 Z" }
-                ]
-                ConsoleButton {
-                    required property var modelData
-                    command: modelData.command
-                    label: modelData.label
-                    glow: modelData.glow
-                    icon: modelData.icon
-                    onActivated: root.fsCommand(command, "")
-                }
-            }
-        }
-
-        Row {
-            x: 25
-            y: 176
-            spacing: 14
-            Repeater {
-                model: [
-                    { command: "Enlarge", label: "ENLARGE", glow: "#00e5ff",
-                      icon: "M3 3 L10 3 L10 5 L5 5 L5 10 L3 10 Z M21 3 L21 10 L19 10 L19 5 L14 5 L14 3 Z M3 21 L3 14 L5 14 L5 19 L10 19 L10 21 Z M21 21 L14 21 L14 19 L19 19 L19 14 L21 14 Z" },
-                    { command: "ShowConsole", label: "CONSOLE", glow: "#00e5ff",
-                      icon: "M2 4 L22 4 L22 20 L2 20 Z M4 8 L4 18 L20 18 L20 8 Z M6 10 L10 13 L6 16 L6 14.5 L8 13 L6 11.5 Z" },
-                    { command: "Preferences", label: "SETUP", glow: "#00e5ff",
-                      icon: "M3 6 L21 6 L21 7.5 L3 7.5 Z M3 11.25 L21 11.25 L21 12.75 L3 12.75 Z M3 16.5 L21 16.5 L21 18 L3 18 Z M7 4 L10 4 L10 9.5 L7 9.5 Z M14 9.25 L17 9.25 L17 14.75 L14 14.75 Z M9 14.5 L12 14.5 L12 20 L9 20 Z" },
-                    { command: "Close", label: "CLOSE", glow: "#ff3355",
-                      icon: "M5 7 L7 5 L12 10 L17 5 L19 7 L14 12 L19 17 L17 19 L12 14 L7 19 L5 17 L10 12 Z" }
-                ]
-                ConsoleButton {
-                    required property var modelData
-                    command: modelData.command
-                    label: modelData.label
-                    glow: modelData.glow
-                    icon: modelData.icon
-                    small: true
-                    onActivated: root.fsCommand(command, "")
-                }
+        Repeater {
+            model: root.buttons
+            ConsoleButton {
+                required property var modelData
+                objectName: modelData.command
+                x: modelData.x
+                y: modelData.y
+                width: modelData.w
+                height: modelData.h
+                label: modelData.label
+                glow: modelData.glow
+                big: modelData.big === true
+                onActivated: root.fsCommand(modelData.command, "")
             }
         }
     }
 
-    // A button that glows in its colour, brighter under the mouse. Its object
-    // name is its command.
+    component Panel: Rectangle {
+        radius: 8
+        border.color: "#3a3a5a"
+        border.width: 2
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#1c1c2c" }
+            GradientStop { position: 1.0; color: "#0c0c14" }
+        }
+    }
+
+    component Well: Rectangle {
+        radius: 3
+        color: "black"
+        border.color: "#2a2a40"
+        border.width: 2
+    }
+
+    // A button that glows in its colour, brighter under the mouse and lit
+    // while pressed.
     component ConsoleButton: Item {
         id: button
         signal activated
-        property string command
         property string label
         property color glow
-        property string icon
-        property bool small: false
+        property bool big: false
 
-        objectName: command
-        width: small ? 172 : 112
-        height: small ? 58 : 102
-
-        // Halo.
         Rectangle {
             anchors.fill: parent
-            anchors.margins: -4
-            radius: 14
+            anchors.margins: -2
+            radius: 7
             color: "transparent"
             border.color: button.glow
-            border.width: 4
-            opacity: mouse.containsMouse ? 0.35 : 0.12
+            border.width: 2
+            opacity: mouse.containsMouse ? 0.5 : 0.15
         }
         Rectangle {
             anchors.fill: parent
-            radius: 10
-            color: mouse.pressed ? Qt.rgba(button.glow.r, button.glow.g, button.glow.b, 0.35) : "#101018"
+            radius: 5
+            color: mouse.pressed ? Qt.rgba(button.glow.r, button.glow.g, button.glow.b, 0.4) : "#101018"
             border.color: button.glow
-            border.width: 2
-        }
-        Shape {
-            id: glyph
-            width: 24
-            height: 24
-            scale: button.small ? 1.1 : 1.7
-            x: button.small ? 20 : (button.width - width) / 2
-            y: button.small ? (button.height - height) / 2 : 24
-            ShapePath {
-                fillColor: button.glow
-                strokeWidth: -1
-                fillRule: ShapePath.OddEvenFill
-                PathSvg { path: button.icon }
-            }
+            border.width: 1.5
         }
         Text {
-            anchors.horizontalCenter: button.small ? undefined : parent.horizontalCenter
-            x: button.small ? 58 : 0
-            y: button.small ? (button.height - height) / 2 : button.height - height - 10
+            anchors.centerIn: parent
             text: button.label
-            font.pixelSize: button.small ? 16 : 13
+            font.pixelSize: button.big ? 18 : 10
             font.bold: true
-            font.letterSpacing: 2
             color: mouse.containsMouse ? "white" : button.glow
         }
         MouseArea {

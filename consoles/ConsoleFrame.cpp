@@ -53,3 +53,17 @@ ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList)
     }
     return frame;
 }
+
+void ConsoleFrame::FillSectionList(const QString& ownSection)
+{
+    m_ownSection = ownSection;
+    cboSection->clear();
+    cboSection->addItems(kConsoleSections);
+    reselectOwnSection();
+}
+
+void ConsoleFrame::reselectOwnSection()
+{
+    if (cboSection && !m_ownSection.isEmpty())
+        cboSection->setCurrentIndex(cboSection->findText(m_ownSection));
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -18,4 +21,22 @@ struct ConsoleFrame {
     // Builds the frame on window; the operating-system console has no Section
     // list and its Done button reads "NEXT >>".
     static ConsoleFrame build(QWidget& window, bool withSectionList);
+
+    // Fills the Section list with every section and shows the console's own.
+    void FillSectionList(const QString& ownSection);
+    // A console that comes to the front shows its own name again, whatever
+    // was last chosen in its list.
+    void reselectOwnSection();
+
+private:
+    QString m_ownSection;
+};
+
+// The Section list's entries, in order.
+inline const QStringList kConsoleSections = {
+    QStringLiteral("Music Locations"),
+    QStringLiteral("Banner Setup"),
+    QStringLiteral("Pager Setup"),
+    QStringLiteral("Character Animations"),
+    QStringLiteral("Change Operating System"),
 };

@@ -1,10 +1,16 @@
 #include "consoles/frmConsole4.h"
 
+#include "consoles/ConsoleNavigation.h"
+#include "consoles/frmConsole1.h"
+#include "consoles/frmConsole2.h"
+#include "controller/frmController.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/Program.h"
+#include "core/SettingsStore.h"
 #include "core/Twips.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +20,17 @@
 namespace {
 
 const QString kChooseOperatingSystem = QStringLiteral("(Choose Operating System)");
+const QString kWindowsXP = QStringLiteral("Windows XP");
+
+// The messages and moves every user starts with; the second banner line
+// advertises the product's address (a reserved example domain).
+const QStringList kDefaultPagerMessages = {QStringLiteral("DJ ZUZU"), QStringLiteral("VANTREL!")};
+const QStringList kDefaultBannerMessages = {QStringLiteral("Welcome to DJ Zuzu: Vantrel 1.0"),
+                                            QStringLiteral("VISIT WWW.DJZUZU.EXAMPLE"),
+                                            QStringLiteral("THIS IS A COOL PRODUCT")};
+const QStringList kMovesSwitchedOn = {QStringLiteral("ZubBanner"), QStringLiteral("ZubPage"),
+                                      QStringLiteral("ZubShot"), QStringLiteral("ZubBeer"),
+                                      QStringLiteral("ZubPoint")};
 
 QString welcomeText()
 {
@@ -42,6 +59,7 @@ frmConsole4::frmConsole4(Program& program) : m_program(program)
     Twips::place(cboOperatingSystem, 3435, 3465, 2475, 315);
     connect(cboOperatingSystem, qOverload<int>(&QComboBox::activated), this,
             [this] { cboOperatingSystem_Click(); });
+    connect(frame.cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
 }
 
 void frmConsole4::Form_Activate()
@@ -49,8 +67,8 @@ void frmConsole4::Form_Activate()
     skipOnFailure([&] { lblWelcome->setText(welcomeText()); });
     skipOnFailure([&] {
         cboOperatingSystem->clear();
-        cboOperatingSystem->addItems({QStringLiteral("Windows 2000"), QStringLiteral("Windows XP"),
-                                      kChooseOperatingSystem});
+        cboOperatingSystem->addItems(
+            {QStringLiteral("Windows 2000"), QStringLiteral("Windows XP"), kChooseOperatingSystem});
         cboOperatingSystem->setCurrentText(kChooseOperatingSystem);
     });
     m_program.vars.ControllerState = 3;
@@ -69,6 +87,46 @@ void frmConsole4::cboOperatingSystem_Click()
         frame.cmdSave->setEnabled(true);
 }
 
+void frmConsole4::OpenFromSectionList()
+{
+    m_fromSectionList = true;
+    frame.cmdSave->setEnabled(true);
+}
+
+void frmConsole4::cmdSave_Click()
+{
+    SharedVariables& v = m_program.vars;
+    SettingsStore& store = m_program.store();
+    const QString chosen = cboOperatingSystem->currentText();
+    store.save(QStringLiteral("Operating System"), QStringLiteral("Version"), chosen);
+    for (const QString& message : kDefaultPagerMessages)
+        store.save(QStringLiteral("Pager"), message, message);
+    for (const QString& message : kDefaultBannerMessages)
+        store.save(QStringLiteral("Banner"), message, message);
+    const QString animations = QStringLiteral("Character Animations");
+    for (const QString& move : kMovesSwitchedOn)
+        store.save(animations, move, QStringLiteral("1"));
+    v.WindowShapeOffset = chosen == kWindowsXP ? 5 : 0;
+    v.OperatingSystemName = chosen;
+
+    Program& program = m_program;
+    if (m_fromSectionList) {
+        // The character console is loaded whenever the Section list is in
+        // use, and its Done would store its boxes over the moves just
+        // switched on; its boxes follow them instead.
+        frmConsole1& character = program.window<frmConsole1>();
+        for (QCheckBox* box : {character.chkBanners, character.chk2Way, character.chkTakeShot,
+                               character.chkDrinkBeer, character.chkWave}) {
+            box->setEnabled(true);
+            box->setChecked(true);
+        }
+        program.window<frmController>().ChangePlayerState();
+        character.FinishSettings();
+        return;
+    }
+    ConsoleNavigation::bringToFront(program.window<frmConsole2>());
+}
+
 void frmConsole4::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -79,5 +137,7 @@ void frmConsole4::changeEvent(QEvent* event)
 void frmConsole4::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    m_program.unload<frmConsole4>();
+    Program& program = m_program;
+    program.unload<frmConsole4>();
+    ConsoleNavigation::closedByCloseBox(program);
 }

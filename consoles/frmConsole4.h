@@ -18,6 +18,11 @@ public:
     void Form_Load() {}
     void Form_Unload() {}
     void Form_Activate();
+    // Opened through the Section list: NEXT >> is enabled at once and, when
+    // pressed, closes the consoles instead of leading on to the music
+    // locations.
+    void OpenFromSectionList();
+    void cmdSave_Click();
 
     ConsoleFrame frame;
     QLabel* lblWelcome = nullptr;
@@ -32,4 +37,5 @@ private:
     void cboOperatingSystem_Click();
 
     Program& m_program;
+    bool m_fromSectionList = false;
 };

@@ -1,5 +1,7 @@
 #include "controller/frmController.h"
 
+#include "consoles/ConsoleNavigation.h"
+#include "consoles/frmConsole2.h"
 #include "controller/ButtonPictures.h"
 #include "controller/ImageButton.h"
 #include "controller/WindowShapes.h"
@@ -7,6 +9,8 @@
 #include "core/Failure.h"
 #include "core/Program.h"
 #include "core/Twips.h"
+#include "library/GenreListing.h"
+#include "platform/Dialogs.h"
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
 #include "soundtest/frmScript.h"
@@ -104,6 +108,7 @@ void frmController::createControls()
     cboGenres->setEditable(true);
     Colours::paint(cboGenres, kListText, Qt::black);
     Twips::place(cboGenres, 7185, 1440, 3360, 315);
+    connect(cboGenres, qOverload<int>(&QComboBox::activated), this, [this] { cboGenres_Click(); });
 
     txtSongInfo = new QTextEdit(m_inside);
     txtSongInfo->setFrameStyle(QFrame::NoFrame);
@@ -243,7 +248,25 @@ void frmController::CreatePolygon(QWidget& oWindow, const QString& strCoordinate
     WindowShapes::applyOutline(oWindow, WindowShapes::parseCoordinates(strCoordinates, offset));
 }
 
-void frmController::cboGenres_Click() {}
+void frmController::cboGenres_Click()
+{
+    const SharedVariables& v = m_program.vars;
+    QString folder;
+    try {
+        folder = GenreListing::FolderOfGenre(v.FolderSettings, cboGenres->currentText());
+    } catch (const Failure& failure) {
+        // Start-up lists before it has counted the locations: nothing to say then.
+        if (failure.kind() == FailureKind::TypeMismatch && v.MusicFolderCount != 0) {
+            Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
+                             QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
+            ConsoleNavigation::bringToFront(m_program.window<frmConsole2>());
+            return;
+        }
+    } catch (const std::exception&) {
+    }
+    lstPickList->clear();
+    lstPickList->addItems(GenreListing::ListFolder(folder));
+}
 
 void frmController::closeEvent(QCloseEvent* event)
 {

@@ -3,6 +3,11 @@
 // the behaviour; until that code is in, the forwarding does nothing.
 #include "controller/frmController.h"
 
+#include "consoles/ConsoleNavigation.h"
+#include "consoles/frmConsole1.h"
+#include "consoles/frmConsole2.h"
+#include "core/Program.h"
+
 void frmController::SwitchSong(int, int) {}
 
 void frmController::RemoveQueueRow(int) {}
@@ -25,6 +30,12 @@ QString frmController::GetGenreName(const QString&, const QString&)
     return QString();
 }
 
-void frmController::ShowPreferences() {}
+void frmController::ShowPreferences()
+{
+    ConsoleNavigation::bringToFront(m_program.window<frmConsole1>());
+}
 
-void frmController::ShowMusicLocations() {}
+void frmController::ShowMusicLocations()
+{
+    ConsoleNavigation::bringToFront(m_program.window<frmConsole2>());
+}

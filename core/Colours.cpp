@@ -16,7 +16,7 @@ QFont font(const QString& family, double pointSize, bool bold)
         family == QLatin1String("Lucida Console"))
         designed.setStyleHint(QFont::Monospace);
     else if (family == QLatin1String("Impact"))
-        designed.setStyleHint(QFont::Decorative);
+        designed.setStyleHint(QFont::SansSerif);
     return designed;
 }
 

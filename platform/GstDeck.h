@@ -8,7 +8,15 @@ class QWidget;
 
 // A media deck on one GStreamer playbin. Sound goes to the desktop's audio
 // output, or to a clocked null sink where there is none; video frames are
-// painted on the deck's own picture widget, a child of the stage.
+// painted on the deck's own picture widget, a child of the stage. Without a
+// picture parent (the voice deck) video is not decoded at all.
+//
+// A file is opened, and its duration known, before setFileName returns; a
+// file that will not open leaves the deck unloaded with an empty file name.
+// A loaded deck rests at 0 and reports Stopped until play() or pause(). At the
+// end of a file it reports Stopped with the position equal to the duration
+// until the next seek, play or stop; play() then starts over. The rate stays
+// in force across files, and a volume above 0 counts as 0.
 class GstDeck : public MediaDeck {
 public:
     explicit GstDeck(QWidget* pictureParent);
@@ -39,4 +47,6 @@ protected:
 private:
     class Pipeline;
     std::unique_ptr<Pipeline> m_pipeline;
+    QString m_fileName;
+    int m_volume = 0;
 };

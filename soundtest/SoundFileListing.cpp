@@ -1,7 +1,8 @@
 #include "soundtest/SoundFileListing.h"
 
+#include "library/ListingSort.h"
+
 #include <QDir>
-#include <algorithm>
 
 namespace SoundFileListing {
 

@@ -25,8 +25,11 @@ TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
     // During a video track a talk move asks for nothing else, so the move the
     // check set stays visible after the tick.
     v().CurrentTrackPath = QStringLiteral("/music/clip.mpg");
-    v().TalkInterval = 4;
     v().CurrentMove = QStringLiteral("ZubBeer");
+    // An interval of 0 resets the count at the next tick, whatever came before.
+    v().TalkInterval = 0;
+    fixture.tick(1);
+    v().TalkInterval = 4;
     fixture.tick(5);
     EXPECT_EQ(v().CurrentMove, "ZubBeer");
 

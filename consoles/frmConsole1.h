@@ -1,0 +1,53 @@
+#pragma once
+
+#include "consoles/ConsoleFrame.h"
+
+#include <QWidget>
+
+class Program;
+class QCheckBox;
+
+// The "Character Animations" section: which optional moves and voice features
+// the character uses and whether the stage is undocked. It keeps the banner
+// and pager flags the message consoles show, moves between the sections and
+// applies every console's settings when the consoles close with Done.
+class frmConsole1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmConsole1(Program& program);
+
+    void Form_Load();
+    void Form_Unload() {}
+
+    ConsoleFrame frame;
+    QCheckBox* chkWave = nullptr;
+    QCheckBox* chkDrinkBeer = nullptr;
+    QCheckBox* chkTakeShot = nullptr;
+    QCheckBox* chkEatChips = nullptr;
+    QCheckBox* chkShouts = nullptr;
+    QCheckBox* chkIntros = nullptr;
+    QCheckBox* chkSplitScreen = nullptr;
+    // The banner and pager flags, shown on the message consoles.
+    QCheckBox* chkBanners = nullptr;
+    QCheckBox* chk2Way = nullptr;
+
+    void LoadCharacterPreferences();
+    // Stores everything, commits the music locations, rebuilds the genres,
+    // places the stage, closes every console and brings the stage back.
+    void FinishSettings();
+    // Brings the console of a section to the front, loading it if need be.
+    void ChooseSection(const QString& strSection);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QCheckBox* addBox(const QString& caption, int left, int top, int width, int height);
+    // The flag may be set only while its message section holds messages.
+    void applyFlagRule(QCheckBox* flag, const QString& messageSection, const QString& key);
+    void storeBoxes();
+    void placeStage();
+
+    Program& m_program;
+};

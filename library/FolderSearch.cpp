@@ -1,0 +1,83 @@
+#include "library/FolderSearch.h"
+
+#include "core/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kAvailableFolders = QStringLiteral("AvailableFolders");
+
+// Files looked at per folder before it is given up as holding no music.
+constexpr int kFilesLookedAt = 16;
+
+bool isSkipped(const QString& folderPath)
+{
+    const QString upper = folderPath.toUpper();
+    for (const char* word : {"System", "recycle", "Windows", "WINNT"}) {
+        if (upper.contains(QString::fromLatin1(word).toUpper()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FolderSearch::FolderSearch(SettingsStore& store, Progress progress, Lister lister)
+    : m_store(store), m_progress(std::move(progress)), m_lister(std::move(lister))
+{
+}
+
+std::optional<FolderSearch::Listing> FolderSearch::listFolder(const QString& folderPath)
+{
+    const QFileInfo folder(folderPath);
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())
+        return std::nullopt;
+    const QDir dir(folderPath);
+    Listing listing;
+    listing.fileNames = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QFileInfoList subFolders =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& subFolder : subFolders)
+        listing.subFolderPaths << subFolder.filePath();
+    return listing;
+}
+
+bool FolderSearch::isMusicFolder(const QStringList& fileNames) const
+{
+    int lookedAt = 0;
+    for (const QString& name : fileNames) {
+        ++lookedAt;
+        const QString extension = name.right(4).toUpper();
+        if (extension == QLatin1String(".MP3") || extension == QLatin1String(".MPG"))
+            return true;
+        if (lookedAt >= kFilesLookedAt)
+            return false;
+    }
+    return false;
+}
+
+void FolderSearch::Search(const QString& folderPath)
+{
+    const QString path = QDir::cleanPath(folderPath);
+    if (isSkipped(path))
+        return;
+    const QString realPlace = QFileInfo(path).canonicalFilePath();
+    if (realPlace.isEmpty() || m_visited.contains(realPlace))
+        return;
+    m_visited.insert(realPlace);
+
+    const std::optional<Listing> listing = m_lister(path);
+    if (!listing)
+        return;
+    // A file-system root has no name of its own and is never a location.
+    const QString ownName = QFileInfo(path).fileName();
+    if (!ownName.isEmpty() && isMusicFolder(listing->fileNames))
+        m_store.save(kAvailableFolders, path, ownName);
+
+    for (const QString& subFolder : listing->subFolderPaths) {
+        m_progress(subFolder);
+        Search(subFolder);
+    }
+}

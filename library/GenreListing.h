@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SettingsTable;
+
+// The tracks, videos and mixes of one genre's folder, as the pick lists show
+// them: "Song", "(video) - Clip", "(mix) - Party". The request double-click
+// strips the tags again and rebuilds the file name in the genre's folder.
+namespace GenreListing {
+
+// A listing holds at most this many entries; files past it are not listed.
+constexpr int kMaxEntries = 2000;
+
+// The folder (ending with "/") of the first folder entry whose name is genre,
+// exactly; "" when no entry has that name. Throws a type mismatch when the
+// folder entries were read from an empty section.
+QString FolderOfGenre(const SettingsTable& folderSettings, const QString& genre);
+
+// The pick-list text of a file: its name less the extension, tagged by kind
+// (the extension compares without regard to case); "" for a file that is not
+// a track, a video or a mix.
+QString EntryText(const QString& fileName);
+
+// The sorted entries of a folder's plain files; an empty path lists nothing.
+QStringList ListFolder(const QString& folder);
+
+} // namespace GenreListing

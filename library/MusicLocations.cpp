@@ -1,0 +1,55 @@
+#include "library/MusicLocations.h"
+
+#include "core/Failure.h"
+#include "core/SettingsStore.h"
+
+namespace MusicLocations {
+namespace {
+
+const QString kAvailableFolders = QStringLiteral("AvailableFolders");
+const QString kFolders = QStringLiteral("Folders");
+
+} // namespace
+
+LocationList ReadLocations(const SettingsStore& store)
+{
+    const SettingsTable available = store.getAll(kAvailableFolders);
+    const SettingsTable chosen = store.getAll(kFolders);
+    LocationList list;
+    list.anyAvailable = available.hasRows();
+    for (const SettingsTable::Row& row : available.rows()) {
+        Entry entry{row.first, false};
+        for (const SettingsTable::Row& chosenRow : chosen.rows()) {
+            if (chosenRow.first == entry.path) {
+                entry.ticked = true;
+                break;
+            }
+        }
+        list.entries << entry;
+    }
+    return list;
+}
+
+void RemoveLocation(SettingsStore& store, const Entry& entry)
+{
+    if (entry.ticked)
+        skipOnFailure([&] { store.deleteKey(kFolders, entry.path); });
+    store.deleteKey(kAvailableFolders, entry.path);
+}
+
+void CommitLocations(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder)
+{
+    skipOnFailure([&] { store.deleteSection(kFolders); });
+    for (const Entry& entry : entries) {
+        if (entry.ticked)
+            store.save(kFolders, entry.path, NameOf(entry.path));
+    }
+    store.save(kFolders, appFolder + QStringLiteral("/Mixes"), QStringLiteral("Mixes"));
+}
+
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace MusicLocations

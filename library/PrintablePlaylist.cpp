@@ -1,0 +1,83 @@
+#include "library/PrintablePlaylist.h"
+
+#include "core/Failure.h"
+#include "core/SettingsTable.h"
+#include "library/ListingSort.h"
+#include "platform/DesktopOpener.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringList>
+
+namespace PrintablePlaylist {
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// Only the lower-case extensions get a kind tag on the printed list.
+QString entryText(const QString& fileName)
+{
+    const QString extension = fileName.right(4);
+    const QString lowered = extension.toLower();
+    if (lowered != QLatin1String(".mp3") && lowered != QLatin1String(".mpg") &&
+        lowered != QLatin1String(".pla"))
+        return QString();
+    const QString name = fileName.chopped(4);
+    if (extension == QLatin1String(".mpg"))
+        return QStringLiteral("(video) - ") + name;
+    if (extension == QLatin1String(".pla"))
+        return QStringLiteral("(mix) - ") + name;
+    return name;
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    QStringList entries;
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (entries.size() == kMaxEntries)
+            break;
+        const QString entry = entryText(file);
+        if (!entry.isEmpty())
+            entries << entry;
+    }
+    ListingSort::sortListing(entries);
+    return entries;
+}
+
+} // namespace
+
+QString ListText(const SettingsTable& folders)
+{
+    QString text;
+    for (const SettingsTable::Row& row : folders.rows()) {
+        const QString& path = row.first;
+        if (!QFileInfo(path).isDir())
+            continue;
+        text += path + kLineEnd + QString(48, QLatin1Char('-')) + kLineEnd;
+        for (const QString& entry : folderEntries(path))
+            text += entry + kLineEnd;
+        text += kLineEnd;
+    }
+    return text;
+}
+
+QByteArray Encode(const QString& text)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolder)
+{
+    const QString filePath = appFolder + QStringLiteral("/TempFile.txt");
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Encode(ListText(folders))) < 0 ||
+        !file.commit())
+        throw Failure(FailureKind::Other, file.errorString());
+    DesktopOpener::open(filePath);
+}
+
+} // namespace PrintablePlaylist

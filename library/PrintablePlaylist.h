@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class SettingsTable;
+
+// A plain-text list of every track of every chosen location, folder by folder,
+// for the user to print and hand round at the party.
+namespace PrintablePlaylist {
+
+// A folder lists at most this many files.
+constexpr int kMaxEntries = 2000;
+
+// The list's text, lines ended by CR LF: per location its path, 48 hyphens,
+// its sorted entries and an empty line. A location that no longer exists is
+// left out.
+QString ListText(const SettingsTable& folders);
+
+// The file's bytes: UTF-16 little-endian with a byte-order mark.
+QByteArray Encode(const QString& text);
+
+// Writes the list of the chosen locations to "TempFile.txt" in the program's
+// folder, replacing the previous one, and opens it in the desktop's editor.
+// Throws when the file cannot be written.
+void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolder);
+
+} // namespace PrintablePlaylist

@@ -1,0 +1,152 @@
+#include "ProgramFixture.h"
+#include "QtPrinters.h"
+
+#include "consoles/frmConsole2.h"
+#include "controller/frmController.h"
+#include "library/GenreListing.h"
+#include "library/Genres.h"
+#include "library/ListingSort.h"
+#include "stage/frmMainDJ.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList items(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+QStringList items(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+TEST(ListingSort, AscendingOnUpperCaseAndStable)
+{
+    QStringList entries{"beta", "Alpha", "(video) - Clip", "80s", "b", "BETA", "(mix) - Party", ""};
+    ListingSort::sortListing(entries);
+    EXPECT_EQ(entries, (QStringList{"", "(mix) - Party", "(video) - Clip", "80s", "Alpha", "b",
+                                    "beta", "BETA"}));
+}
+
+TEST(Genres, SortedIntoAllThreeBoxesWithTheFirstStoredLocationOnTheController)
+{
+    ProgramFixture fixture;
+    for (const char* name : {"rock", "Blues", "80s"})
+        fixture.chooseLocation(fixture.makeMusicFolder(name, {"a.mp3"}));
+    fixture.start();
+    frmMainDJ& stage = fixture.stage();
+    const QComboBox* controllerGenres = fixture.program().find<frmController>()->cboGenres;
+
+    const QStringList sorted{"80s", "Blues", "rock"};
+    EXPECT_EQ(items(stage.cboGenres), sorted + QStringList{"Mix All Genres"});
+    EXPECT_EQ(stage.cboGenres->currentText(), "Mix All Genres");
+    EXPECT_EQ(items(stage.cboGenres2), sorted);
+    EXPECT_EQ(items(controllerGenres), sorted);
+    EXPECT_EQ(controllerGenres->currentText(), "rock");
+    EXPECT_EQ(fixture.vars().MusicFolders.rowCount(), 3);
+}
+
+TEST(Genres, WithoutLocationsTheBoxesStayEmptyAndTheCallerHearsOfIt)
+{
+    ProgramFixture fixture;
+    fixture.start();
+    fixture.stage().cboGenres->addItem("stale");
+    EXPECT_THROW(Genres::PopulateGenres(fixture.program()), Failure);
+    EXPECT_EQ(fixture.stage().cboGenres->count(), 0);
+    EXPECT_EQ(fixture.stage().cboGenres->currentText(), "");
+    EXPECT_EQ(fixture.program().find<frmController>()->cboGenres->count(), 0);
+}
+
+struct ListingCase {
+    const char* name;
+    QStringList files;
+    QStringList listed;
+};
+
+class GenreListingTest : public ::testing::TestWithParam<ListingCase> {};
+
+TEST_P(GenreListingTest, ListsTheGenreFolderSortedAndTagged)
+{
+    ProgramFixture fixture;
+    const QString folder = fixture.makeMusicFolder("Party", GetParam().files);
+    QDir(folder).mkdir("Sub.mp3");
+    fixture.chooseLocation(folder);
+    fixture.start();
+    frmController& controller = *fixture.program().find<frmController>();
+    controller.lstPickList->addItem("left over");
+    controller.cboGenres_Click();
+    EXPECT_EQ(items(controller.lstPickList), GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, GenreListingTest,
+    ::testing::Values(
+        ListingCase{"KindsInTagOrder",
+                    {"Song.mp3", "Clip.mpg", "Party.pla", "readme.txt"},
+                    {"(mix) - Party", "(video) - Clip", "Song"}},
+        ListingCase{"UpperCaseExtensions", {"SONG.MP3", "CLIP.MPG"}, {"(video) - CLIP", "SONG"}},
+        ListingCase{"UpperCasedComparison", {"beta.mp3", "Alpha.mp3"}, {"Alpha", "beta"}},
+        ListingCase{"NothingPlayable", {"notes.txt", "mp3", "songmp3"}, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(GenreListing, OnlyTheFirstFolderOfAGenreNameAndNeverAnEmptyPath)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder("a/Rock", {"first.mp3"}));
+    fixture.chooseLocation(fixture.makeMusicFolder("b/Rock", {"second.mp3"}));
+    fixture.start();
+    frmController& controller = *fixture.program().find<frmController>();
+    EXPECT_EQ(items(controller.lstPickList), QStringList{"first"});
+
+    // A genre no folder entry has: nothing is listed, not the working folder.
+    QFile(QDir::current().filePath("stray.mp3")).open(QIODevice::WriteOnly);
+    controller.cboGenres->setEditText("Jazz");
+    controller.cboGenres_Click();
+    QFile::remove(QDir::current().filePath("stray.mp3"));
+    EXPECT_EQ(controller.lstPickList->count(), 0);
+    EXPECT_EQ(GenreListing::ListFolder(QString()), QStringList());
+}
+
+TEST(GenreListing, NoFolderEntriesAfterLocationsWereCountedOpensTheLocationsConsole)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3"}));
+    fixture.start();
+    fixture.vars().FolderSettings = SettingsTable();
+    frmController& controller = *fixture.program().find<frmController>();
+    controller.cboGenres_Click();
+
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    const ScriptedDialogs::Message& shown = fixture.dialogs.messages.first();
+    EXPECT_EQ(shown.text, "You must have at least 1 music location set");
+    EXPECT_EQ(shown.title, "No Music Locations");
+    EXPECT_EQ(shown.icon, Dialogs::Icon::Critical);
+    ASSERT_TRUE(fixture.program().isLoaded<frmConsole2>());
+    EXPECT_TRUE(fixture.program().find<frmConsole2>()->isVisible());
+    EXPECT_EQ(items(controller.lstPickList), QStringList{"a"});
+}
+
+TEST(GenreListing, PickingAGenreInTheBoxListsIt)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"r.mp3"}));
+    fixture.chooseLocation(fixture.makeMusicFolder("Jazz", {"j.mp3"}));
+    fixture.start();
+    QComboBox* genres = fixture.program().find<frmController>()->cboGenres;
+    genres->setCurrentIndex(genres->findText("Jazz"));
+    emit genres->activated(genres->currentIndex());
+    EXPECT_EQ(items(fixture.program().find<frmController>()->lstPickList), QStringList{"j"});
+}
+
+} // namespace

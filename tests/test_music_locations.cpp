@@ -1,0 +1,221 @@
+#include "ProgramFixture.h"
+#include "QtPrinters.h"
+
+#include "consoles/frmConsole1.h"
+#include "consoles/frmConsole2.h"
+#include "consoles/frmConsole3.h"
+#include "consoles/frmConsole4.h"
+#include "controller/frmController.h"
+#include "core/SettingsStore.h"
+#include "stage/frmMainDJ.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFolders = QStringLiteral("Folders");
+const QString kAvailable = QStringLiteral("AvailableFolders");
+const QString kPrompt = QStringLiteral(
+    "Please choose the folder that contains MP3s or MPGs that you would like to play.");
+
+QStringList keys(const SettingsStore& store, const QString& section)
+{
+    QStringList found;
+    const SettingsTable table = store.getAll(section);
+    for (const SettingsTable::Row& row : table.rows())
+        found << row.first;
+    return found;
+}
+
+QStringList ticked(const QListWidget* list)
+{
+    QStringList found;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            found << list->item(i)->text();
+    return found;
+}
+
+class MusicLocationsTest : public ::testing::Test {
+protected:
+    // Folders found by an earlier search; the first chosen.
+    void seed(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            const QString path = fixture.makeMusicFolder(name, {"a.mp3"});
+            fixture.store().save(kAvailable, path, name);
+            paths << path;
+        }
+        fixture.chooseLocation(paths.first());
+    }
+
+    frmConsole2& console() { return fixture.program().window<frmConsole2>(); }
+    QListWidget* list() { return console().lstMusicLocations; }
+    void tick(int row) { list()->item(row)->setCheckState(Qt::Checked); }
+    QString mixes() const { return fixture.appFolder() + "/Mixes"; }
+
+    ProgramFixture fixture;
+    QStringList paths;
+};
+
+TEST_F(MusicLocationsTest, ListTicksExactPathsOnly)
+{
+    seed({"Rock", "Jazz"});
+    fixture.store().save(kFolders, paths[1].toUpper(), "JAZZ");
+    fixture.start();
+    EXPECT_EQ(list()->count(), 2);
+    EXPECT_EQ(ticked(list()), QStringList{paths[0]});
+    EXPECT_TRUE(console().frame.cboSection->isEnabled());
+    EXPECT_EQ(console().frame.cboSection->currentText(), "Music Locations");
+    EXPECT_TRUE(fixture.vars().FoldersEdited);
+}
+
+TEST_F(MusicLocationsTest, DoneCommitsTheTicksInListOrderThenMixes)
+{
+    seed({"Rock", "Jazz", "Pop"});
+    fixture.start();
+    tick(2);
+    list()->item(0)->setCheckState(Qt::Unchecked);
+    console().frame.cmdSave->click();
+
+    EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[2], mixes()}));
+    EXPECT_EQ(fixture.store().get(kFolders, paths[2]), "Pop");
+    EXPECT_FALSE(fixture.program().isLoaded<frmConsole2>());
+    EXPECT_FALSE(fixture.vars().FoldersEdited);
+    EXPECT_EQ(fixture.program().find<frmController>()->cboGenres->currentText(), "Pop");
+    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+}
+
+TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
+{
+    fixture.start();
+    console().frame.cmdSave->click();
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    const ScriptedDialogs::Message& asked = fixture.dialogs.messages.first();
+    EXPECT_EQ(asked.title, "No music locations chosen");
+    EXPECT_EQ(asked.text, "If you do not choose any music locations, DJ Zuzu will not be able to "
+                          "play any music.\n\nDo you wish to continue without choosing music "
+                          "locations?");
+    EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
+    EXPECT_TRUE(fixture.program().isLoaded<frmConsole2>());
+    EXPECT_FALSE(fixture.store().getAll(kFolders).hasRows());
+
+    fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
+    console().frame.cmdSave->click();
+    EXPECT_EQ(keys(fixture.store(), kFolders), QStringList{mixes()});
+    EXPECT_EQ(fixture.stage().cboGenres2->itemText(0), "Mixes");
+    EXPECT_EQ(fixture.stage().cboGenres2->count(), 1);
+}
+
+TEST_F(MusicLocationsTest, AddSearchesTheChosenFolderAndLosesUncommittedTicks)
+{
+    seed({"Rock", "Jazz"});
+    const QString found = fixture.makeMusicFolder("New/Disco", {"d.MP3"});
+    fixture.start();
+    tick(1);
+    fixture.dialogs.folderAnswers << "";
+    console().cmdAddLocation->click();
+    EXPECT_EQ(ticked(list()).size(), 2);
+
+    fixture.dialogs.folderAnswers << QFileInfo(found).path();
+    console().cmdAddLocation->click();
+    EXPECT_EQ(fixture.dialogs.prompts, (QStringList{kPrompt, kPrompt}));
+    EXPECT_EQ(list()->item(2)->text(), found);
+    EXPECT_EQ(ticked(list()), QStringList{paths[0]});
+    EXPECT_EQ(console().lblFile->text(), "");
+}
+
+TEST_F(MusicLocationsTest, WithNothingAvailableTheSectionListStaysDisabled)
+{
+    const QString found = fixture.makeMusicFolder("Disco", {"d.mp3"});
+    fixture.start();
+    EXPECT_FALSE(console().frame.cboSection->isEnabled());
+    fixture.dialogs.folderAnswers << found;
+    console().cmdAddLocation->click();
+    EXPECT_EQ(list()->count(), 1);
+    EXPECT_FALSE(console().frame.cboSection->isEnabled());
+}
+
+TEST_F(MusicLocationsTest, RemoveForgetsTheCurrentEntry)
+{
+    seed({"Rock", "Jazz", "Pop"});
+    fixture.start();
+    console().cmdRemove->click();
+    EXPECT_EQ(list()->count(), 3);
+
+    // A committed location, then one ticked since the last commit.
+    list()->setCurrentRow(0);
+    console().cmdRemove->click();
+    tick(0);
+    list()->setCurrentRow(0);
+    console().cmdRemove->click();
+
+    EXPECT_EQ(list()->count(), 1);
+    EXPECT_EQ(keys(fixture.store(), kAvailable), QStringList{paths[2]});
+    EXPECT_FALSE(fixture.store().getAll(kFolders).hasRows());
+}
+
+TEST_F(MusicLocationsTest, CloseBoxThenDoneElsewhereKeepsTheChosenLocations)
+{
+    seed({"Rock", "Jazz"});
+    fixture.start();
+    list()->item(0)->setCheckState(Qt::Unchecked);
+    console().close();
+    EXPECT_FALSE(fixture.vars().FoldersEdited);
+
+    fixture.program().window<frmConsole3>().frame.cmdSave->click();
+    EXPECT_EQ(keys(fixture.store(), kFolders), QStringList{paths[0]});
+    EXPECT_EQ(fixture.program().find<frmController>()->cboGenres->currentText(), "Rock");
+}
+
+TEST_F(MusicLocationsTest, DoneOnAnotherConsoleCommitsALoadedList)
+{
+    seed({"Rock", "Jazz"});
+    fixture.start();
+    tick(1);
+    fixture.program().window<frmConsole1>().ChooseSection("Banner Setup");
+    fixture.program().find<frmConsole3>()->frame.cmdSave->click();
+    EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[0], paths[1], mixes()}));
+}
+
+TEST(FirstStart, FromTheWelcomeToAStageWithGenres)
+{
+    ProgramFixture fixture;
+    const QString music = fixture.makeMusicFolder("Music/Rock", {"Song.mp3", "Clip.mpg"});
+    fixture.start();
+    Program& program = fixture.program();
+    frmConsole4& welcome = *program.find<frmConsole4>();
+    ASSERT_TRUE(welcome.isVisible());
+    welcome.Form_Activate();
+    EXPECT_FALSE(welcome.frame.cmdSave->isEnabled());
+    welcome.cboOperatingSystem->setCurrentText("Windows 2000");
+    emit welcome.cboOperatingSystem->activated(welcome.cboOperatingSystem->currentIndex());
+    ASSERT_TRUE(welcome.frame.cmdSave->isEnabled());
+    welcome.frame.cmdSave->click();
+
+    frmConsole2& locations = *program.find<frmConsole2>();
+    ASSERT_TRUE(locations.isVisible());
+    fixture.dialogs.folderAnswers << QFileInfo(music).path();
+    locations.cmdAddLocation->click();
+    ASSERT_EQ(locations.lstMusicLocations->count(), 1);
+    locations.lstMusicLocations->item(0)->setCheckState(Qt::Checked);
+    locations.frame.cmdSave->click();
+
+    frmController& controller = *program.find<frmController>();
+    EXPECT_TRUE(controller.isVisible());
+    EXPECT_TRUE(fixture.stage().isVisible());
+    EXPECT_FALSE(program.isLoaded<frmConsole2>());
+    EXPECT_FALSE(program.isLoaded<frmConsole4>());
+    EXPECT_EQ(controller.cboGenres->currentText(), "Rock");
+    EXPECT_EQ(controller.cboGenres->count(), 2);
+    EXPECT_EQ(controller.lstPickList->count(), 2);
+    EXPECT_EQ(fixture.store().get("Operating System", "Version"), "Windows 2000");
+    EXPECT_FALSE(fixture.vars().StopRequested);
+}
+
+} // namespace

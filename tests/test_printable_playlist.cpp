@@ -1,0 +1,81 @@
+#include "ProgramFixture.h"
+#include "QtPrinters.h"
+
+#include "consoles/frmConsole2.h"
+#include "core/SettingsStore.h"
+#include "platform/DesktopOpener.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintablePlaylistTest : public ::testing::Test {
+protected:
+    PrintablePlaylistTest()
+    {
+        DesktopOpener::setOpener([this](const QString& file) { opened << file; });
+    }
+    ~PrintablePlaylistTest() override { DesktopOpener::setOpener({}); }
+
+    QByteArray makeList()
+    {
+        fixture.program().window<frmConsole2>().cmdMakeList->click();
+        QFile written(listPath());
+        written.open(QIODevice::ReadOnly);
+        return written.readAll();
+    }
+
+    QString listPath() const { return fixture.appFolder() + "/TempFile.txt"; }
+
+    static QByteArray utf16(const QString& text)
+    {
+        QByteArray bytes("\xFF\xFE", 2);
+        for (const QChar c : text) {
+            bytes.append(static_cast<char>(c.unicode() & 0xFF));
+            bytes.append(static_cast<char>(c.unicode() >> 8));
+        }
+        return bytes;
+    }
+
+    ProgramFixture fixture;
+    QStringList opened;
+};
+
+TEST_F(PrintablePlaylistTest, ExactBytesOfASmallLibrary)
+{
+    const QString rock = fixture.makeMusicFolder(
+        "Rock", {"Track.MP3", "Clip.mpg", "Loud.MPG", "b.mp3", "A.mp3", "notes.txt"});
+    QDir(rock).mkdir("Inner.mp3");
+    const QString empty = fixture.makeMusicFolder("Empty", {"cover.jpg"});
+    const QString mixes = fixture.appFolder() + "/Mixes";
+    QFile(mixes + "/Friday.pla").open(QIODevice::WriteOnly);
+    QFile(mixes + "/Other.Pla").open(QIODevice::WriteOnly);
+    fixture.chooseLocation(rock);
+    fixture.chooseLocation(fixture.appFolder() + "/Gone");
+    fixture.chooseLocation(empty);
+    fixture.store().save("Folders", mixes, "Mixes");
+    fixture.start();
+
+    const QString hyphens(48, '-');
+    const QString expected = rock + "\r\n" + hyphens + "\r\n" +
+                             "(video) - Clip\r\nA\r\nb\r\nLoud\r\nTrack\r\n\r\n" + empty + "\r\n" +
+                             hyphens + "\r\n\r\n" + mixes + "\r\n" + hyphens + "\r\n" +
+                             "(mix) - Friday\r\nOther\r\n\r\n";
+    EXPECT_EQ(makeList(), utf16(expected));
+    EXPECT_EQ(opened, QStringList{listPath()});
+}
+
+TEST_F(PrintablePlaylistTest, EachRunReplacesTheListAndNoLocationsGiveAnEmptyOne)
+{
+    fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3"}));
+    fixture.start();
+    EXPECT_GT(makeList().size(), 2);
+    fixture.store().deleteSection("Folders");
+    EXPECT_EQ(makeList(), QByteArray("\xFF\xFE", 2));
+    EXPECT_EQ(opened.size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// Every scene the program plays, loaded through the real surface and held to
+// the scene contract of DJGraphics/README.md.
+#include "controller/WindowShapes.h"
+#include "core/Twips.h"
+#include "platform/QmlSurface.h"
+#include "platform/SceneFile.h"
+
+#include <QFileInfo>
+#include <QPolygon>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SceneCase {
+    const char* movie; // as the program names it
+    const char* file;  // the scene that must play it
+    int minFrames;
+    int maxFrames;
+    const char* variable; // a text variable the program sets, or nullptr
+};
+
+// Frame-timed moves last 2 to 4 seconds at 12 frames a second; the video
+// listener needs frame 40; the screen movies need frames 19 to 21.
+const SceneCase kScenes[] = {
+    {"headbob7.swf", "headbob7.qml", 2, 1000, nullptr},
+    {"headbob10.swf", "headbob10.qml", 2, 1000, nullptr},
+    {"HeadDiz1.swf", "HeadDiz1.qml", 2, 1000, nullptr},
+    {"HeadDiz2.swf", "HeadDiz2.qml", 2, 1000, nullptr},
+    {"HeadDiz3.swf", "HeadDiz3.qml", 2, 1000, nullptr},
+    {"HeadDiz4.swf", "HeadDiz4.qml", 2, 1000, nullptr},
+    {"HeadDiz5.swf", "HeadDiz5.qml", 24, 48, nullptr},
+    {"HeadDiz7.swf", "HeadDiz7.qml", 22, 1000, "line1"},
+    {"HeadDiz8.swf", "HeadDiz8.qml", 24, 48, nullptr},
+    {"HeadDiz9.swf", "HeadDiz9.qml", 24, 48, nullptr},
+    {"HeadDiz10.swf", "HeadDiz10.qml", 41, 1000, nullptr},
+    {"HeadDiz11.swf", "HeadDiz11.qml", 2, 1000, nullptr},
+    {"HeadDiz13.swf", "HeadDiz13.qml", 24, 48, nullptr},
+    {"screenopen.swf", "screenopen.qml", 1, 1000, nullptr},
+    {"ScreenOpen.swf", "ScreenOpen.qml", 26, 1000, nullptr},
+    {"ScreenClose.swf", "ScreenClose.qml", 26, 1000, nullptr},
+    {"animation8.swf", "animation8.qml", 6, 1000, nullptr},
+    {"Banner.swf", "Banner.qml", 6, 1000, "sBannerText"},
+    {"vox.swf", "vox.qml", 6, 1000, nullptr},
+    {"pulse.swf", "pulse.qml", 2, 1000, nullptr},
+    {"SongTitle.swf", "SongTitle.qml", 2, 1000, "sSongTitle"},
+    {"controller.swf", "controller.qml", 1, 1000, nullptr},
+};
+
+QStringList g_warnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+// All items drawn under an item; repeated items are not its QObject children.
+QList<QQuickItem*> itemsUnder(QQuickItem& item)
+{
+    QList<QQuickItem*> items;
+    for (QQuickItem* child : item.childItems())
+        items << child << itemsUnder(*child);
+    return items;
+}
+
+class ScenesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_warnings.clear();
+        m_previousHandler = qInstallMessageHandler(collectWarning);
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previousHandler);
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    }
+
+    static QString movie(const char* name)
+    {
+        return QStringLiteral(DJZUZU_SOURCE_DIR "/DJGraphics/") + QString::fromLatin1(name);
+    }
+
+    void load(const char* name)
+    {
+        surface.setMovie(movie(name));
+        view().show();
+    }
+
+    QQuickWidget& view() { return *qobject_cast<QQuickWidget*>(surface.widget()); }
+    QQuickItem& root() { return *view().rootObject(); }
+
+    QtMessageHandler m_previousHandler = nullptr;
+    QQmlEngine m_engine;
+    QmlSurface surface{m_engine, nullptr};
+};
+
+TEST_F(ScenesTest, EverySceneKeepsTheContract)
+{
+    for (const SceneCase& scene : kScenes) {
+        SCOPED_TRACE(scene.movie);
+        load(scene.movie);
+        EXPECT_EQ(QFileInfo(sceneFileForMovie(movie(scene.movie))).fileName(),
+                  QString::fromLatin1(scene.file));
+        EXPECT_GE(surface.totalFrames(), scene.minFrames);
+        EXPECT_LE(surface.totalFrames(), scene.maxFrames);
+        if (scene.variable) {
+            surface.setVariable(QString::fromLatin1(scene.variable), QStringLiteral("Hello Anna"));
+            EXPECT_EQ(root().property(scene.variable).toString(), QStringLiteral("Hello Anna"));
+        }
+        // Drawn on every frame (so drawing mistakes show up as warnings), and
+        // played without looping it rests on the last one.
+        surface.setPlaying(false);
+        for (int frame = 0; frame < surface.totalFrames(); ++frame) {
+            surface.setFrameNum(frame);
+            if (frame % 8 == 0 || frame + 1 == surface.totalFrames()) {
+                EXPECT_FALSE(view().grabFramebuffer().isNull());
+            }
+        }
+        surface.setFrameNum(std::max(0, surface.totalFrames() - 2));
+        surface.setLoop(false);
+        surface.play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !surface.playing(); }, 2000));
+        EXPECT_EQ(surface.frameNum(), surface.totalFrames() - 1);
+    }
+}
+
+TEST_F(ScenesTest, ThePagerShowsItsMessageFromFrame21)
+{
+    load("HeadDiz7.swf");
+    const QString message = QStringLiteral("Happy birthday, Anna!");
+    surface.setVariable(QStringLiteral("line1"), message);
+    auto shown = [&] {
+        for (const QQuickItem* item : itemsUnder(root()))
+            if (item->isVisible() && item->property("text").toString() == message)
+                return true;
+        return false;
+    };
+    const struct {
+        int frame;
+        bool shows;
+    } cases[] = {{0, false}, {20, false}, {21, true}, {40, true}};
+    for (const auto& c : cases) {
+        surface.setFrameNum(c.frame);
+        EXPECT_EQ(shown(), c.shows) << c.frame;
+    }
+}
+
+TEST_F(ScenesTest, TheScreenIsFullyOpenOrClosedOnFrames19To21)
+{
+    // The picture on those frames does not change: the program jumps from
+    // one to the other.
+    for (const char* name : {"ScreenOpen.swf", "ScreenClose.swf"}) {
+        load(name);
+        surface.setPlaying(false);
+        surface.setFrameNum(19);
+        const QImage first = view().grabFramebuffer();
+        surface.setFrameNum(21);
+        // The chasing lights at the foot change; the screen itself must not.
+        const QRect screenArea(12, 12, 281, 286);
+        EXPECT_EQ(first.copy(screenArea), view().grabFramebuffer().copy(screenArea)) << name;
+    }
+}
+
+// Where the controller's window puts its own boxes over the face, in the
+// face's pixels (the face sits one pixel above the window's inside).
+QList<QRect> nativeBoxes()
+{
+    const QRect face = Twips::toPixels(0, -15, 11700, 3795);
+    QList<QRect> boxes;
+    for (const QRect& box :
+         {Twips::toPixels(3810, 1650, 3255, 1395), Twips::toPixels(7185, 1770, 4275, 1200),
+          Twips::toPixels(7185, 1440, 3360, 315), Twips::toPixels(420, 1650, 3300, 1425)})
+        boxes << box.translated(-face.topLeft());
+    return boxes;
+}
+
+TEST_F(ScenesTest, TheControllerFaceSendsEveryCommandOnceFromAVisibleButton)
+{
+    const QStringList commands = {QStringLiteral("MoveDown"),     QStringLiteral("MoveUp"),
+                                  QStringLiteral("SaveList"),     QStringLiteral("RemoveItem"),
+                                  QStringLiteral("defaults"),     QStringLiteral("Lyrics"),
+                                  QStringLiteral("VolumeUp"),     QStringLiteral("VolumeDown"),
+                                  QStringLiteral("Zuzu"),         QStringLiteral("VolumeUp2"),
+                                  QStringLiteral("VolumeDown2"),  QStringLiteral("ShowConsole"),
+                                  QStringLiteral("SettingsLeft"), QStringLiteral("Begin"),
+                                  QStringLiteral("End"),          QStringLiteral("info"),
+                                  QStringLiteral("RateUp"),       QStringLiteral("RateDown"),
+                                  QStringLiteral("PlaySong"),     QStringLiteral("StopSong"),
+                                  QStringLiteral("Enlarge"),      QStringLiteral("Close"),
+                                  QStringLiteral("Minimize"),     QStringLiteral("Next"),
+                                  QStringLiteral("Preferences"),  QStringLiteral("Prev"),
+                                  QStringLiteral("SongList"),     QStringLiteral("SingleSong"),
+                                  QStringLiteral("Request")};
+    load("controller.swf");
+    view().resize(Twips::toPixels(0, -15, 11700, 3795).size());
+    QSignalSpy spy(&surface, &MovieSurface::fsCommand);
+
+    // The outlines in the face's pixels: the window frame is 4 pixels at the
+    // side and 23 at the top, and the face sits one pixel higher.
+    const QPoint faceInWindow(Twips::kFrameSide, Twips::kFrameTop + Twips::toPixelsY(-15));
+    QList<QPolygon> outlines;
+    for (int state = 1; state <= 5; ++state)
+        outlines << QPolygon(WindowShapes::parseCoordinates(
+                                 WindowShapes::controllerCoordinates(state), 0))
+                        .translated(-faceInWindow);
+
+    QStringList named;
+    for (QQuickItem* item : itemsUnder(root()))
+        if (commands.contains(item->objectName()))
+            named << item->objectName();
+    named.sort();
+    QStringList expected = commands;
+    expected.sort();
+    EXPECT_EQ(named, expected) << "one button per command";
+
+    for (const QString& command : commands) {
+        SCOPED_TRACE(command.toStdString());
+        const QList<QQuickItem*> items = itemsUnder(root());
+        const auto button = std::find_if(items.begin(), items.end(), [&](QQuickItem* item) {
+            return item->objectName() == command;
+        });
+        ASSERT_NE(button, items.end());
+        const QRect place = (*button)->mapRectToScene((*button)->boundingRect()).toAlignedRect();
+        const bool shownWhole =
+            std::any_of(outlines.begin(), outlines.end(), [&](const QPolygon& o) {
+                return o.containsPoint(place.topLeft(), Qt::WindingFill) &&
+                       o.containsPoint(place.bottomRight(), Qt::WindingFill) &&
+                       o.containsPoint(place.topRight(), Qt::WindingFill) &&
+                       o.containsPoint(place.bottomLeft(), Qt::WindingFill);
+            });
+        EXPECT_TRUE(shownWhole) << "inside an outline";
+        for (const QRect& box : nativeBoxes())
+            EXPECT_FALSE(box.intersects(place)) << "clear of the window's own boxes";
+
+        spy.clear();
+        QTest::mouseClick(&view(), Qt::LeftButton, {}, place.center());
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0).toString(), command);
+    }
+}
+
+} // namespace
