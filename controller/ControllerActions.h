@@ -15,15 +15,17 @@ public:
     virtual void RemoveQueueRow(int row) = 0;
     // Asks for a name and saves the whole queue as a mix.
     virtual void SaveList() = 0;
-    virtual void AddRequest(const QString& strTrackName, const QString& strGenreName,
+    // False when the queue is full and refused the request.
+    virtual bool AddRequest(const QString& strTrackName, const QString& strGenreName,
                             const QString& strFullPath) = 0;
     // Requests the entry selected in the pick list.
     virtual void lstPickList_DblClick() = 0;
     // Rebuilds the song information text from the current track's record.
     virtual void ShowSongInfo() = 0;
 
-    virtual QString GetTrackName(const QString& strRoot, const QString& strFullPath) = 0;
-    virtual QString GetGenreName(const QString& strRoot, const QString& strFullPath) = 0;
+    // The track's name and its genre (the folder holding it).
+    virtual QString GetTrackName(const QString& strFullPath) = 0;
+    virtual QString GetGenreName(const QString& strFullPath) = 0;
 
     // The character preferences console and the music-locations console.
     virtual void ShowPreferences() = 0;

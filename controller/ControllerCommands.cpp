@@ -292,8 +292,8 @@ void ControllerCommands::Info()
         Dialogs::openFile(&m_controller, QStringLiteral("MP3 or MPG (*.mp3 *.mpg *.MP3 *.MPG)"));
     if (fileName.isEmpty())
         return;
-    const QString trackName = m_actions.GetTrackName(QString(), fileName);
-    const QString genreName = m_actions.GetGenreName(QString(), fileName);
+    const QString trackName = m_actions.GetTrackName(fileName);
+    const QString genreName = m_actions.GetGenreName(fileName);
     m_actions.AddRequest(trackName, genreName, fileName);
 }
 

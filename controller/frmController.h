@@ -69,12 +69,12 @@ public:
     void SwitchSong(int intStart, int intEnd) override;
     void RemoveQueueRow(int row) override;
     void SaveList() override;
-    void AddRequest(const QString& strTrackName, const QString& strGenreName,
+    bool AddRequest(const QString& strTrackName, const QString& strGenreName,
                     const QString& strFullPath) override;
     void lstPickList_DblClick() override;
     void ShowSongInfo() override;
-    QString GetTrackName(const QString& strRoot, const QString& strFullPath) override;
-    QString GetGenreName(const QString& strRoot, const QString& strFullPath) override;
+    QString GetTrackName(const QString& strFullPath) override;
+    QString GetGenreName(const QString& strFullPath) override;
     void ShowPreferences() override;
     void ShowMusicLocations() override;
 

@@ -14,18 +14,21 @@ void frmController::RemoveQueueRow(int) {}
 
 void frmController::SaveList() {}
 
-void frmController::AddRequest(const QString&, const QString&, const QString&) {}
+bool frmController::AddRequest(const QString&, const QString&, const QString&)
+{
+    return false;
+}
 
 void frmController::lstPickList_DblClick() {}
 
 void frmController::ShowSongInfo() {}
 
-QString frmController::GetTrackName(const QString&, const QString&)
+QString frmController::GetTrackName(const QString&)
 {
     return QString();
 }
 
-QString frmController::GetGenreName(const QString&, const QString&)
+QString frmController::GetGenreName(const QString&)
 {
     return QString();
 }

@@ -45,22 +45,17 @@ public:
         delete playList->takeItem(row);
     }
     void SaveList() override { calls << QStringLiteral("SaveList"); }
-    void AddRequest(const QString& strTrackName, const QString& strGenreName,
+    bool AddRequest(const QString& strTrackName, const QString& strGenreName,
                     const QString& strFullPath) override
     {
         calls
             << QStringLiteral("AddRequest(%1|%2|%3)").arg(strTrackName, strGenreName, strFullPath);
+        return true;
     }
     void lstPickList_DblClick() override { calls << QStringLiteral("lstPickList_DblClick"); }
     void ShowSongInfo() override { calls << QStringLiteral("ShowSongInfo"); }
-    QString GetTrackName(const QString&, const QString&) override
-    {
-        return QStringLiteral("Artist - Song");
-    }
-    QString GetGenreName(const QString&, const QString&) override
-    {
-        return QStringLiteral("Dance");
-    }
+    QString GetTrackName(const QString&) override { return QStringLiteral("Artist - Song"); }
+    QString GetGenreName(const QString&) override { return QStringLiteral("Dance"); }
     void ShowPreferences() override { calls << QStringLiteral("ShowPreferences"); }
     void ShowMusicLocations() override { calls << QStringLiteral("ShowMusicLocations"); }
 };

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "controller/ControllerCommands.h"
 #include "controller/frmController.h"
 #include "platform/QmlSurface.h"
 
@@ -52,6 +53,15 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
         QTest::mouseClick(face, Qt::LeftButton, {}, centre.toPoint());
     };
     SharedVariables& v = fixture.vars();
+
+    // The face offers every command, each spelled as the table spells it.
+    QStringList offered;
+    for (const QVariant& button : face->rootObject()->property("buttons").toList())
+        offered << button.toMap().value(QStringLiteral("command")).toString();
+    offered.sort();
+    QStringList known = ControllerCommands::names();
+    known.sort();
+    EXPECT_EQ(offered, known);
 
     v.MasterVolume = -400;
     click("VolumeUp");
