@@ -2,6 +2,8 @@
 
 #include "consoles/MusicLocationsConsole.h"
 #include "controller/ListWidgetPlayList.h"
+#include "controller/ButtonPictures.h"
+#include "controller/ImageButton.h"
 #include "controller/WindowShapes.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
@@ -14,14 +16,15 @@
 #include "platform/PlatformFactory.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
+#include "soundtest/frmScript.h"
 #include "stage/frmMainDJ.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <functional>
 
 namespace {
 
@@ -30,29 +33,70 @@ const QColor kListText(0, 192, 0);
 } // namespace
 
 frmController::frmController(Program& program)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_program(program)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_program(program),
+      m_commands(program, *this, *this)
 {
     setWindowTitle(QStringLiteral("DJ Zuzu 1.0 - Vantrel"));
     Colours::paint(this, Qt::white, Qt::black);
     resize(Twips::toPixelsX(11880), Twips::toPixelsY(4455));
     m_inside = new QWidget(this);
     m_inside->setGeometry(Twips::kFrameSide, Twips::kFrameTop, width(), height());
+    createImages();
     createControls();
     m_playListView = std::make_unique<ListWidgetPlayList>(lstPlayList);
     m_queue = std::make_unique<PlayQueue>(program, *m_playListView);
+    connectImages();
+    ResetButtons();
 }
 
 frmController::~frmController() = default;
 
+void frmController::createImages()
+{
+    m_imageLayer = new QWidget(m_inside);
+    m_imageLayer->setGeometry(0, 0, m_inside->width(), m_inside->height());
+    const QString graphics = m_program.appFolder() + QStringLiteral("/DJGraphics");
+    auto image = [&](const char* name, int left, int top, int width, int height,
+                     ButtonPictures::Sign sign, bool highlighted) {
+        auto* created = new ImageButton(m_imageLayer);
+        created->setObjectName(QLatin1String(name));
+        Twips::place(created, left, top, width, height);
+        created->setPixmap(ButtonPictures::button(graphics, QLatin1String(name), created->size(),
+                                                  sign, highlighted));
+        return created;
+    };
+    using Sign = ButtonPictures::Sign;
+    imgConsoleMain = new ImageButton(m_imageLayer);
+    Twips::place(imgConsoleMain, 0, -15, 5355, 1575);
+    imgConsoleMain->setPixmap(
+        ButtonPictures::plate(graphics, QStringLiteral("imgConsoleMain"), imgConsoleMain->size()));
+    // The highlighted twins first: the normal images start in front.
+    imgPlay2 = image("imgPlay2", 450, 945, 480, 450, Sign::Play, true);
+    imgPause2 = image("imgPause2", 435, 945, 480, 450, Sign::Pause, true);
+    imgStop2 = image("imgStop2", 960, 990, 330, 345, Sign::Stop, true);
+    imgRewind2 = image("imgRewind2", 1335, 975, 375, 375, Sign::Rewind, true);
+    imgNext2 = image("imgNext2", 1740, 990, 360, 360, Sign::Next, true);
+    imgMute2 = image("imgMute2", 2100, 990, 405, 360, Sign::Mute, true);
+    imgMax2 = image("imgMax2", 4965, 75, 285, 255, Sign::Maximise, true);
+    imgPause1 = image("imgPause1", 435, 930, 465, 465, Sign::Pause, false);
+    imgPlay = image("imgPlay", 450, 960, 450, 435, Sign::Play, false);
+    imgStop = image("imgStop", 960, 1020, 345, 315, Sign::Stop, false);
+    imgRewind = image("imgRewind", 1350, 990, 345, 330, Sign::Rewind, false);
+    imgNext = image("imgNext", 1740, 990, 345, 360, Sign::Next, false);
+    imgMute1 = image("imgMute1", 2130, 975, 360, 375, Sign::Mute, false);
+    imgMax1 = image("imgMax1", 5010, 90, 210, 225, Sign::Maximise, false);
+    Image1 = image("Image1", 4320, 45, 270, 270, Sign::Stage, false);
+    imgSlider = image("imgSlider", 1485, 2775, 345, 180, Sign::Slider, false);
+}
+
 void frmController::createControls()
 {
-    imgConsoleMain = new QLabel(m_inside);
-    Twips::place(imgConsoleMain, 0, -15, 5355, 1575);
-
+    // The face lies over the images; the lists and the text lie over the face.
     MovieSurface* face = m_program.platform().createSurface(m_inside).release();
     face->setParent(this);
     Twips::place(face->widget(), 0, -15, 11700, 3795);
     swfController = face;
+    connect(face, &MovieSurface::fsCommand, this, &frmController::swfController_FSCommand);
 
     auto list = [this](int left, int top, int width, int height) {
         auto* box = new QListWidget(m_inside);
@@ -80,6 +124,99 @@ void frmController::createControls()
     Command1 = new QPushButton(QStringLiteral("Command1"), m_inside);
     Twips::place(Command1, 3435, 2850, 270, 210);
     Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void frmController::connectImages()
+{
+    // A failing stage procedure ends the handler, as it ends any event.
+    auto on = [this](ImageButton* image, void (ImageButton::*signal)(),
+                     std::function<void()> action) {
+        connect(image, signal, this, [action] { skipOnFailure(action); });
+    };
+    auto highlight = [this](ImageButton* twin) {
+        return [this, twin] {
+            ResetButtons();
+            twin->raise();
+        };
+    };
+    const auto moved = &ImageButton::mouseMoved;
+    const auto clicked = &ImageButton::clicked;
+    auto stage = [this]() -> frmMainDJ& { return m_program.window<frmMainDJ>(); };
+
+    on(imgConsoleMain, moved, [this] { ResetButtons(); });
+    on(imgPlay, moved, highlight(imgPlay2));
+    on(imgPause1, moved, highlight(imgPause2));
+    on(imgStop, moved, highlight(imgStop2));
+    on(imgNext, moved, highlight(imgNext2));
+    on(imgRewind, moved, highlight(imgRewind2));
+    on(imgMax1, moved, [this] { imgMax2->raise(); });
+
+    on(imgPlay, clicked, [this, stage] {
+        ResetButtons();
+        stage().lblPlay_Click();
+        blnIsPlaying = true;
+    });
+    on(imgPlay2, clicked, [this, stage] {
+        ResetButtons();
+        imgPause2->raise();
+        blnIsPlaying = true;
+        stage().lblPlay_Click();
+    });
+    on(imgPause1, clicked, [this, stage] {
+        ResetButtons();
+        stage().lblMute_Click();
+    });
+    on(imgPause2, clicked, [this, stage] {
+        blnIsPlaying = false;
+        ResetButtons();
+        imgPlay2->raise();
+        stage().lblMute_Click();
+    });
+    on(imgStop2, clicked, [this, stage] {
+        ResetButtons();
+        stage().lblStop_Click();
+        blnIsPlaying = false;
+    });
+    on(imgNext2, clicked, [this, stage] {
+        ResetButtons();
+        stage().lblPlay_Click();
+    });
+    on(imgRewind2, clicked, [this, stage] {
+        ResetButtons();
+        stage().Rewind();
+    });
+    on(imgSlider, clicked, [this] { ShowPreferences(); });
+    on(Image1, clicked, [this] { Image1_Click(); });
+}
+
+void frmController::ResetButtons()
+{
+    (blnIsPlaying ? imgPause1 : imgPlay)->raise();
+    for (ImageButton* image : {imgStop, imgMax1, imgNext, imgRewind, imgMute1})
+        image->raise();
+}
+
+void frmController::Image1_Click()
+{
+    frmMainDJ& stage = m_program.window<frmMainDJ>();
+    if (stage.isVisible()) {
+        stage.hide();
+        return;
+    }
+    stage.show();
+    stage.move(Twips::toPixelsX(100), Twips::toPixelsY(100));
+    move(Twips::toPixelsX(100), Twips::toPixelsY(5225));
+}
+
+void frmController::Command1_Click()
+{
+    skipOnFailure([this] { m_program.window<frmScript>().show(); });
+}
+
+void frmController::swfController_FSCommand(const QString& command, const QString& args)
+{
+    skipOnFailure([&] { m_commands.FSCommand(command, args); });
 }
 
 void frmController::Form_Load()
@@ -96,11 +233,17 @@ void frmController::Form_Load()
     move(0, Twips::toPixelsY(4625));
 }
 
-void frmController::Form_Unload() { m_program.vars.StopRequested = true; }
+void frmController::Form_Unload()
+{
+    m_program.vars.StopRequested = true;
+}
 
 void frmController::ChangePlayerState()
 {
-    CreatePolygon(*this, WindowShapes::controllerCoordinates(m_program.vars.ControllerState));
+    const QString coordinates = WindowShapes::controllerCoordinates(m_program.vars.ControllerState);
+    // A state without an outline keeps the outline the window has.
+    if (!coordinates.isEmpty())
+        CreatePolygon(*this, coordinates);
 }
 
 void frmController::CreatePolygon(QWidget& oWindow, const QString& strCoordinates)

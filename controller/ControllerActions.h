@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// What the controller's commands ask of the request queue, the mixes, the
+// track-name routines and the consoles. frmController provides them; tests
+// put a recorder in their place.
+class ControllerActions {
+public:
+    virtual ~ControllerActions() = default;
+
+    // Swaps the queue rows at two neighbouring positions.
+    virtual void SwitchSong(int intStart, int intEnd) = 0;
+    // Takes a row out of the queue and its entry out of the play list.
+    virtual void RemoveQueueRow(int row) = 0;
+    // Asks for a name and saves the whole queue as a mix.
+    virtual void SaveList() = 0;
+    // False when the queue is full and refused the request.
+    virtual bool AddRequest(const QString& strTrackName, const QString& strGenreName,
+                            const QString& strFullPath) = 0;
+    // Requests the entry selected in the pick list.
+    virtual void lstPickList_DblClick() = 0;
+    // Rebuilds the song information text from the current track's record.
+    virtual void ShowSongInfo() = 0;
+
+    // The track's name and its genre (the folder holding it).
+    virtual QString GetTrackName(const QString& strFullPath) = 0;
+    virtual QString GetGenreName(const QString& strFullPath) = 0;
+
+    // The character preferences console and the music-locations console.
+    virtual void ShowPreferences() = 0;
+    virtual void ShowMusicLocations() = 0;
+};

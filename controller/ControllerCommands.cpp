@@ -1,0 +1,370 @@
+#include "controller/ControllerCommands.h"
+
+#include "controller/ControllerActions.h"
+#include "controller/OutlineStates.h"
+#include "controller/frmController.h"
+#include "core/Failure.h"
+#include "core/Numbers.h"
+#include "core/Program.h"
+#include "core/Random.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaDeck.h"
+#include "stage/frmMainDJ.h"
+
+#include <QListWidget>
+#include <QTextEdit>
+#include <cstdlib>
+
+namespace {
+
+// Volume steps of 200 stop at 0 (up from -200) and -8200 (down from -8000).
+constexpr int kVolumeStep = 200;
+constexpr int kHighestVolumeToRaise = -200;
+constexpr int kLowestVolumeToLower = -8000;
+constexpr double kRateStep = 0.02;
+
+int selectedRow(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
+}
+
+// Selects the entry with that text nearest to row; the moved entry may share
+// its text with others.
+void selectEntry(QListWidget& list, const QString& text, int row)
+{
+    int best = -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->text() == text && (best < 0 || std::abs(i - row) < std::abs(best - row)))
+            best = i;
+    if (best >= 0)
+        list.setCurrentRow(best);
+}
+
+} // namespace
+
+const ControllerCommands::Command ControllerCommands::kCommands[] = {
+    {"MoveDown", &ControllerCommands::MoveDown},
+    {"MoveUp", &ControllerCommands::MoveUp},
+    {"SaveList", &ControllerCommands::SaveList},
+    {"RemoveItem", &ControllerCommands::RemoveItem},
+    {"defaults", &ControllerCommands::Defaults},
+    {"Lyrics", &ControllerCommands::Lyrics},
+    {"VolumeUp", &ControllerCommands::VolumeUp},
+    {"VolumeDown", &ControllerCommands::VolumeDown},
+    {"Zuzu", &ControllerCommands::Zuzu},
+    {"VolumeUp2", &ControllerCommands::VolumeUp2},
+    {"VolumeDown2", &ControllerCommands::VolumeDown2},
+    {"ShowConsole", &ControllerCommands::ShowConsole},
+    {"SettingsLeft", &ControllerCommands::SettingsLeft},
+    {"Begin", &ControllerCommands::Begin},
+    {"End", &ControllerCommands::End},
+    {"info", &ControllerCommands::Info},
+    {"RateUp", &ControllerCommands::RateUp},
+    {"RateDown", &ControllerCommands::RateDown},
+    {"PlaySong", &ControllerCommands::PlaySong},
+    {"StopSong", &ControllerCommands::StopSong},
+    {"Enlarge", &ControllerCommands::Enlarge},
+    {"Close", &ControllerCommands::Close},
+    {"Minimize", &ControllerCommands::Minimize},
+    {"Next", &ControllerCommands::Next},
+    {"Preferences", &ControllerCommands::Preferences},
+    {"Prev", &ControllerCommands::Prev},
+    {"SongList", &ControllerCommands::SongList},
+    {"SingleSong", &ControllerCommands::SingleSong},
+    {"Request", &ControllerCommands::Request},
+};
+
+ControllerCommands::ControllerCommands(Program& program, frmController& controller,
+                                       ControllerActions& actions)
+    : m_program(program), m_controller(controller), m_actions(actions)
+{
+}
+
+QStringList ControllerCommands::names()
+{
+    QStringList all;
+    for (const Command& command : kCommands)
+        all << QLatin1String(command.name);
+    return all;
+}
+
+bool ControllerCommands::FSCommand(const QString& command, const QString&)
+{
+    for (const Command& entry : kCommands) {
+        if (command != QLatin1String(entry.name))
+            continue;
+        if (failed([&] { (this->*entry.action)(); }))
+            reportFailure();
+        return true;
+    }
+    return false;
+}
+
+void ControllerCommands::reportFailure()
+{
+    const SharedVariables& v = m_program.vars;
+    if (v.MusicFolderCount != 0 || v.QueueCount != 0)
+        return;
+    Dialogs::message(QStringLiteral("Please set you Preferred Music Folders"));
+    m_actions.ShowMusicLocations();
+}
+
+frmMainDJ& ControllerCommands::stage()
+{
+    return m_program.window<frmMainDJ>();
+}
+
+void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
+{
+    m_program.store().save(QStringLiteral("SongInfo\\") + m_program.vars.CurrentTrackPath, key,
+                           value);
+}
+
+void ControllerCommands::moveSelectedEntry(int step)
+{
+    QListWidget& list = *m_controller.lstPlayList;
+    const int row = selectedRow(list);
+    if (row < 0)
+        return;
+    const QString text = list.item(row)->text();
+    m_actions.SwitchSong(row, row + step);
+    selectEntry(list, text, row + step);
+}
+
+void ControllerCommands::MoveDown()
+{
+    moveSelectedEntry(1);
+}
+
+void ControllerCommands::MoveUp()
+{
+    moveSelectedEntry(-1);
+}
+
+void ControllerCommands::SaveList()
+{
+    m_actions.SaveList();
+}
+
+void ControllerCommands::RemoveItem()
+{
+    QListWidget& list = *m_controller.lstPlayList;
+    const int row = selectedRow(list);
+    if (row < 0)
+        return;
+    m_actions.RemoveQueueRow(row);
+    // The list would select the entry that moved up; a second "RemoveItem"
+    // must not take that one too.
+    list.setCurrentRow(-1);
+    QString nextTrack = list.count() > 0 ? m_program.vars.PlayQueue.cell(0, 3) : QString();
+    stage().GetTrackInfo(nextTrack);
+}
+
+void ControllerCommands::Defaults()
+{
+    for (const char* key : {"SongStart", "SongEnd", "RestartStart", "RestartEnd", "Volume"})
+        storeSongSetting(QLatin1String(key), QString());
+    storeSongSetting(QStringLiteral("Explicit"), QStringLiteral("No"));
+    m_program.vars.CurrentExplicit = QStringLiteral("No");
+    m_program.vars.CurrentSongStart.clear();
+    m_actions.ShowSongInfo();
+}
+
+void ControllerCommands::Lyrics()
+{
+    SharedVariables& v = m_program.vars;
+    const QString explicitLyrics =
+        v.CurrentExplicit != QLatin1String("Yes") ? QStringLiteral("Yes") : QStringLiteral("No");
+    storeSongSetting(QStringLiteral("Explicit"), explicitLyrics);
+    v.CurrentExplicit = explicitLyrics;
+    m_actions.ShowSongInfo();
+}
+
+bool ControllerCommands::raiseVolume()
+{
+    if (m_program.vars.MasterVolume > kHighestVolumeToRaise)
+        return false;
+    m_program.vars.MasterVolume += kVolumeStep;
+    return true;
+}
+
+bool ControllerCommands::lowerVolume()
+{
+    if (m_program.vars.MasterVolume < kLowestVolumeToLower)
+        return false;
+    m_program.vars.MasterVolume -= kVolumeStep;
+    return true;
+}
+
+void ControllerCommands::storeVolume()
+{
+    storeSongSetting(QStringLiteral("Volume"), QString::number(m_program.vars.MasterVolume));
+}
+
+void ControllerCommands::VolumeUp()
+{
+    if (raiseVolume())
+        storeVolume();
+}
+
+void ControllerCommands::VolumeDown()
+{
+    if (lowerVolume())
+        storeVolume();
+}
+
+void ControllerCommands::VolumeUp2()
+{
+    raiseVolume();
+}
+
+void ControllerCommands::VolumeDown2()
+{
+    lowerVolume();
+}
+
+void ControllerCommands::Zuzu()
+{
+    SharedVariables& v = m_program.vars;
+    const int siren = v.WordClipCount + 1;
+    const int clip = Random::wholeFromOneTo(siren);
+    if (clip != siren) {
+        stage().SaySomething(QStringLiteral("Word%1.wav").arg(clip));
+        return;
+    }
+    v.MoveStep = 0;
+    v.CurrentMove = QStringLiteral("ZubScratchRight");
+    stage().ctlPlayer3().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
+}
+
+void ControllerCommands::changeOutline(const QString& command)
+{
+    SharedVariables& v = m_program.vars;
+    const OutlineChange change = outlineChange(command, v.ControllerState);
+    if (!change.changes)
+        return;
+    if (change.stage == OutlineChange::Stage::Shown) {
+        frmMainDJ& stageWindow = stage();
+        stageWindow.show();
+        stageWindow.move(Twips::toPixelsX(v.StageLeft - 125), Twips::toPixelsY(-300));
+        m_controller.move(0, Twips::toPixelsY(4625));
+    } else if (change.stage == OutlineChange::Stage::Hidden) {
+        stage().hide();
+    }
+    v.ControllerState = change.state;
+    m_controller.ChangePlayerState();
+}
+
+void ControllerCommands::ShowConsole()
+{
+    changeOutline(QStringLiteral("ShowConsole"));
+}
+
+void ControllerCommands::SettingsLeft()
+{
+    changeOutline(QStringLiteral("SettingsLeft"));
+}
+
+void ControllerCommands::Enlarge()
+{
+    changeOutline(QStringLiteral("Enlarge"));
+}
+
+void ControllerCommands::Begin()
+{
+    const QString position = Numbers::toText(m_program.vars.currentPlayer().currentPosition());
+    storeSongSetting(QStringLiteral("SongStart"), position);
+    m_program.vars.CurrentSongStart = position;
+}
+
+void ControllerCommands::End()
+{
+    storeSongSetting(QStringLiteral("SongEnd"),
+                     Numbers::toText(m_program.vars.currentPlayer().currentPosition()));
+}
+
+void ControllerCommands::Info()
+{
+    const QString fileName =
+        Dialogs::openFile(&m_controller, QStringLiteral("MP3 or MPG (*.mp3 *.mpg *.MP3 *.MPG)"));
+    if (fileName.isEmpty())
+        return;
+    const QString trackName = m_actions.GetTrackName(fileName);
+    const QString genreName = m_actions.GetGenreName(fileName);
+    m_actions.AddRequest(trackName, genreName, fileName);
+}
+
+void ControllerCommands::changeRate(double step, const QString& clip)
+{
+    SharedVariables& v = m_program.vars;
+    v.PlaybackRate = Numbers::toText(Numbers::toNumber(v.PlaybackRate) + step);
+    MediaDeck& voice = stage().ctlPlayer3();
+    voice.setVolume(0);
+    voice.setFileName(v.WordsFolder + clip);
+}
+
+void ControllerCommands::RateUp()
+{
+    changeRate(kRateStep, QStringLiteral("pickitup.mp3"));
+}
+
+void ControllerCommands::RateDown()
+{
+    changeRate(-kRateStep, QStringLiteral("slowdown.mp3"));
+}
+
+void ControllerCommands::PlaySong()
+{
+    stage().lblPlay_Click();
+}
+
+void ControllerCommands::StopSong()
+{
+    stage().lblStop_Click();
+}
+
+void ControllerCommands::Close()
+{
+    m_program.vars.StopRequested = true;
+}
+
+void ControllerCommands::Minimize()
+{
+    m_controller.showMinimized();
+}
+
+void ControllerCommands::Next()
+{
+    stage().lblPlay_Click();
+}
+
+void ControllerCommands::Preferences()
+{
+    m_actions.ShowPreferences();
+}
+
+void ControllerCommands::Prev()
+{
+    stage().Rewind();
+}
+
+void ControllerCommands::SongList()
+{
+    m_controller.lstPlayList->show();
+    m_controller.lstPlayList->raise();
+}
+
+void ControllerCommands::SingleSong()
+{
+    m_controller.txtSongInfo->show();
+    m_controller.txtSongInfo->raise();
+}
+
+void ControllerCommands::Request()
+{
+    if (selectedRow(*m_controller.lstPickList) >= 0)
+        m_actions.lstPickList_DblClick();
+}

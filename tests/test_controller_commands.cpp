@@ -1,0 +1,415 @@
+#include "ProgramFixture.h"
+
+#include "controller/ControllerActions.h"
+#include "controller/ControllerCommands.h"
+#include "controller/OutlineStates.h"
+#include "controller/WindowShapes.h"
+#include "controller/frmController.h"
+#include "core/Random.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "stage/frmMainDJ.h"
+
+#include <QListWidget>
+#include <QPolygon>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTrack = QStringLiteral("/music/Rock/Artist - Song.mp3");
+const QString kUnset = QStringLiteral("<unset>");
+
+// Stands in for the queue, the mixes and the consoles, and records what the
+// commands asked of them. Like the real queue, a reordering fills the play
+// list afresh, so the selection is gone afterwards.
+class RecordedActions : public ControllerActions {
+public:
+    QStringList calls;
+    QListWidget* playList = nullptr;
+
+    void SwitchSong(int intStart, int intEnd) override
+    {
+        calls << QStringLiteral("SwitchSong(%1,%2)").arg(intStart).arg(intEnd);
+        QStringList entries;
+        for (int i = 0; i < playList->count(); ++i)
+            entries << playList->item(i)->text();
+        if (intEnd >= 0 && intEnd < entries.size())
+            entries.swapItemsAt(intStart, intEnd);
+        playList->clear();
+        playList->addItems(entries);
+    }
+    void RemoveQueueRow(int row) override
+    {
+        calls << QStringLiteral("RemoveQueueRow(%1)").arg(row);
+        delete playList->takeItem(row);
+    }
+    void SaveList() override { calls << QStringLiteral("SaveList"); }
+    bool AddRequest(const QString& strTrackName, const QString& strGenreName,
+                    const QString& strFullPath) override
+    {
+        calls
+            << QStringLiteral("AddRequest(%1|%2|%3)").arg(strTrackName, strGenreName, strFullPath);
+        return true;
+    }
+    void lstPickList_DblClick() override { calls << QStringLiteral("lstPickList_DblClick"); }
+    void ShowSongInfo() override { calls << QStringLiteral("ShowSongInfo"); }
+    QString GetTrackName(const QString&) override { return QStringLiteral("Artist - Song"); }
+    QString GetGenreName(const QString&) override { return QStringLiteral("Dance"); }
+    void ShowPreferences() override { calls << QStringLiteral("ShowPreferences"); }
+    void ShowMusicLocations() override { calls << QStringLiteral("ShowMusicLocations"); }
+};
+
+// A started program with one music folder, its controller, and commands
+// whose queue side is recorded.
+class ControllerCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+        fixture.start();
+        controller = fixture.program().find<frmController>();
+        actions.playList = controller->lstPlayList;
+        commands = std::make_unique<ControllerCommands>(fixture.program(), *controller, actions);
+        v().CurrentTrackPath = kTrack;
+    }
+    void TearDown() override { Random::setSource(nullptr); }
+
+    SharedVariables& v() { return fixture.vars(); }
+    bool send(const QString& command) { return commands->FSCommand(command, QString()); }
+    QString setting(const QString& key)
+    {
+        return fixture.store().get(QStringLiteral("SongInfo\\") + kTrack, key, kUnset);
+    }
+    void seed(const QString& key, const QString& value)
+    {
+        fixture.store().save(QStringLiteral("SongInfo\\") + kTrack, key, value);
+    }
+
+    ProgramFixture fixture;
+    frmController* controller = nullptr;
+    RecordedActions actions;
+    std::unique_ptr<ControllerCommands> commands;
+};
+
+struct LevelCase {
+    const char* command;
+    int volumeBefore;
+    int volumeAfter;
+    const char* storedVolume; // nullptr: the stored "Volume" stays as it was
+    const char* rateBefore;
+    const char* rateAfter;
+    const char* answerClip; // nullptr: the voice deck is left alone
+};
+
+TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
+{
+    const LevelCase cases[] = {
+        {"VolumeUp", -200, 0, "0", "1.05", "1.05", nullptr},
+        {"VolumeUp", 0, 0, nullptr, "1.05", "1.05", nullptr},
+        {"VolumeUp", -8200, -8000, "-8000", "1.05", "1.05", nullptr},
+        {"VolumeDown", -8000, -8200, "-8200", "1.05", "1.05", nullptr},
+        {"VolumeDown", -8200, -8200, nullptr, "1.05", "1.05", nullptr},
+        {"VolumeDown", 0, -200, "-200", "1.05", "1.05", nullptr},
+        {"VolumeUp2", -400, -200, nullptr, "1.05", "1.05", nullptr},
+        {"VolumeUp2", 0, 0, nullptr, "1.05", "1.05", nullptr},
+        {"VolumeDown2", -8000, -8200, nullptr, "1.05", "1.05", nullptr},
+        {"VolumeDown2", -8200, -8200, nullptr, "1.05", "1.05", nullptr},
+        {"RateDown", -200, -200, nullptr, "1.05", "1.03", "slowdown.mp3"},
+        {"RateUp", -200, -200, nullptr, "1.05", "1.07", "pickitup.mp3"},
+        // No bound: the deck refuses such a rate and the track plays on.
+        {"RateDown", -200, -200, nullptr, "0.01", "-0.01", "slowdown.mp3"},
+    };
+    FakeDeck& voice = fixture.ctlPlayer3();
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " from " + std::to_string(c.volumeBefore) + " / " +
+                     c.rateBefore);
+        seed(QStringLiteral("Volume"), QStringLiteral("-1234"));
+        v().MasterVolume = c.volumeBefore;
+        v().PlaybackRate = QLatin1String(c.rateBefore);
+        voice.setVolume(-1700);
+        voice.loadHistory.clear();
+
+        EXPECT_TRUE(send(QLatin1String(c.command)));
+        EXPECT_EQ(v().MasterVolume, c.volumeAfter);
+        EXPECT_EQ(setting(QStringLiteral("Volume")), c.storedVolume ? c.storedVolume : "-1234");
+        EXPECT_EQ(v().PlaybackRate, c.rateAfter);
+        if (c.answerClip) {
+            EXPECT_EQ(voice.loadHistory, QStringList{v().WordsFolder + c.answerClip});
+            EXPECT_EQ(voice.volume(), 0);
+            EXPECT_EQ(voice.playState(), MediaDeck::Playing);
+        } else {
+            EXPECT_TRUE(voice.loadHistory.isEmpty());
+            EXPECT_EQ(voice.volume(), -1700);
+        }
+    }
+}
+
+TEST_F(ControllerCommandsTest, LyricsTogglesTheExplicitFlag)
+{
+    const std::pair<const char*, const char*> cases[] = {{"", "Yes"}, {"No", "Yes"}, {"Yes", "No"}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        v().CurrentExplicit = QLatin1String(before);
+        actions.calls.clear();
+        send(QStringLiteral("Lyrics"));
+        EXPECT_EQ(v().CurrentExplicit, after);
+        EXPECT_EQ(setting(QStringLiteral("Explicit")), after);
+        EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
+    }
+}
+
+TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
+{
+    const QStringList keys = {"SongStart",    "SongEnd",    "TeaseStart", "TeaseEnd", "TeasePoint",
+                              "RestartStart", "RestartEnd", "Volume",     "Explicit"};
+    for (const QString& key : keys)
+        seed(key, QStringLiteral("12"));
+    v().CurrentExplicit = QStringLiteral("Yes");
+    v().CurrentSongStart = QStringLiteral("12");
+
+    send(QStringLiteral("defaults"));
+
+    for (const char* key : {"SongStart", "SongEnd", "RestartStart", "RestartEnd", "Volume"})
+        EXPECT_EQ(setting(QLatin1String(key)), "") << key;
+    EXPECT_EQ(setting(QStringLiteral("Explicit")), "No");
+    for (const char* key : {"TeaseStart", "TeaseEnd", "TeasePoint"})
+        EXPECT_EQ(setting(QLatin1String(key)), "12") << key;
+    EXPECT_EQ(v().CurrentExplicit, "No");
+    EXPECT_EQ(v().CurrentSongStart, "");
+    EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
+}
+
+TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
+{
+    v().objCurrentPlayer = &fixture.stage().ctlPlayer2();
+    fixture.ctlPlayer2().setCurrentPosition(83.25);
+    send(QStringLiteral("Begin"));
+    EXPECT_EQ(setting(QStringLiteral("SongStart")), "83.25");
+    EXPECT_EQ(v().CurrentSongStart, "83.25");
+
+    fixture.ctlPlayer2().setCurrentPosition(201.5);
+    send(QStringLiteral("End"));
+    EXPECT_EQ(setting(QStringLiteral("SongEnd")), "201.5");
+    EXPECT_EQ(v().CurrentSongStart, "83.25");
+}
+
+struct ListCase {
+    const char* command;
+    bool onPickList;
+    int selected;     // -1: nothing selected
+    const char* call; // "" when nothing is asked of the queue
+    const char* selectedAfter;
+};
+
+TEST_F(ControllerCommandsTest, ListCommandsActOnlyOnASelectedEntry)
+{
+    const ListCase cases[] = {
+        {"MoveDown", false, -1, "", ""},
+        {"MoveDown", false, 1, "SwitchSong(1,2)", "B"},
+        {"MoveDown", false, 2, "SwitchSong(2,3)", "C"},
+        {"MoveUp", false, -1, "", ""},
+        {"MoveUp", false, 1, "SwitchSong(1,0)", "B"},
+        {"RemoveItem", false, -1, "", ""},
+        {"RemoveItem", false, 1, "RemoveQueueRow(1)", ""},
+        {"Request", true, -1, "", ""},
+        {"Request", true, 0, "lstPickList_DblClick", "x"},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " selected " + std::to_string(c.selected));
+        QListWidget* list = c.onPickList ? controller->lstPickList : controller->lstPlayList;
+        controller->lstPlayList->clear();
+        controller->lstPlayList->addItems({"A", "B", "C"});
+        controller->lstPickList->clear();
+        controller->lstPickList->addItems({"x", "y"});
+        list->setCurrentRow(c.selected);
+        actions.calls.clear();
+
+        send(QLatin1String(c.command));
+
+        EXPECT_EQ(actions.calls.join(QString()), c.call);
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        EXPECT_EQ(selected.isEmpty() ? QString() : selected.first()->text(), c.selectedAfter);
+    }
+    EXPECT_EQ(controller->lstPlayList->count(), 3);
+}
+
+TEST_F(ControllerCommandsTest, ANameInAnotherCaseIsNoCommand)
+{
+    const QStringList names = ControllerCommands::names();
+    ASSERT_EQ(names.size(), 29);
+    for (const QString& name : names)
+        for (const QString& variant : {name.toLower(), name.toUpper()})
+            if (variant != name) {
+                EXPECT_FALSE(send(variant)) << variant.toStdString();
+            }
+    EXPECT_FALSE(send(QStringLiteral("Volume Up")));
+    EXPECT_EQ(v().MasterVolume, -200);
+    EXPECT_FALSE(v().StopRequested);
+    EXPECT_EQ(v().PlaybackRate, "1.05");
+    EXPECT_TRUE(actions.calls.isEmpty());
+}
+
+struct OutlineCase {
+    const char* command;
+    int from;
+    int to; // 0: no change, the outline is not applied again
+    OutlineChange::Stage stage;
+};
+
+TEST_F(ControllerCommandsTest, OutlineCommandsFollowTheStateTable)
+{
+    using Stage = OutlineChange::Stage;
+    const Stage untouched = Stage::Untouched;
+    const OutlineCase cases[] = {
+        {"ShowConsole", 1, 3, untouched},  {"ShowConsole", 2, 3, untouched},
+        {"ShowConsole", 3, 4, untouched},  {"ShowConsole", 4, 3, untouched},
+        {"ShowConsole", 5, 3, untouched},  {"ShowConsole", 0, 3, untouched},
+        {"SettingsLeft", 1, 2, untouched}, {"SettingsLeft", 2, 1, untouched},
+        {"SettingsLeft", 3, 0, untouched}, {"SettingsLeft", 4, 5, untouched},
+        {"SettingsLeft", 5, 4, untouched}, {"SettingsLeft", 0, 0, untouched},
+        {"Enlarge", 1, 3, Stage::Shown},   {"Enlarge", 2, 3, Stage::Shown},
+        {"Enlarge", 3, 1, Stage::Hidden},  {"Enlarge", 4, 1, Stage::Hidden},
+        {"Enlarge", 5, 2, Stage::Hidden},  {"Enlarge", 0, 0, untouched},
+    };
+    const QRegion marker(0, 0, 1, 1);
+    frmMainDJ& stage = fixture.stage();
+    v().WindowShapeOffset = 5;
+    v().StageLeft = 12000;
+    for (const OutlineCase& c : cases) {
+        for (bool stageVisible : {false, true}) {
+            SCOPED_TRACE(std::string(c.command) + " from " + std::to_string(c.from) +
+                         (stageVisible ? ", stage shown" : ", stage hidden"));
+            v().ControllerState = c.from;
+            controller->setMask(marker);
+            stage.setVisible(stageVisible);
+            controller->move(7, 7);
+
+            send(QLatin1String(c.command));
+
+            const int expectedState = c.to == 0 ? c.from : c.to;
+            EXPECT_EQ(v().ControllerState, expectedState);
+            const QRegion expectedMask =
+                c.to == 0 ? marker
+                          : QRegion(QPolygon(WindowShapes::parseCoordinates(
+                                        WindowShapes::controllerCoordinates(c.to), 5)),
+                                    Qt::WindingFill);
+            EXPECT_EQ(controller->mask(), expectedMask);
+            const bool shown = c.stage == Stage::Shown;
+            EXPECT_EQ(stage.isVisible(), c.stage == untouched ? stageVisible : shown);
+            EXPECT_EQ(controller->pos(), shown ? QPoint(0, Twips::toPixelsY(4625)) : QPoint(7, 7));
+            if (shown) {
+                EXPECT_EQ(stage.pos(),
+                          QPoint(Twips::toPixelsX(12000 - 125), Twips::toPixelsY(-300)));
+            }
+        }
+    }
+}
+
+TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNothingToPlay)
+{
+    struct Case {
+        int folders;
+        int queued;
+        bool told;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.folders) + " folders, " + std::to_string(c.queued) +
+                     " queued");
+        v().MusicFolderCount = c.folders;
+        v().QueueCount = c.queued;
+        v().objCurrentPlayer = nullptr;
+        v().CurrentSongStart = QStringLiteral("7");
+        fixture.dialogs.messages.clear();
+        actions.calls.clear();
+
+        EXPECT_TRUE(send(QStringLiteral("Begin")));
+
+        EXPECT_EQ(v().CurrentSongStart, "7");
+        ASSERT_EQ(fixture.dialogs.messages.size(), c.told ? 1 : 0);
+        if (c.told) {
+            const ScriptedDialogs::Message& message = fixture.dialogs.messages.first();
+            EXPECT_EQ(message.text, "Please set you Preferred Music Folders");
+            EXPECT_EQ(message.title, "DJZuzu");
+            EXPECT_EQ(message.icon, Dialogs::Icon::None);
+            EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
+        }
+        EXPECT_EQ(actions.calls, c.told ? QStringList{"ShowMusicLocations"} : QStringList());
+    }
+}
+
+TEST_F(ControllerCommandsTest, InfoRequestsTheChosenFileAndNothingWhenCancelled)
+{
+    send(QStringLiteral("info"));
+    EXPECT_TRUE(actions.calls.isEmpty());
+
+    fixture.dialogs.fileAnswers << QStringLiteral("/home/ann/Dance/Artist - Song.mp3");
+    send(QStringLiteral("info"));
+    EXPECT_EQ(actions.calls,
+              QStringList{"AddRequest(Artist - Song|Dance|/home/ann/Dance/Artist - Song.mp3)"});
+}
+
+TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
+{
+    struct Case {
+        int wordClips;
+        double draw;
+        const char* clip;
+        const char* move;
+    };
+    fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
+                         QStringLiteral("1"));
+    FakeDeck& voice = fixture.ctlPlayer3();
+    const Case cases[] = {{0, 0.3, "siren.wav", "ZubScratchRight"},
+                          {3, 0.99, "siren.wav", "ZubScratchRight"},
+                          {3, 0.5, "Word3.wav", "SaySomething"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wordClips) + " clips, draw " + std::to_string(c.draw));
+        Random::setSource([draw = c.draw] { return draw; });
+        v().WordClipCount = c.wordClips;
+        v().CurrentMove = QStringLiteral("ZubRight");
+        v().MoveStep = 4;
+        voice.loadHistory.clear();
+
+        send(QStringLiteral("Zuzu"));
+
+        EXPECT_EQ(v().CurrentMove, c.move);
+        EXPECT_EQ(v().MoveStep, 0);
+        EXPECT_EQ(voice.loadHistory, QStringList{fixture.appFolder() + "/DJWords/" + c.clip});
+    }
+}
+
+TEST_F(ControllerCommandsTest, WindowCommandsShowListsMinimiseAndClose)
+{
+    controller->lstPlayList->hide();
+    send(QStringLiteral("SongList"));
+    EXPECT_TRUE(controller->lstPlayList->isVisible());
+    EXPECT_EQ(controller->inside()->children().last(), controller->lstPlayList);
+
+    controller->txtSongInfo->hide();
+    send(QStringLiteral("SingleSong"));
+    EXPECT_TRUE(controller->txtSongInfo->isVisible());
+    EXPECT_EQ(controller->inside()->children().last(), controller->txtSongInfo);
+
+    send(QStringLiteral("Preferences"));
+    EXPECT_EQ(actions.calls, QStringList{"ShowPreferences"});
+
+    send(QStringLiteral("Minimize"));
+    EXPECT_TRUE(controller->isMinimized());
+
+    send(QStringLiteral("Close"));
+    EXPECT_TRUE(v().StopRequested);
+    fixture.tick();
+    EXPECT_TRUE(fixture.program().ended());
+}
+
+TEST_F(ControllerCommandsTest, TheMovieCommandsReachTheDispatcher)
+{
+    FakeSurface& face = fixture.surface(controller->swfController);
+    face.sendCommand(QStringLiteral("VolumeDown2"));
+    EXPECT_EQ(v().MasterVolume, -400);
+    face.sendCommand(QStringLiteral("volumedown2"));
+    EXPECT_EQ(v().MasterVolume, -400);
+}
+
+} // namespace

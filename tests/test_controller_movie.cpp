@@ -1,0 +1,75 @@
+#include "ProgramFixture.h"
+
+#include "controller/ControllerCommands.h"
+#include "controller/frmController.h"
+#include "platform/QmlSurface.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fake decks, but the real scenes on every surface.
+class SceneFacePlatform : public FakePlatform {
+public:
+    std::unique_ptr<MovieSurface> createSurface(QWidget* parent) override
+    {
+        return std::make_unique<QmlSurface>(m_engine, parent);
+    }
+
+private:
+    QQmlEngine m_engine;
+};
+
+QQuickItem* findItem(QQuickItem& item, const QString& name)
+{
+    for (QQuickItem* child : item.childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = findItem(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
+{
+    SceneFacePlatform platform;
+    ProgramFixture fixture(&platform);
+    fixture.installProgramFiles();
+    fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+    fixture.start();
+    auto* face = qobject_cast<QQuickWidget*>(
+        fixture.program().find<frmController>()->swfController->widget());
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->rootObject(), nullptr);
+    const auto click = [face](const char* command) {
+        QQuickItem* button = findItem(*face->rootObject(), QLatin1String(command));
+        ASSERT_NE(button, nullptr) << command;
+        const QPointF centre = button->mapToScene(QPointF(button->width(), button->height()) / 2);
+        QTest::mouseClick(face, Qt::LeftButton, {}, centre.toPoint());
+    };
+    SharedVariables& v = fixture.vars();
+
+    // The face offers every command, each spelled as the table spells it.
+    QStringList offered;
+    for (const QVariant& button : face->rootObject()->property("buttons").toList())
+        offered << button.toMap().value(QStringLiteral("command")).toString();
+    offered.sort();
+    QStringList known = ControllerCommands::names();
+    known.sort();
+    EXPECT_EQ(offered, known);
+
+    v.MasterVolume = -400;
+    click("VolumeUp");
+    EXPECT_EQ(v.MasterVolume, -200);
+    click("ShowConsole");
+    EXPECT_EQ(v.ControllerState, 4);
+    click("Close");
+    EXPECT_TRUE(v.StopRequested);
+}
+
+} // namespace
