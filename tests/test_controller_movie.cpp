@@ -2,7 +2,9 @@
 
 #include "controller/ControllerCommands.h"
 #include "controller/frmController.h"
+#include "platform/MediaDeck.h"
 #include "platform/QmlSurface.h"
+#include "stage/frmMainDJ.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -68,6 +70,10 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     EXPECT_EQ(v.MasterVolume, -200);
     click("ShowConsole");
     EXPECT_EQ(v.ControllerState, 4);
+    click("PlaySong");
+    EXPECT_FALSE(v.FirstPlay);
+    EXPECT_TRUE(v.PlaybackRunning);
+    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
     click("Close");
     EXPECT_TRUE(v.StopRequested);
 }

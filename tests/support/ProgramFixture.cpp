@@ -10,6 +10,8 @@
 
 ProgramFixture::ProgramFixture(PlatformFactory* platform)
 {
+    if (auto* fakes = dynamic_cast<FakePlatform*>(platform))
+        m_fakePlatform = fakes;
     QDir app(m_appDir.path());
     for (const char* folder : {"DJGraphics", "DJWords", "Mixes"})
         app.mkpath(QString::fromLatin1(folder));
@@ -64,7 +66,7 @@ frmMainDJ& ProgramFixture::stage() { return *m_program->find<frmMainDJ>(); }
 
 FakeSurface& ProgramFixture::surface(const MovieSurface* surface)
 {
-    for (FakeSurface* fake : m_fakes.surfaces)
+    for (FakeSurface* fake : m_fakePlatform->surfaces)
         if (fake == surface)
             return *fake;
     throw std::logic_error("not a fake surface");

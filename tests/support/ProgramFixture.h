@@ -49,10 +49,10 @@ public:
     frmMainDJ& stage();
     ScriptedDialogs dialogs;
 
-    // The fake decks and surfaces, when the fake platform is in use.
-    FakeDeck& ctlPlayer() { return *m_fakes.decks.at(0); }
-    FakeDeck& ctlPlayer2() { return *m_fakes.decks.at(1); }
-    FakeDeck& ctlPlayer3() { return *m_fakes.decks.at(2); }
+    // The fake decks, when the platform in use makes fakes.
+    FakeDeck& ctlPlayer() { return *m_fakePlatform->decks.at(0); }
+    FakeDeck& ctlPlayer2() { return *m_fakePlatform->decks.at(1); }
+    FakeDeck& ctlPlayer3() { return *m_fakePlatform->decks.at(2); }
     FakeSurface& surface(const MovieSurface* surface);
 
 private:
@@ -60,5 +60,6 @@ private:
     QTemporaryDir m_storeDir;
     QTemporaryDir m_musicDir;
     FakePlatform m_fakes;
+    FakePlatform* m_fakePlatform = &m_fakes;
     std::unique_ptr<Program> m_program;
 };
