@@ -5,6 +5,7 @@
 #include "platform/SqliteSettingsStore.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("DJZuzu"));
     QApplication::setApplicationDisplayName(QStringLiteral("DJ Zuzu"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(
+        QIcon(QApplication::applicationDirPath() + QStringLiteral("/DJGraphics/djzuzu.png")));
 
     std::unique_ptr<SqliteSettingsStore> store;
     try {

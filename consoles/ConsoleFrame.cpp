@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -17,7 +18,8 @@ const QColor kConsoleText(192, 192, 192);
 
 } // namespace
 
-ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList)
+ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList,
+                                 const QString& graphicsFolder)
 {
     window.setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -37,6 +39,7 @@ ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList)
 
     frame.Picture1 = new QLabel(&window);
     Twips::place(frame.Picture1, 165, 645, 1500, 3135);
+    frame.Picture1->setPixmap(QPixmap(graphicsFolder + QStringLiteral("Picture1.png")));
 
     if (withSectionList) {
         frame.lblSection = new QLabel(QStringLiteral("Section"), &window);

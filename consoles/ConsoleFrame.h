@@ -19,8 +19,10 @@ struct ConsoleFrame {
     QPushButton* cmdSave = nullptr;
 
     // Builds the frame on window; the operating-system console has no Section
-    // list and its Done button reads "NEXT >>".
-    static ConsoleFrame build(QWidget& window, bool withSectionList);
+    // list and its Done button reads "NEXT >>". The character's picture comes
+    // from the graphics folder.
+    static ConsoleFrame build(QWidget& window, bool withSectionList,
+                              const QString& graphicsFolder);
 
     // Fills the Section list with every section and shows the console's own.
     void FillSectionList(const QString& ownSection);

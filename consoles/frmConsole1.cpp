@@ -45,7 +45,7 @@ void setFromStored(QCheckBox* box, const QString& stored)
 
 frmConsole1::frmConsole1(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, true);
+    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     chkWave = addBox(QStringLiteral("Wave"), 2040, 850, 2070, 195);
     chkDrinkBeer = addBox(QStringLiteral("Drink From Bottle"), 2040, 1150, 3225, 195);
     chkTakeShot = addBox(QStringLiteral("Drink From Glass"), 2040, 1450, 3360, 195);

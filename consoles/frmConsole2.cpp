@@ -38,7 +38,7 @@ public:
 
 frmConsole2::frmConsole2(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, true);
+    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     createControls();
     ConsoleNavigation::connectSectionList(m_program, *frame.cboSection);
     connect(cmdAddLocation, &QPushButton::clicked, this, [this] { cmdAddLocation_Click(); });

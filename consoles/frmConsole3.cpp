@@ -11,7 +11,7 @@
 
 frmConsole3::frmConsole3(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, true);
+    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     page = new MessageListPage(program, *this,
                                {QStringLiteral("Banner"), 30,
                                 QStringLiteral("Banner messages cannot exceed 30 charcters"),

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,7 +46,7 @@ QString welcomeText()
 
 frmConsole4::frmConsole4(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, false);
+    frame = ConsoleFrame::build(*this, false, program.vars.GraphicsFolder);
     lblWelcome = new QLabel(this);
     lblWelcome->setWordWrap(true);
     lblWelcome->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -125,6 +126,15 @@ void frmConsole4::cmdSave_Click()
         return;
     }
     ConsoleNavigation::bringToFront(program.window<frmConsole2>());
+}
+
+// A window shown in front becomes the active one; a desktop without a window
+// manager never says so, and the greeting must not depend on it.
+void frmConsole4::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Form_Activate();
 }
 
 void frmConsole4::changeEvent(QEvent* event)

@@ -30,6 +30,7 @@ public:
     QComboBox* cboOperatingSystem = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

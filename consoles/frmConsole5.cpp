@@ -11,7 +11,7 @@
 
 frmConsole5::frmConsole5(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, true);
+    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     page = new MessageListPage(program, *this,
                                {QStringLiteral("Pager"), 15,
                                 QStringLiteral("Pager messages cannot exceed 15 charcters"),

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -36,6 +37,10 @@ frmSplash::frmSplash(Program& program)
     version->move(28, 120);
     auto* platform = new QLabel(QStringLiteral("for Windows 2000"), this);
     platform->move(28, 140);
+    // Start-up shows the splash before it has named the graphics folder.
+    auto* picture = new QLabel(this);
+    picture->setPixmap(QPixmap(program.appFolder() + QStringLiteral("/DJGraphics/splash.png")));
+    picture->setGeometry(170, 112, 240, 130);
     lblSearching = new QLabel(QStringLiteral("Searching for Music"), this);
     lblSearching->move(28, 200);
     lblFile = new QLabel(this);
