@@ -33,10 +33,16 @@ public:
     const QString& key(int row) const { return at(row).first; }
     const QString& value(int row) const { return at(row).second; }
 
-    const QVector<Row>& rows() const
+    const QVector<Row>& rows() const&
     {
         static const QVector<Row> none;
         return m_rows ? *m_rows : none;
+    }
+    // A table that is about to go hands its rows over, so that a loop over
+    // store.getAll(section).rows() never reads rows that are gone.
+    QVector<Row> rows() &&
+    {
+        return m_rows ? std::move(*m_rows) : QVector<Row>();
     }
 
 private:

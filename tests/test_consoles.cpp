@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "WidgetTexts.h"
 #include "QtPrinters.h"
 
 #include "consoles/frmConsole1.h"
@@ -22,23 +23,6 @@
 namespace {
 
 const QString kAnimations = QStringLiteral("Character Animations");
-
-QStringList keys(const SettingsStore& store, const QString& section)
-{
-    QStringList found;
-    const SettingsTable table = store.getAll(section);
-    for (const SettingsTable::Row& row : table.rows())
-        found << row.first;
-    return found;
-}
-
-QStringList lines(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
 
 // A program past its first start: one chosen location, stage and controller
 // on screen.
@@ -234,7 +218,7 @@ TEST_P(MessageConsoleTest, AddAndRemoveGoStraightToTheStore)
     list->item(0)->setSelected(true);
     list->item(2)->setSelected(true);
     remove->click();
-    EXPECT_EQ(lines(list), QStringList{"TWO"});
+    EXPECT_EQ(texts(list), QStringList{"TWO"});
     EXPECT_EQ(keys(fixture.store(), section), QStringList{"TWO"});
 
     // The same text twice is one key: removing both ends at the second line.
@@ -242,7 +226,7 @@ TEST_P(MessageConsoleTest, AddAndRemoveGoStraightToTheStore)
     EXPECT_EQ(keys(fixture.store(), section), QStringList{"TWO"});
     list->selectAll();
     remove->click();
-    EXPECT_EQ(lines(list), QStringList{"TWO"});
+    EXPECT_EQ(texts(list), QStringList{"TWO"});
     EXPECT_FALSE(fixture.store().getAll(section).hasRows());
 }
 

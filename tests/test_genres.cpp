@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "WidgetTexts.h"
 #include "QtPrinters.h"
 
 #include "consoles/frmConsole2.h"
@@ -15,19 +16,11 @@
 
 namespace {
 
-QStringList items(const QComboBox* box)
+QStringList texts(const QComboBox* box)
 {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
         texts << box->itemText(i);
-    return texts;
-}
-
-QStringList items(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
     return texts;
 }
 
@@ -49,10 +42,10 @@ TEST(Genres, SortedIntoAllThreeBoxesWithTheFirstStoredLocationOnTheController)
     const QComboBox* controllerGenres = fixture.program().find<frmController>()->cboGenres;
 
     const QStringList sorted{"80s", "Blues", "rock"};
-    EXPECT_EQ(items(stage.cboGenres), sorted + QStringList{"Mix All Genres"});
+    EXPECT_EQ(texts(stage.cboGenres), sorted + QStringList{"Mix All Genres"});
     EXPECT_EQ(stage.cboGenres->currentText(), "Mix All Genres");
-    EXPECT_EQ(items(stage.cboGenres2), sorted);
-    EXPECT_EQ(items(controllerGenres), sorted);
+    EXPECT_EQ(texts(stage.cboGenres2), sorted);
+    EXPECT_EQ(texts(controllerGenres), sorted);
     EXPECT_EQ(controllerGenres->currentText(), "rock");
     EXPECT_EQ(fixture.vars().MusicFolders.rowCount(), 3);
 }
@@ -86,7 +79,7 @@ TEST_P(GenreListingTest, ListsTheGenreFolderSortedAndTagged)
     frmController& controller = *fixture.program().find<frmController>();
     controller.lstPickList->addItem("left over");
     controller.cboGenres_Click();
-    EXPECT_EQ(items(controller.lstPickList), GetParam().listed);
+    EXPECT_EQ(texts(controller.lstPickList), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +100,7 @@ TEST(GenreListing, OnlyTheFirstFolderOfAGenreNameAndNeverAnEmptyPath)
     fixture.chooseLocation(fixture.makeMusicFolder("b/Rock", {"second.mp3"}));
     fixture.start();
     frmController& controller = *fixture.program().find<frmController>();
-    EXPECT_EQ(items(controller.lstPickList), QStringList{"first"});
+    EXPECT_EQ(texts(controller.lstPickList), QStringList{"first"});
 
     // A genre no folder entry has: nothing is listed, not the working folder.
     QFile(QDir::current().filePath("stray.mp3")).open(QIODevice::WriteOnly);
@@ -134,7 +127,7 @@ TEST(GenreListing, NoFolderEntriesAfterLocationsWereCountedOpensTheLocationsCons
     EXPECT_EQ(shown.icon, Dialogs::Icon::Critical);
     ASSERT_TRUE(fixture.program().isLoaded<frmConsole2>());
     EXPECT_TRUE(fixture.program().find<frmConsole2>()->isVisible());
-    EXPECT_EQ(items(controller.lstPickList), QStringList{"a"});
+    EXPECT_EQ(texts(controller.lstPickList), QStringList{"a"});
 }
 
 TEST(GenreListing, PickingAGenreInTheBoxListsIt)
@@ -146,7 +139,7 @@ TEST(GenreListing, PickingAGenreInTheBoxListsIt)
     QComboBox* genres = fixture.program().find<frmController>()->cboGenres;
     genres->setCurrentIndex(genres->findText("Jazz"));
     emit genres->activated(genres->currentIndex());
-    EXPECT_EQ(items(fixture.program().find<frmController>()->lstPickList), QStringList{"j"});
+    EXPECT_EQ(texts(fixture.program().find<frmController>()->lstPickList), QStringList{"j"});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "WidgetTexts.h"
 
 #include "controller/frmController.h"
 #include "core/SettingsStore.h"
@@ -11,14 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList names(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
 
 // A started program with the genre "Dance" and the "Mixes" folder as music
 // locations; row 0 of the queue is Dance's one track.
@@ -75,7 +68,7 @@ TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
         EXPECT_EQ(v().PlayQueue.cell(2, column), v().PlayQueue.cell(0, column));
     EXPECT_EQ(v().PlayQueue.cell(2, 10), "'");
     EXPECT_EQ(v().PlayQueue.cell(3, 10), "-400'");
-    EXPECT_EQ(names(controller().lstPlayList), QStringList({"a", "b", "a", "b"}));
+    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "b", "a", "b"}));
 }
 
 TEST_F(MixesTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
@@ -123,7 +116,7 @@ TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowButNoPlayListEntry)
     EXPECT_EQ(v().PlayQueue.cell(1, 1), "");
     EXPECT_EQ(v().PlayQueue.cell(2, 1), "lonely");
     EXPECT_EQ(v().PlayQueue.cell(3, 3), "P");
-    EXPECT_EQ(names(controller().lstPlayList), QStringList({"a", "N"}));
+    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "N"}));
 }
 
 TEST_F(MixesTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
@@ -155,12 +148,12 @@ TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
     controller().lstPickList->setCurrentRow(controller().lstPickList->count() - 1);
     controller().cboGenres->setEditText("Mixes");
     controller().lstPickList_DblClick();
-    EXPECT_EQ(names(controller().lstPlayList), QStringList({"a", "x"}));
+    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "x"}));
 
     // ...while a request names the stage's own list.
     controller().AddRequest("(mix) - Party", "Mixes", QString());
     EXPECT_EQ(v().QueueCount, 3);
-    EXPECT_EQ(names(fixture.stage().lstPlayList), QStringList({"x"}));
+    EXPECT_EQ(texts(fixture.stage().lstPlayList), QStringList({"x"}));
 }
 
 } // namespace

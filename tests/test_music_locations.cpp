@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "WidgetTexts.h"
 #include "QtPrinters.h"
 
 #include "consoles/frmConsole1.h"
@@ -22,15 +23,6 @@ const QString kFolders = QStringLiteral("Folders");
 const QString kAvailable = QStringLiteral("AvailableFolders");
 const QString kPrompt = QStringLiteral(
     "Please choose the folder that contains MP3s or MPGs that you would like to play.");
-
-QStringList keys(const SettingsStore& store, const QString& section)
-{
-    QStringList found;
-    const SettingsTable table = store.getAll(section);
-    for (const SettingsTable::Row& row : table.rows())
-        found << row.first;
-    return found;
-}
 
 QStringList ticked(const QListWidget* list)
 {
