@@ -1,6 +1,7 @@
 #include "library/PrintablePlaylist.h"
 
 #include "core/Failure.h"
+#include "core/ProgramFolders.h"
 #include "core/SettingsTable.h"
 #include "library/ListingSort.h"
 #include "platform/DesktopOpener.h"
@@ -72,11 +73,14 @@ QByteArray Encode(const QString& text)
 
 void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolder)
 {
-    const QString filePath = appFolder + QStringLiteral("/TempFile.txt");
+    const QString filePath =
+        ProgramFolders::writableFolder(appFolder) + QStringLiteral("/TempFile.txt");
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(Encode(ListText(folders))) < 0 ||
         !file.commit())
-        throw Failure(FailureKind::Other, file.errorString());
+        throw Failure(FailureKind::Other,
+                      QStringLiteral("\"%1\": %2")
+                          .arg(QDir::toNativeSeparators(filePath), file.errorString()));
     DesktopOpener::open(filePath);
 }
 
