@@ -5,6 +5,7 @@
 #include "core/SettingsTable.h"
 #include "library/ListingSort.h"
 #include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,13 @@ void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolde
         throw Failure(FailureKind::Other,
                       QStringLiteral("\"%1\": %2")
                           .arg(QDir::toNativeSeparators(filePath), file.errorString()));
-    DesktopOpener::open(filePath);
+    // Without a program to show it, the list would be written for nobody.
+    if (!DesktopOpener::open(filePath))
+        Dialogs::message(QStringLiteral("The printable playlist was written to \"%1\", but no "
+                                        "program to show text files was found. Open that file "
+                                        "to print it.")
+                             .arg(QDir::toNativeSeparators(filePath)),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Information);
 }
 
 } // namespace PrintablePlaylist

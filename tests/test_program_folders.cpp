@@ -88,7 +88,10 @@ TEST_F(ProgramFoldersTest, AnInstalledCopySavesMixesAndTheListWhereTheUserFindsT
 {
     ScriptedDialogs dialogs;
     QStringList opened;
-    DesktopOpener::setOpener([&](const QString& file) { opened << file; });
+    DesktopOpener::setOpener([&](const QString& file) {
+        opened << file;
+        return true;
+    });
     const QString installed = install();
     const QString mixes = usersOwn() + "/Mixes";
 
