@@ -1,5 +1,6 @@
 #include "core/Failure.h"
 #include "core/Program.h"
+#include "core/ProgramFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/RealPlatform.h"
 #include "platform/SqliteSettingsStore.h"
@@ -17,8 +18,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("DJZuzu"));
     QApplication::setApplicationDisplayName(QStringLiteral("DJ Zuzu"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(
-        QIcon(QApplication::applicationDirPath() + QStringLiteral("/DJGraphics/djzuzu.png")));
+    QApplication::setDesktopFileName(QStringLiteral("djzuzu"));
+    const QString appFolder = ProgramFolders::find(QApplication::applicationDirPath());
+    QApplication::setWindowIcon(QIcon(appFolder + QStringLiteral("/DJGraphics/djzuzu.png")));
 
     std::unique_ptr<SqliteSettingsStore> store;
     try {
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
                          Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
 
     RealPlatform platform;
-    Program program(QApplication::applicationDirPath(), std::move(store), platform);
+    Program program(appFolder, std::move(store), platform);
     QObject::connect(&program, &Program::programEnded, &app, &QApplication::quit);
     program.start();
     return QApplication::exec();

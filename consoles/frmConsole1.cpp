@@ -9,6 +9,7 @@
 #include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/Program.h"
+#include "core/ProgramFolders.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "library/Genres.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -187,6 +189,28 @@ void frmConsole1::FinishSettings()
         v.StopRequested = false;
     });
     skipOnFailure([&] { program.window<frmController>().cboGenres_Click(); });
+    skipOnFailure([&] { prepareFirstTrack(); });
+}
+
+// A program that started without music locations has no track prepared, and
+// the queue's first row would be taken for one: the first play would drop the
+// user's first request. Once there is music, the first track is chosen as
+// start-up chooses it. The mixes folder alone holds nothing the chooser plays.
+void frmConsole1::prepareFirstTrack()
+{
+    SharedVariables& v = m_program.vars;
+    if (!v.NextTrackPath.isEmpty() || !v.CurrentTrackPath.isEmpty())
+        return;
+    const QString mixes = ProgramFolders::mixesFolder(m_program.appFolder());
+    const auto& chosen = v.MusicFolders.rows();
+    if (std::none_of(chosen.begin(), chosen.end(),
+                     [&](const SettingsTable::Row& row) { return row.first != mixes; }))
+        return;
+    frmMainDJ& stage = m_program.window<frmMainDJ>();
+    v.MusicFolderCount = v.MusicFolders.rowCount();
+    v.NextTrackPath = stage.ChooseSong();
+    stage.GetTrackInfo(v.NextTrackPath);
+    stage.GetNextTrackInfo(QString());
 }
 
 void frmConsole1::ChooseSection(const QString& strSection)

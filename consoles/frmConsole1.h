@@ -48,6 +48,7 @@ private:
     void applyFlagRule(QCheckBox* flag, const QString& messageSection, const QString& key);
     void storeBoxes();
     void placeStage();
+    void prepareFirstTrack();
 
     Program& m_program;
 };

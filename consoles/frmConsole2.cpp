@@ -150,7 +150,7 @@ void frmConsole2::cmdMakeList_Click()
         PrintablePlaylist::MakePrintablePlaylist(
             m_program.store().getAll(QStringLiteral("Folders")), m_program.appFolder());
     } catch (const std::exception& failure) {
-        Dialogs::message(QStringLiteral("The printable playlist could not be written: ") +
+        Dialogs::message(QStringLiteral("The printable playlist could not be written to ") +
                              QString::fromStdString(failure.what()),
                          Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
     }

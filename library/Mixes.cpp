@@ -1,11 +1,12 @@
 #include "library/Mixes.h"
 
-#include "core/Failure.h"
+#include "core/ProgramFolders.h"
 #include "core/SharedVariables.h"
 #include "platform/Dialogs.h"
 #include "selection/PlayListView.h"
 #include "selection/PlayQueue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -40,6 +41,15 @@ bool isSafeMixName(const QString& name)
            !name.contains(QLatin1String(".."));
 }
 
+// A mix that cannot be written is never lost without a word: the user may be
+// running a copy whose folder is not theirs to write to.
+void tellNotSaved(const QString& path, const QString& reason)
+{
+    Dialogs::message(QStringLiteral("The playlist could not be saved as \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), reason),
+                     Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+}
+
 } // namespace
 
 void SaveMix(const SharedVariables& v)
@@ -54,13 +64,17 @@ void SaveMix(const SharedVariables& v)
                          Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
         return;
     }
-    QSaveFile file(v.AppFolder + QStringLiteral("/Mixes/") + name + QStringLiteral(".pla"));
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(FailureKind::FileNotFound, file.errorString());
+    const QString path =
+        ProgramFolders::mixesFolder(v.AppFolder) + QLatin1Char('/') + name + QStringLiteral(".pla");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        tellNotSaved(path, file.errorString());
+        return;
+    }
     for (int row = 0; row < v.QueueCount; ++row)
         file.write(mixLine(v.PlayQueue.row(row)));
     if (!file.commit())
-        throw Failure(FailureKind::Other, file.errorString());
+        tellNotSaved(path, file.errorString());
 }
 
 void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName)

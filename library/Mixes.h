@@ -5,8 +5,8 @@
 class PlayListView;
 struct SharedVariables;
 
-// A mix is a saved play queue: a ".pla" text file in the "Mixes" folder beside
-// the program, one line per queue row with its first ten columns joined by
+// A mix is a saved play queue: a ".pla" text file in the "Mixes" folder
+// (ProgramFolders::mixesFolder), one line per queue row with its first ten columns joined by
 // "','" and closed by one "'".
 namespace Mixes {
 
@@ -14,8 +14,8 @@ constexpr int kMaxLines = 100;
 
 // Asks for a name and writes the whole queue as that mix, replacing a mix of
 // the same name. A cancelled or empty name saves nothing; a name that could
-// reach outside the "Mixes" folder is refused. Throws Failure when the file
-// cannot be written.
+// reach outside the "Mixes" folder is refused. When the file cannot be
+// written the user is told where and why.
 void SaveMix(const SharedVariables& v);
 
 // Appends the first lines of the mix file to the queue, and each line's track

@@ -1,6 +1,7 @@
 #include "library/MusicLocations.h"
 
 #include "core/Failure.h"
+#include "core/ProgramFolders.h"
 #include "core/SettingsStore.h"
 
 namespace MusicLocations {
@@ -44,7 +45,7 @@ void CommitLocations(SettingsStore& store, const QVector<Entry>& entries, const 
         if (entry.ticked)
             store.save(kFolders, entry.path, NameOf(entry.path));
     }
-    store.save(kFolders, appFolder + QStringLiteral("/Mixes"), QStringLiteral("Mixes"));
+    store.save(kFolders, ProgramFolders::mixesFolder(appFolder), QStringLiteral("Mixes"));
 }
 
 QString NameOf(const QString& path)

@@ -33,7 +33,7 @@ LocationList ReadLocations(const SettingsStore& store);
 void RemoveLocation(SettingsStore& store, const Entry& entry);
 
 // Replaces the chosen set by the ticked entries, in list order, followed by
-// the "Mixes" folder beside the program.
+// the "Mixes" folder (ProgramFolders::mixesFolder).
 void CommitLocations(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder);
 
 // The genre name of a location: the text after its last separator.

@@ -1,9 +1,11 @@
 #include "library/PrintablePlaylist.h"
 
 #include "core/Failure.h"
+#include "core/ProgramFolders.h"
 #include "core/SettingsTable.h"
 #include "library/ListingSort.h"
 #include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,12 +74,21 @@ QByteArray Encode(const QString& text)
 
 void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolder)
 {
-    const QString filePath = appFolder + QStringLiteral("/TempFile.txt");
+    const QString filePath =
+        ProgramFolders::writableFolder(appFolder) + QStringLiteral("/TempFile.txt");
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(Encode(ListText(folders))) < 0 ||
         !file.commit())
-        throw Failure(FailureKind::Other, file.errorString());
-    DesktopOpener::open(filePath);
+        throw Failure(FailureKind::Other,
+                      QStringLiteral("\"%1\": %2")
+                          .arg(QDir::toNativeSeparators(filePath), file.errorString()));
+    // Without a program to show it, the list would be written for nobody.
+    if (!DesktopOpener::open(filePath))
+        Dialogs::message(QStringLiteral("The printable playlist was written to \"%1\", but no "
+                                        "program to show text files was found. Open that file "
+                                        "to print it.")
+                             .arg(QDir::toNativeSeparators(filePath)),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Information);
 }
 
 } // namespace PrintablePlaylist

@@ -21,8 +21,10 @@ QString ListText(const SettingsTable& folders);
 QByteArray Encode(const QString& text);
 
 // Writes the list of the chosen locations to "TempFile.txt" in the program's
-// folder, replacing the previous one, and opens it in the desktop's editor.
-// Throws when the file cannot be written.
+// folder (the user's own for an installed copy, ProgramFolders::writableFolder),
+// replacing the previous one, and opens it in the desktop's editor (or says
+// where it is when the desktop has none). Throws when the file cannot be
+// written.
 void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolder);
 
 } // namespace PrintablePlaylist

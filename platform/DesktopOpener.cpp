@@ -6,23 +6,22 @@
 namespace DesktopOpener {
 namespace {
 
-std::function<void(const QString&)>& replacement()
+std::function<bool(const QString&)>& replacement()
 {
-    static std::function<void(const QString&)> opener;
+    static std::function<bool(const QString&)> opener;
     return opener;
 }
 
 } // namespace
 
-void open(const QString& filePath)
+bool open(const QString& filePath)
 {
     if (replacement())
-        replacement()(filePath);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+        return replacement()(filePath);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
 }
 
-void setOpener(std::function<void(const QString&)> opener)
+void setOpener(std::function<bool(const QString&)> opener)
 {
     replacement() = std::move(opener);
 }

@@ -7,10 +7,12 @@
 // (the text editor for a text file), without a shell and without waiting.
 namespace DesktopOpener {
 
-void open(const QString& filePath);
+// False when the desktop has no program for it (a machine without a desktop
+// environment's file handlers, for example).
+bool open(const QString& filePath);
 
-// Tests put a recorder here so that no editor opens; an empty function puts
-// the desktop back.
-void setOpener(std::function<void(const QString&)> opener);
+// Tests put a recorder here so that no editor opens; it answers whether the
+// file was shown. An empty function puts the desktop back.
+void setOpener(std::function<bool(const QString&)> opener);
 
 } // namespace DesktopOpener

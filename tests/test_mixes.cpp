@@ -89,11 +89,17 @@ TEST_F(MixesTest, ACancelledNameSavesNothing)
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
 
-TEST_F(MixesTest, ASaveWithoutTheMixesFolderFails)
+TEST_F(MixesTest, ASaveThatCannotBeWrittenTellsTheUserWhereAndWhy)
 {
     QDir(mixes).removeRecursively();
-    fixture.dialogs.inputAnswers << "Party";
-    EXPECT_THROW(fixture.stage().cmdSave_Click(), Failure);
+    save("Party");
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    const ScriptedDialogs::Message& told = fixture.dialogs.messages.first();
+    EXPECT_TRUE(
+        told.text.startsWith("The playlist could not be saved as \"" + mixes + "/Party.pla\": "))
+        << told.text.toStdString();
+    EXPECT_FALSE(told.text.endsWith(": ")) << "no reason given";
+    EXPECT_EQ(told.icon, Dialogs::Icon::Exclamation);
 }
 
 TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)

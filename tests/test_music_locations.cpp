@@ -210,4 +210,51 @@ TEST(FirstStart, FromTheWelcomeToAStageWithGenres)
     EXPECT_FALSE(fixture.vars().StopRequested);
 }
 
+// The consoles' Done leaves a first start where any later start begins: a
+// track prepared as the queue's first row, so the user's first request plays
+// at the first play instead of being taken for the prepared track.
+TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
+{
+    ProgramFixture fixture;
+    const QString rock = fixture.makeMusicFolder("Music/Rock", {"a.mp3", "b.mp3", "c.mp3"});
+    fixture.start();
+    Program& program = fixture.program();
+    frmConsole4& welcome = *program.find<frmConsole4>();
+    welcome.cboOperatingSystem->setCurrentText("Windows XP");
+    emit welcome.cboOperatingSystem->activated(welcome.cboOperatingSystem->currentIndex());
+    welcome.frame.cmdSave->click();
+    frmConsole2& locations = *program.find<frmConsole2>();
+    fixture.dialogs.folderAnswers << QFileInfo(rock).path();
+    locations.cmdAddLocation->click();
+    locations.lstMusicLocations->item(0)->setCheckState(Qt::Checked);
+    locations.frame.cmdSave->click();
+
+    SharedVariables& v = fixture.vars();
+    ASSERT_FALSE(v.NextTrackPath.isEmpty());
+    ASSERT_EQ(v.QueueCount, 1);
+    EXPECT_EQ(v.MusicFolderCount, 2);
+    frmController& controller = *program.find<frmController>();
+    controller.lstPickList->setCurrentItem(
+        controller.lstPickList->findItems("b", Qt::MatchExactly).first());
+    controller.lstPickList_DblClick();
+    fixture.stage().lblPlay_Click();
+    EXPECT_EQ(v.CurrentTrackPath, rock + "/b.mp3");
+    EXPECT_EQ(v.currentPlayer().fileName(), rock + "/b.mp3");
+    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+}
+
+TEST(FirstStart, WithoutMusicDonePreparesNothingAndSaysNoMore)
+{
+    ProgramFixture fixture;
+    fixture.start();
+    Program& program = fixture.program();
+    program.find<frmConsole4>()->cmdSave_Click();
+    fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
+    program.find<frmConsole2>()->frame.cmdSave->click();
+    EXPECT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fixture.vars().NextTrackPath.isEmpty());
+    EXPECT_EQ(fixture.vars().QueueCount, 0);
+    EXPECT_FALSE(program.isLoaded<frmConsole2>());
+}
+
 } // namespace

@@ -16,7 +16,10 @@ class PrintablePlaylistTest : public ::testing::Test {
 protected:
     PrintablePlaylistTest()
     {
-        DesktopOpener::setOpener([this](const QString& file) { opened << file; });
+        DesktopOpener::setOpener([this](const QString& file) {
+            opened << file;
+            return true;
+        });
     }
     ~PrintablePlaylistTest() override { DesktopOpener::setOpener({}); }
 
@@ -76,6 +79,16 @@ TEST_F(PrintablePlaylistTest, EachRunReplacesTheListAndNoLocationsGiveAnEmptyOne
     fixture.store().deleteSection("Folders");
     EXPECT_EQ(makeList(), QByteArray("\xFF\xFE", 2));
     EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(PrintablePlaylistTest, WithoutAProgramToShowItTheUserIsToldWhereItIs)
+{
+    DesktopOpener::setOpener([](const QString&) { return false; });
+    fixture.start();
+    makeList();
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fixture.dialogs.messages.first().text.contains("\"" + listPath() + "\""));
+    EXPECT_TRUE(QFile::exists(listPath()));
 }
 
 } // namespace

@@ -11,3 +11,5 @@ configure_and_build -DDJZUZU_WERROR=ON
 export DJZUZU_AUDIO_SINK=null QT_QPA_PLATFORM=offscreen
 export XDG_CONFIG_HOME="$(mktemp -d)" XDG_RUNTIME_DIR="$(mktemp -d)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+# The built program as a separate process, installed, on a virtual display.
+tools/smoke.sh "$BUILD_DIR"
