@@ -68,12 +68,18 @@ void frmConsole2::createControls()
 
     lstMusicLocations = new QListWidget(this);
     Twips::place(lstMusicLocations, 1935, 1080, 5310, 1860);
+    // A plain white list, as list boxes are, so that the tick boxes show.
+    Colours::paint(lstMusicLocations, Qt::black, Qt::white);
 
     lblFile = new QLabel(this);
     Twips::place(lblFile, 1965, 3510, 4035, 210);
 
     cmdMakeList = new QPushButton(QStringLiteral("Make Printable Playlist"), this);
     Twips::place(cmdMakeList, 4065, 3480, 1965, 315);
+    // The caption was made for a narrower system font.
+    QFont smaller = cmdMakeList->font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
+    cmdMakeList->setFont(smaller);
 }
 
 void frmConsole2::Form_Load()

@@ -244,6 +244,9 @@ void frmController::ChangePlayerState()
     // A state without an outline keeps the outline the window has.
     if (!coordinates.isEmpty())
         CreatePolygon(*this, coordinates);
+    // A controller that grows its panels comes to the front, where they show.
+    if (isVisible())
+        raise();
 }
 
 void frmController::CreatePolygon(QWidget& oWindow, const QString& strCoordinates)
