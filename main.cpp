@@ -1,7 +1,6 @@
-#include "core/Failure.h"
 #include "core/Program.h"
-#include "platform/Dialogs.h"
 #include "platform/RealPlatform.h"
+#include "platform/SettingsStoreOpening.h"
 #include "platform/SqliteSettingsStore.h"
 
 #include <QApplication>
@@ -20,20 +19,10 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(
         QIcon(QApplication::applicationDirPath() + QStringLiteral("/DJGraphics/djzuzu.png")));
 
-    std::unique_ptr<SqliteSettingsStore> store;
-    try {
-        store = std::make_unique<SqliteSettingsStore>(SqliteSettingsStore::defaultPath());
-    } catch (const Failure& failure) {
-        Dialogs::message(QStringLiteral("DJ Zuzu cannot open its settings store: ") +
-                             QString::fromStdString(failure.what()),
-                         Dialogs::kApplicationTitle, Dialogs::Icon::Critical);
+    std::unique_ptr<SqliteSettingsStore> store =
+        openSettingsStoreTellingTheUser(SqliteSettingsStore::defaultPath());
+    if (!store)
         return 1;
-    }
-    if (!store->movedAsidePath().isEmpty())
-        Dialogs::message(QStringLiteral("Your settings file could not be read. It was moved aside "
-                                        "to %1 and DJ Zuzu starts with fresh settings.")
-                             .arg(store->movedAsidePath()),
-                         Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
 
     RealPlatform platform;
     Program program(QApplication::applicationDirPath(), std::move(store), platform);
