@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     QApplication::exec();
     const double achieved = tickMs.size() / (run.nsecsElapsed() / 1e9);
 
-    std::printf("| %-48s | %12s | %-6s |\n", "figure", "value", "unit");
+    BenchReport::header();
     BenchReport::row("start-up to stage and controller on screen", startUpMs, "ms");
     BenchReport::row("tick, median", BenchReport::percentile(tickMs, 0.5), "ms");
     BenchReport::row("tick, 99th percentile", BenchReport::percentile(tickMs, 0.99), "ms");

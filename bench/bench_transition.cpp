@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("%d transitions between 30 s MP3 tracks, null audio sink\n", transitions);
-    std::printf("| %-48s | %12s | %-6s |\n", "figure", "value", "unit");
+    BenchReport::header();
     BenchReport::row("fade-point tick, median", BenchReport::percentile(tickMs, 0.5), "ms");
     BenchReport::row("fade-point tick, slowest", BenchReport::percentile(tickMs, 1.0), "ms");
     BenchReport::row("fade-point tick to new deck sounding, median",
