@@ -18,12 +18,12 @@ inline double percentile(QVector<double> values, double fraction)
 
 inline void header()
 {
-    std::printf("| %-52s | %12s | %-6s |\n", "figure", "value", "unit");
+    std::printf("| %-58s | %12s | %-6s |\n", "figure", "value", "unit");
 }
 
 inline void row(const char* figure, double value, const char* unit)
 {
-    std::printf("| %-52s | %12.3f | %-6s |\n", figure, value, unit);
+    std::printf("| %-58s | %12.3f | %-6s |\n", figure, value, unit);
     std::fflush(stdout);
 }
 
