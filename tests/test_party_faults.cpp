@@ -3,6 +3,7 @@
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 
+#include "controller/frmController.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
@@ -141,7 +142,8 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
     fixture.chooseLocation(folder);
     fixture.start();
     SharedVariables& v = fixture.vars();
-    fixture.stage().lblPlay_Click();
+    // Play as the user presses it: the controller handles a failing command.
+    fixture.program().find<frmController>()->swfController_FSCommand("PlaySong", "");
 
     // The party goes on: good tracks keep coming up after transitions.
     TransitionCounter transitions(v);
