@@ -1,8 +1,7 @@
-#include "core/Failure.h"
 #include "core/Program.h"
 #include "core/ProgramFolders.h"
-#include "platform/Dialogs.h"
 #include "platform/RealPlatform.h"
+#include "platform/SettingsStoreOpening.h"
 #include "platform/SqliteSettingsStore.h"
 
 #include <QApplication>
@@ -22,20 +21,10 @@ int main(int argc, char** argv)
     const QString appFolder = ProgramFolders::find(QApplication::applicationDirPath());
     QApplication::setWindowIcon(QIcon(appFolder + QStringLiteral("/DJGraphics/djzuzu.png")));
 
-    std::unique_ptr<SqliteSettingsStore> store;
-    try {
-        store = std::make_unique<SqliteSettingsStore>(SqliteSettingsStore::defaultPath());
-    } catch (const Failure& failure) {
-        Dialogs::message(QStringLiteral("DJ Zuzu cannot open its settings store: ") +
-                             QString::fromStdString(failure.what()),
-                         Dialogs::kApplicationTitle, Dialogs::Icon::Critical);
+    std::unique_ptr<SqliteSettingsStore> store =
+        openSettingsStoreTellingTheUser(SqliteSettingsStore::defaultPath());
+    if (!store)
         return 1;
-    }
-    if (!store->movedAsidePath().isEmpty())
-        Dialogs::message(QStringLiteral("Your settings file could not be read. It was moved aside "
-                                        "to %1 and DJ Zuzu starts with fresh settings.")
-                             .arg(store->movedAsidePath()),
-                         Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
 
     RealPlatform platform;
     Program program(appFolder, std::move(store), platform);

@@ -16,10 +16,21 @@ inline double percentile(QVector<double> values, double fraction)
     return values[index];
 }
 
+inline void header()
+{
+    std::printf("| %-58s | %12s | %-6s |\n", "figure", "value", "unit");
+}
+
 inline void row(const char* figure, double value, const char* unit)
 {
-    std::printf("| %-48s | %12.3f | %-6s |\n", figure, value, unit);
+    std::printf("| %-58s | %12.3f | %-6s |\n", figure, value, unit);
     std::fflush(stdout);
+}
+
+// A side-by-side comparison: this figure divided by its floor or peer.
+inline void ratio(const char* figure, double value)
+{
+    row(figure, value, "x");
 }
 
 } // namespace BenchReport

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     std::printf("library: %d folders x %d files (made in %.0f ms), %d choices, %d without a "
                 "track\n",
                 kFolders, kFilesPerFolder, makingMs, choices, failed);
-    std::printf("| %-48s | %12s | %-6s |\n", "figure", "value", "unit");
+    BenchReport::header();
     BenchReport::row("start-up with the library (fake decks)", startUpMs, "ms");
     BenchReport::row("ChooseSong, median", BenchReport::percentile(choiceMs, 0.5), "ms");
     BenchReport::row("ChooseSong, 99th percentile", BenchReport::percentile(choiceMs, 0.99), "ms");

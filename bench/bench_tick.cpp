@@ -1,19 +1,23 @@
-// The cost of one main tick with both music decks playing and the stage's
-// movies running, the tick rate really achieved, and the time from start-up to
-// the stage and controller on screen.
+// The main tick on the real decks while the party plays: the stage's own
+// Timer1 (as paced in the program) drives it, tracks cross-fade every ten
+// seconds, the character and the screen animate. Gives the duration of the
+// tick's own work, the tick rate really achieved, and the time from start-up
+// to the stage and controller on screen.
+//
+//   bench_tick [SECONDS]
 #include "BenchReport.h"
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 #include "controller/frmController.h"
 #include "core/MainTick.h"
-#include "platform/MediaDeck.h"
+#include "core/SettingsStore.h"
 #include "platform/RealPlatform.h"
+#include "selection/TrackNames.h"
 #include "stage/frmMainDJ.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -26,6 +30,35 @@ bool onScreen(QWidget* window)
            window->windowHandle()->isExposed();
 }
 
+// Times each tick from the timer's event to the end of the tick's own slot.
+class TickClock : public QObject {
+public:
+    explicit TickClock(QTimer& timer)
+    {
+        timer.installEventFilter(this);
+        // Connected after the stage's own slot, so it runs when the tick is done.
+        connect(&timer, &QTimer::timeout, this, [this] {
+            if (m_started)
+                durationsMs << m_tick.nsecsElapsed() / 1e6;
+        });
+    }
+    QVector<double> durationsMs;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            m_started = true;
+            m_tick.start();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_tick;
+    bool m_started = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -33,7 +66,7 @@ int main(int argc, char** argv)
     qputenv("DJZUZU_AUDIO_SINK", qEnvironmentVariable("DJZUZU_AUDIO_SINK", "null").toUtf8());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? QString::fromLatin1(argv[1]).toDouble() : 10.0;
+    const double seconds = argc > 1 ? QString::fromLatin1(argv[1]).toDouble() : 20.0;
     if (!MediaMaker::available()) {
         std::puts("ffmpeg is missing: no media to play");
         return 1;
@@ -43,8 +76,13 @@ int main(int argc, char** argv)
     ProgramFixture fixture(&platform);
     fixture.installProgramFiles();
     const QString folder = fixture.makeMusicFolder(QStringLiteral("Rock"), {});
-    MediaMaker::makeTone(folder + "/Neon Comets - Night Drive.mp3", 60, 440);
-    MediaMaker::makeTone(folder + "/Velvet Static - Slow Burn.mp3", 60, 550);
+    for (int track = 0; track < 4; ++track) {
+        const QString path = folder + QStringLiteral("/Band - Track %1.mp3").arg(track);
+        MediaMaker::makeTone(path, 30, 440 + 110 * track);
+        // The fade to the next track comes at 0.905 x 11 s: 10 s in.
+        fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
+                             QStringLiteral("11"));
+    }
     fixture.chooseLocation(folder);
 
     QElapsedTimer startUp;
@@ -56,33 +94,37 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
-    stage.ctlPlayer().setFileName(folder + "/Neon Comets - Night Drive.mp3");
-    stage.ctlPlayer2().setFileName(folder + "/Velvet Static - Slow Burn.mp3");
-    stage.ctlPlayer().play();
-    stage.ctlPlayer2().play();
-
-    QVector<double> tickMs;
-    QElapsedTimer run;
-    QTimer driver;
-    driver.setTimerType(Qt::PreciseTimer);
-    driver.setInterval(static_cast<int>(MainTick::kRealPeriodMs + 0.5));
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QElapsedTimer one;
-        one.start();
-        stage.Timer1_Timer();
-        tickMs << one.nsecsElapsed() / 1e6;
-        if (run.elapsed() >= seconds * 1000)
-            app.quit();
+    SharedVariables& v = fixture.vars();
+    stage.lblPlay_Click();
+    int transitions = 0;
+    int deck = v.CurrentDeck;
+    TickClock ticks(*stage.Timer1);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (v.CurrentDeck != deck) {
+            ++transitions;
+            deck = v.CurrentDeck;
+        }
     });
+    watch.start(100);
+    QElapsedTimer run;
     run.start();
-    driver.start();
+    stage.Timer1->start();
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QApplication::quit);
     QApplication::exec();
-    const double achieved = tickMs.size() / (run.nsecsElapsed() / 1e9);
+    const double achieved = ticks.durationsMs.size() / (run.nsecsElapsed() / 1e9);
 
-    std::printf("| %-48s | %12s | %-6s |\n", "figure", "value", "unit");
-    BenchReport::row("start-up to stage and controller on screen", startUpMs, "ms");
-    BenchReport::row("tick, median", BenchReport::percentile(tickMs, 0.5), "ms");
-    BenchReport::row("tick, 99th percentile", BenchReport::percentile(tickMs, 0.99), "ms");
-    BenchReport::row("ticks a second achieved (designed 64)", achieved, "Hz");
+    std::printf("%.0f s of play on the real decks, %d transitions, %lld ticks\n", seconds,
+                transitions, static_cast<long long>(ticks.durationsMs.size()));
+    BenchReport::header();
+    BenchReport::row("start-up to stage and controller on screen (in-process)", startUpMs, "ms");
+    BenchReport::row("tick's own work, median", BenchReport::percentile(ticks.durationsMs, 0.5),
+                     "ms");
+    BenchReport::row("tick's own work, 99th percentile (target < 2)",
+                     BenchReport::percentile(ticks.durationsMs, 0.99), "ms");
+    BenchReport::row("tick's own work, slowest", BenchReport::percentile(ticks.durationsMs, 1.0),
+                     "ms");
+    BenchReport::row("ticks a second achieved (target 64 +- 2 %)", achieved, "Hz");
+    BenchReport::ratio("  ratio to 64", achieved / (1000.0 / MainTick::kRealPeriodMs));
     return 0;
 }

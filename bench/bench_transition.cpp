@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     qputenv("DJZUZU_AUDIO_SINK", qEnvironmentVariable("DJZUZU_AUDIO_SINK", "null").toUtf8());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
-    const int transitions = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 20;
+    const int transitions = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 50;
     if (!MediaMaker::available()) {
         std::puts("ffmpeg is missing: no media to play");
         return 1;
@@ -64,11 +64,14 @@ int main(int argc, char** argv)
     }
 
     std::printf("%d transitions between 30 s MP3 tracks, null audio sink\n", transitions);
-    std::printf("| %-48s | %12s | %-6s |\n", "figure", "value", "unit");
+    BenchReport::header();
     BenchReport::row("fade-point tick, median", BenchReport::percentile(tickMs, 0.5), "ms");
-    BenchReport::row("fade-point tick, slowest", BenchReport::percentile(tickMs, 1.0), "ms");
+    BenchReport::row("fade-point tick, 99th percentile", BenchReport::percentile(tickMs, 0.99),
+                     "ms");
     BenchReport::row("fade-point tick to new deck sounding, median",
                      BenchReport::percentile(toPlayingMs, 0.5), "ms");
+    BenchReport::row("fade-point tick to new deck sounding, p99 (target < 50)",
+                     BenchReport::percentile(toPlayingMs, 0.99), "ms");
     BenchReport::row("fade-point tick to new deck sounding, slowest",
                      BenchReport::percentile(toPlayingMs, 1.0), "ms");
     return 0;

@@ -13,6 +13,9 @@ public:
 
     // Creates the section and key as needed; overwriting keeps the key's place.
     virtual void save(const QString& section, const QString& key, const QString& value) = 0;
+    // Saves many keys of one section as one change: all of them or, on a
+    // failure, none; far cheaper than one save per key.
+    virtual void saveAll(const QString& section, const QVector<SettingsTable::Row>& entries) = 0;
     // The stored value, else the default.
     virtual QString get(const QString& section, const QString& key,
                         const QString& defaultValue = QString()) const = 0;

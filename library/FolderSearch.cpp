@@ -34,13 +34,20 @@ std::optional<FolderSearch::Listing> FolderSearch::listFolder(const QString& fol
     const QFileInfo folder(folderPath);
     if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable())
         return std::nullopt;
-    const QDir dir(folderPath);
+    // One reading of the folder for both lists; broken links and other
+    // entries that are not folders count as files.
+    const QFileInfoList entries =
+        QDir(folderPath)
+            .entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                               QDir::System,
+                           QDir::Name);
     Listing listing;
-    listing.fileNames = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    const QFileInfoList subFolders =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& subFolder : subFolders)
-        listing.subFolderPaths << subFolder.filePath();
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir())
+            listing.subFolderPaths << entry.filePath();
+        else
+            listing.fileNames << entry.fileName();
+    }
     return listing;
 }
 
@@ -61,10 +68,15 @@ bool FolderSearch::isMusicFolder(const QStringList& fileNames) const
 void FolderSearch::Search(const QString& folderPath)
 {
     const QString path = QDir::cleanPath(folderPath);
-    if (isSkipped(path))
-        return;
-    const QString realPlace = QFileInfo(path).canonicalFilePath();
-    if (realPlace.isEmpty() || m_visited.contains(realPlace))
+    m_found.clear();
+    searchFolder(path, QFileInfo(path).canonicalFilePath());
+    if (!m_found.isEmpty())
+        m_store.saveAll(kAvailableFolders, m_found);
+}
+
+void FolderSearch::searchFolder(const QString& path, const QString& realPlace)
+{
+    if (isSkipped(path) || realPlace.isEmpty() || m_visited.contains(realPlace))
         return;
     m_visited.insert(realPlace);
 
@@ -74,10 +86,16 @@ void FolderSearch::Search(const QString& folderPath)
     // A file-system root has no name of its own and is never a location.
     const QString ownName = QFileInfo(path).fileName();
     if (!ownName.isEmpty() && isMusicFolder(listing->fileNames))
-        m_store.save(kAvailableFolders, path, ownName);
+        m_found.append({path, ownName});
 
+    // Only a symbolic link leads anywhere but below this folder's real place,
+    // so resolving the links alone spares resolving every path.
+    const QString realPrefix =
+        realPlace.endsWith(QLatin1Char('/')) ? realPlace : realPlace + QLatin1Char('/');
     for (const QString& subFolder : listing->subFolderPaths) {
         m_progress(subFolder);
-        Search(subFolder);
+        const QFileInfo info(subFolder);
+        searchFolder(subFolder,
+                     info.isSymLink() ? info.canonicalFilePath() : realPrefix + info.fileName());
     }
 }

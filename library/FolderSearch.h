@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsTable.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,8 @@ class SettingsStore;
 // music files as an available location ("AvailableFolders": key the folder's
 // full path, value its own name). Operating-system trees and the recycle bin
 // are never entered, and only the first 16 files of a folder are looked at.
+// The folders found are saved together when the search ends: a search over a
+// large tree would otherwise spend most of its time on one synced save each.
 class FolderSearch {
 public:
     struct Listing {
@@ -34,6 +38,8 @@ public:
 
 private:
     bool isMusicFolder(const QStringList& fileNames) const;
+    // realPlace is the folder's path with every symbolic link resolved.
+    void searchFolder(const QString& path, const QString& realPlace);
 
     SettingsStore& m_store;
     Progress m_progress;
@@ -41,4 +47,5 @@ private:
     // Folders already searched, by their real place: a symbolic link back up
     // the tree must not send the search round for ever.
     QSet<QString> m_visited;
+    QVector<SettingsTable::Row> m_found;
 };

@@ -331,6 +331,18 @@ void SqliteSettingsStore::save(const QString& section, const QString& key, const
     transaction.commit();
 }
 
+void SqliteSettingsStore::saveAll(const QString& section,
+                                  const QVector<SettingsTable::Row>& entries)
+{
+    const QString foldedSection = folded(section);
+    Transaction transaction(m_db->transaction);
+    Query(m_db->addSection, {foldedSection, section}).run();
+    for (const SettingsTable::Row& entry : entries)
+        Query(m_db->saveEntry, {foldedSection, folded(entry.first), entry.first, entry.second})
+            .run();
+    transaction.commit();
+}
+
 QString SqliteSettingsStore::get(const QString& section, const QString& key,
                                  const QString& defaultValue) const
 {

@@ -24,6 +24,7 @@ public:
     const QString& movedAsidePath() const { return m_movedAsidePath; }
 
     void save(const QString& section, const QString& key, const QString& value) override;
+    void saveAll(const QString& section, const QVector<SettingsTable::Row>& entries) override;
     QString get(const QString& section, const QString& key,
                 const QString& defaultValue = QString()) const override;
     SettingsTable getAll(const QString& section) const override;

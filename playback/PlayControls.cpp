@@ -8,10 +8,26 @@ PlayControls::PlayControls(Program& program, frmMainDJ& stage) : m_program(progr
 {
 }
 
+// A failure still goes to the caller, but when the next tracks would not open
+// the party is left running: the main tick's fade-point check then tries the
+// tracks after them, as it does for a track that fails during the party,
+// instead of the music stopping for good after the track now playing.
+void PlayControls::lblPlay_Click()
+{
+    try {
+        startOrSkip();
+    } catch (...) {
+        SharedVariables& v = m_program.vars;
+        v.FirstPlay = false;
+        v.PlaybackRunning = true;
+        throw;
+    }
+}
+
 // The first play runs two transitions: the prepared next track starts and at
 // once the one after it takes over. Later plays resume a paused track or skip
 // to the next one.
-void PlayControls::lblPlay_Click()
+void PlayControls::startOrSkip()
 {
     SharedVariables& v = m_program.vars;
     m_stage.EraseAll();

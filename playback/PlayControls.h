@@ -15,6 +15,8 @@ public:
     void Rewind();
 
 private:
+    void startOrSkip();
+
     Program& m_program;
     frmMainDJ& m_stage;
 };

@@ -57,16 +57,10 @@ template <class Box> Box* panelBox(QWidget* parent, int left, int top, int width
 } // namespace
 
 frmMainDJ::frmMainDJ(Program& program)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
-      m_program(program),
-      m_mainTick(program, *this),
-      m_moves(program, *this),
-      m_speech(program, *this),
-      m_bannerPager(program, *this),
-      m_transitions(program, *this),
-      m_playControls(program, *this),
-      m_chooser(program, *this),
-      m_songInfo(program, *this)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_program(program),
+      m_mainTick(program, *this), m_moves(program, *this), m_speech(program, *this),
+      m_bannerPager(program, *this), m_transitions(program, *this), m_playControls(program, *this),
+      m_chooser(program, *this), m_songInfo(program, *this), m_tickPacer(MainTick::kRealPeriodMs)
 {
     setWindowTitle(QStringLiteral("DJ Zuzu"));
     Colours::paint(this, Qt::white, Qt::black);
@@ -187,12 +181,21 @@ void frmMainDJ::createHiddenControls()
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(static_cast<int>(std::lround(MainTick::kRealPeriodMs)));
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->setInterval(m_tickPacer.nextIntervalMs());
+        Timer1_Timer();
+    });
 }
 
-void frmMainDJ::Form_Load() { StartUp::run(m_program, *this); }
+void frmMainDJ::Form_Load()
+{
+    StartUp::run(m_program, *this);
+}
 
-void frmMainDJ::Form_Unload() { Timer1->stop(); }
+void frmMainDJ::Form_Unload()
+{
+    Timer1->stop();
+}
 
 void frmMainDJ::EraseAll()
 {
@@ -242,10 +245,10 @@ void frmMainDJ::CreatePolygon(QWidget& oWindow)
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
     v.TalkInterval = 350;
-    v.OperatingSystemName =
-        store.get(QStringLiteral("Operating System"), QStringLiteral("Version"), QStringLiteral("0"));
-    const QString splitScreen =
-        store.get(QStringLiteral("Preferences"), QStringLiteral("SplitScreen"), QStringLiteral("0"));
+    v.OperatingSystemName = store.get(QStringLiteral("Operating System"), QStringLiteral("Version"),
+                                      QStringLiteral("0"));
+    const QString splitScreen = store.get(QStringLiteral("Preferences"),
+                                          QStringLiteral("SplitScreen"), QStringLiteral("0"));
     if (v.OperatingSystemName == QLatin1String("Windows XP")) {
         v.WindowShapeOffset = 5;
         v.TalkInterval = 525;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MainTick.h"
+#include "core/TickPacer.h"
 #include "playback/PlayControls.h"
 #include "playback/Transitions.h"
 #include "selection/SongChooser.h"
@@ -147,5 +148,6 @@ private:
     PlayControls m_playControls;
     SongChooser m_chooser;
     SongInfo m_songInfo;
+    TickPacer m_tickPacer;
     bool m_placing = false;
 };

@@ -118,6 +118,25 @@ TEST_F(FolderSearchTest, EndsOnSymbolicLinkLoopsAndUnreadableFolders)
     EXPECT_EQ(recorded, expected);
 }
 
+TEST_F(FolderSearchTest, EndsOnADeepTreeAndOnAFolderOfAHundredThousandFiles)
+{
+    QString deep = "Deep";
+    for (int level = 1; level < 60; ++level)
+        deep += QStringLiteral("/L%1").arg(level);
+    folder(deep, {"bottom.mp3"});
+    folder("Deep/L1/L2", {"middle.mp3"});
+    // The music lies among the first 16 files in name order, then 99 999 more.
+    const QString crowded = folder("Crowded", {"a.mp3"});
+    for (int file = 0; file < 99999; ++file) {
+        QFile created(crowded + QStringLiteral("/z%1.txt").arg(file));
+        ASSERT_TRUE(created.open(QIODevice::WriteOnly));
+    }
+    folder("Crowded/Inside", {"i.mp3"});
+
+    EXPECT_EQ(search(root()), QStringList({"Crowded", "Crowded/Inside", "Deep/L1/L2", deep}));
+    EXPECT_EQ(progress.size(), 2 + 60);
+}
+
 TEST_F(FolderSearchTest, FoldersThatVanishedOrCannotBeListedAreSkipped)
 {
     folder("Music/Denied", {"a.mp3"});

@@ -1,5 +1,7 @@
 #include "ProgramFixture.h"
 
+#include "core/MainTick.h"
+#include "core/TickPacer.h"
 #include "stage/frmMainDJ.h"
 
 #include <QLabel>
@@ -182,6 +184,33 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
     fixture.stage().TalkCheck(deck);
     EXPECT_EQ(v().CurrentMove, "SaySomething");
     EXPECT_EQ(v().MoveStep, 0);
+}
+
+// The timer fires when asked, or late by the given milliseconds; the pacer's
+// intervals must keep the ticks on the 64-a-second schedule all the same.
+TEST(TickPacer, WholeMillisecondIntervalsKeepSixtyFourTicksASecond)
+{
+    for (const double lateMs : {0.0, 0.4, 0.9}) {
+        SCOPED_TRACE(lateMs);
+        TickPacer pacer(MainTick::kRealPeriodMs);
+        double now = 1000;
+        const double first = now;
+        for (int tick = 0; tick < 640; ++tick)
+            now += pacer.nextIntervalMs(now) + lateMs;
+        // 640 ticks take 10 s on the schedule; lateness never piles up.
+        EXPECT_NEAR(now - first, 10000, 1.5);
+    }
+}
+
+TEST(TickPacer, ALongStallSkipsTheMissedTicksInsteadOfBursting)
+{
+    TickPacer pacer(MainTick::kRealPeriodMs);
+    EXPECT_EQ(pacer.nextIntervalMs(0), 16);
+    // A tick one period late is caught up at once...
+    EXPECT_EQ(pacer.nextIntervalMs(31), 0);
+    // ...but after a stall (or a stopped timer) the schedule starts again.
+    EXPECT_EQ(pacer.nextIntervalMs(500), 16);
+    EXPECT_EQ(pacer.nextIntervalMs(516), 15);
 }
 
 } // namespace

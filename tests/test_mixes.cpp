@@ -135,6 +135,35 @@ TEST_F(MixesTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("Nowhere.pla"));
 }
 
+TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
+{
+    const QByteArray hugeField(10 * 1024 * 1024, 'x');
+    const struct {
+        const char* behaviour;
+        QByteArray content;
+        int rows;
+        QStringList playList;
+    } cases[]{
+        {"one 10 MB line", "G','" + hugeField + "','/p.mp3'\r\n", 1, {"a", QString(hugeField)}},
+        {"separators only", "','','','\r\n','\r\n", 2, {"a", "", ""}},
+        {"no line end at all", "G','N", 1, {"a", "N"}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.behaviour);
+        v().QueueCount = 1;
+        controller().lstPlayList->clear();
+        controller().lstPlayList->addItem("a");
+        writeMix("Odd", testCase.content);
+        const QStringList before = QDir(fixture.appFolder()).entryList(QDir::AllEntries);
+
+        controller().LoadMix(mixes + "/Odd.pla");
+        EXPECT_EQ(v().QueueCount, 1 + testCase.rows);
+        EXPECT_EQ(texts(controller().lstPlayList), testCase.playList);
+        EXPECT_EQ(QDir(fixture.appFolder()).entryList(QDir::AllEntries), before);
+        EXPECT_EQ(QDir(mixes).entryList(QDir::Files), QStringList{"Odd.pla"});
+    }
+}
+
 TEST_F(MixesTest, AMixLoadsWhatFitsInTheQueueAndSaysSoOnce)
 {
     v().QueueCount = PlayQueueTable::kRows - 2;

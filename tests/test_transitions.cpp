@@ -297,6 +297,26 @@ TEST_F(TransitionTest, ASecondFailureGoesToTheCaller)
     EXPECT_THROW(stage().FadeTheTracks(), Failure);
 }
 
+TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
+{
+    for (const char* bad : {"/media/Bad - One.mp3", "/media/Bad - Two.mp3"}) {
+        request(bad);
+        fixture.ctlPlayer().unopenable << bad;
+        fixture.ctlPlayer2().unopenable << bad;
+    }
+    request("/media/Good - Three.mp3");
+
+    EXPECT_THROW(stage().lblPlay_Click(), Failure);
+    EXPECT_TRUE(v().PlaybackRunning);
+    EXPECT_EQ(v().currentPlayer().fileName(), prepared);
+
+    // At the prepared track's fade point the party moves on to a good track.
+    fixture.ctlPlayer2().advance(170);
+    fixture.tick();
+    EXPECT_EQ(v().currentPlayer().fileName(), "/media/Good - Three.mp3");
+    EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
+}
+
 TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)
 {
     ProgramFixture fixture;

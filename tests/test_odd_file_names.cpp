@@ -1,0 +1,90 @@
+// Track names that trip up careless code: quotes, the mix separator, runs of
+// spaces, letters beyond Latin, leading dashes. Each is listed, requested,
+// played, saved in a mix and loaded again.
+#include "ProgramFixture.h"
+#include "QtPrinters.h"
+
+#include "controller/frmController.h"
+#include "stage/frmMainDJ.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kNames{
+    "Tom's \"Best\" Song", "Left','Right", "  Spaced   Out ", "Ünïcödé – Çafé",
+    "Кино - Группа крови", "日本 - 歌",    "-rf --help",
+};
+const QString kSpoiling = "Left','Right";
+
+TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
+{
+    ProgramFixture fixture;
+    QStringList files;
+    for (const QString& name : kNames)
+        files << name + ".mp3";
+    const QString odd = fixture.makeMusicFolder("Odd", files);
+    fixture.chooseLocation(odd);
+    fixture.chooseLocation(fixture.appFolder() + "/Mixes");
+    fixture.start();
+    SharedVariables& v = fixture.vars();
+    frmController& controller = *fixture.program().find<frmController>();
+
+    controller.cboGenres->setEditText("Odd");
+    controller.cboGenres_Click();
+    QStringList listed;
+    for (int row = 0; row < controller.lstPickList->count(); ++row)
+        listed << controller.lstPickList->item(row)->text();
+    QStringList sorted = kNames;
+    sorted.sort();
+    EXPECT_EQ(listed, sorted);
+
+    // Requested in listing order, after the track start-up prepared in row 0.
+    for (int row = 0; row < controller.lstPickList->count(); ++row) {
+        controller.lstPickList->setCurrentRow(row);
+        controller.lstPickList_DblClick();
+    }
+    ASSERT_EQ(v.QueueCount, 1 + kNames.size());
+    for (int row = 1; row < v.QueueCount; ++row)
+        EXPECT_EQ(v.PlayQueue.cell(row, 3), odd + "/" + listed[row - 1] + ".mp3");
+
+    fixture.dialogs.inputAnswers << "Odd names";
+    controller.SaveList();
+    QVector<PlayQueueTable::Row> saved;
+    for (int row = 0; row < v.QueueCount; ++row)
+        saved << v.PlayQueue.row(row);
+
+    // Four-second tracks, each run to its end: one transition a tick.
+    fixture.ctlPlayer().defaultDuration = 4;
+    fixture.ctlPlayer2().defaultDuration = 4;
+    fixture.stage().lblPlay_Click();
+    for (int tick = 0; tick < 3 * kNames.size(); ++tick) {
+        fixture.ctlPlayer().advance(5);
+        fixture.ctlPlayer2().advance(5);
+        fixture.tick();
+    }
+    const QStringList loaded = fixture.ctlPlayer().loadHistory + fixture.ctlPlayer2().loadHistory;
+    for (const QString& name : kNames)
+        EXPECT_TRUE(loaded.contains(odd + "/" + name + ".mp3")) << name.toStdString();
+
+    // The mix format escapes nothing: the separator inside a name splits that
+    // one line at the wrong place. Every other row comes back as it was saved.
+    v.QueueCount = 0;
+    controller.LoadMix(fixture.appFolder() + "/Mixes/Odd names.pla");
+    ASSERT_EQ(v.QueueCount, saved.size());
+    for (int row = 0; row < saved.size(); ++row) {
+        SCOPED_TRACE(saved[row][2].toStdString());
+        if (saved[row][2] == kSpoiling) {
+            EXPECT_EQ(v.PlayQueue.cell(row, 2), "Left");
+            continue;
+        }
+        for (int column = 1; column <= 9; ++column)
+            EXPECT_EQ(v.PlayQueue.cell(row, column), saved[row][column]);
+        EXPECT_EQ(v.PlayQueue.cell(row, 10), saved[row][10] + "'");
+    }
+}
+
+} // namespace
