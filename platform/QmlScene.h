@@ -22,6 +22,8 @@ public:
     QUrl url() const { return m_url; }
     QQmlComponent& component() const { return *m_component; }
     QQuickItem& root() const { return *m_root; }
+    // False once the view that showed the root has deleted it.
+    bool hasRoot() const { return !m_root.isNull(); }
 
     // Always at least 1: a scene that declares no frames is a still picture.
     int totalFrames() const { return m_totalFrames; }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -49,16 +50,19 @@ public:
         if (file.isEmpty())
             throw Failure(FailureKind::FileNotFound,
                           QStringLiteral("No scene for movie %1").arg(moviePath));
-        // Builds the new scene completely before touching the old one, so a
-        // scene that fails to load leaves the old one playing.
-        auto scene = std::make_unique<QmlScene>(m_engine, file);
-        scene->connectCommands(m_surface);
+        // The new scene is ready before the old one is touched, so a scene
+        // that fails to load leaves the old one playing.
+        std::unique_ptr<QmlScene> scene = takeRecent(file);
+        if (!scene || !scene->hasRoot()) {
+            scene = std::make_unique<QmlScene>(m_engine, file);
+            scene->connectCommands(m_surface);
+        }
         if (m_view)
             m_view->setContent(scene->url(), &scene->component(), &scene->root());
+        scene->root().setVisible(true);
         if (m_scene) {
-            // Later: the old scene may be the one whose command led here.
             m_scene->hide();
-            m_scene.release()->deleteLater();
+            keepRecent(std::move(m_scene));
         }
         m_scene = std::move(scene);
         m_movie = moviePath;
@@ -107,6 +111,37 @@ public:
     QWidget* widget() const { return m_view; }
 
 private:
+    // Making a scene takes milliseconds, too long for one tick of the show, and
+    // the character goes back and forth between a handful of moves: the last
+    // few scenes stay made, hidden, and come back from their first frame.
+    static constexpr std::size_t kRecentScenes = 5;
+
+    std::unique_ptr<QmlScene> takeRecent(const QString& file)
+    {
+        const QUrl url = QUrl::fromLocalFile(file);
+        if (m_scene && m_scene->url() == url) {
+            m_scene->hide();
+            return std::move(m_scene);
+        }
+        auto found = std::find_if(m_recent.begin(), m_recent.end(),
+                                  [&](const auto& scene) { return scene->url() == url; });
+        if (found == m_recent.end())
+            return nullptr;
+        std::unique_ptr<QmlScene> scene = std::move(*found);
+        m_recent.erase(found);
+        return scene;
+    }
+
+    void keepRecent(std::unique_ptr<QmlScene> scene)
+    {
+        m_recent.push_back(std::move(scene));
+        if (m_recent.size() > kRecentScenes) {
+            // Later: the oldest scene may be the one whose command led here.
+            m_recent.front().release()->deleteLater();
+            m_recent.erase(m_recent.begin());
+        }
+    }
+
     // One timer tick: the next frame, wrapping or resting on the last one.
     void advance()
     {
@@ -130,6 +165,7 @@ private:
     QPointer<QQuickWidget> m_view;
     QTimer m_timer;
     std::unique_ptr<QmlScene> m_scene;
+    std::vector<std::unique_ptr<QmlScene>> m_recent;
     QString m_movie;
     int m_frame = 0;
     bool m_loop = true;

@@ -206,7 +206,27 @@ TEST_F(QmlSurfaceTest, ASceneMayBeReplacedByItsOwnCommand)
                               Q_ARG(QVariant, QString()));
     EXPECT_EQ(surface.totalFrames(), 9);
     EXPECT_NE(&root(), old.data());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return old.isNull(); }));
+    QTest::qWait(50);
+    ASSERT_FALSE(old.isNull());
+    EXPECT_FALSE(old->isVisible());
+}
+
+TEST_F(QmlSurfaceTest, AMovieShownAgainStartsFromItsFirstFrameWithItsFramesCounted)
+{
+    writeScene(QStringLiteral("Other.qml"), tinyScene(9));
+    surface.setMovie(movie(QStringLiteral("Tiny.swf")));
+    QQuickItem* first = &root();
+    surface.setFrameNum(4);
+    surface.setLoop(false);
+    surface.setMovie(movie(QStringLiteral("Other.swf")));
+    surface.setMovie(movie(QStringLiteral("Tiny.swf")));
+
+    EXPECT_EQ(&root(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(surface.frameNum(), 0);
+    EXPECT_TRUE(surface.loop());
+    EXPECT_TRUE(surface.playing());
+    EXPECT_EQ(surface.totalFrames(), 6);
 }
 
 TEST_F(QmlSurfaceTest, OutlivesTheWindowThatHeldItsView)
