@@ -92,6 +92,7 @@ void QmlScene::hide()
 {
     if (!m_root)
         return;
+    // Only hidden: taking a shape off its window and back again leaves the
+    // shape's drawing state behind.
     m_root->setVisible(false);
-    m_root->setParentItem(nullptr);
 }

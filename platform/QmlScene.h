@@ -35,7 +35,7 @@ public:
     void show(int frame, bool loop, bool playing);
     // Sets a text property; names the root lacks are ignored.
     void setText(const QString& name, const QString& value);
-    // Takes the root off the view before it is deleted later.
+    // Hides the root while another scene shows.
     void hide();
 
 private:
