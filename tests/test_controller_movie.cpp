@@ -1,3 +1,4 @@
+#include "ControllerFace.h"
 #include "ProgramFixture.h"
 
 #include "controller/ControllerCommands.h"
@@ -26,17 +27,6 @@ private:
     QQmlEngine m_engine;
 };
 
-QQuickItem* findItem(QQuickItem& item, const QString& name)
-{
-    for (QQuickItem* child : item.childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = findItem(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
 {
     SceneFacePlatform platform;
@@ -44,15 +34,12 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     fixture.installProgramFiles();
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
-    auto* face = qobject_cast<QQuickWidget*>(
-        fixture.program().find<frmController>()->swfController->widget());
+    ControllerFace controllerFace(*fixture.program().find<frmController>());
+    QQuickWidget* face = controllerFace.widget();
     ASSERT_NE(face, nullptr);
     ASSERT_NE(face->rootObject(), nullptr);
-    const auto click = [face](const char* command) {
-        QQuickItem* button = findItem(*face->rootObject(), QLatin1String(command));
-        ASSERT_NE(button, nullptr) << command;
-        const QPointF centre = button->mapToScene(QPointF(button->width(), button->height()) / 2);
-        QTest::mouseClick(face, Qt::LeftButton, {}, centre.toPoint());
+    const auto click = [&controllerFace](const char* command) {
+        EXPECT_TRUE(controllerFace.click(QLatin1String(command))) << command;
     };
     SharedVariables& v = fixture.vars();
 
