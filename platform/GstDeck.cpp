@@ -377,8 +377,11 @@ void GstDeck::Pipeline::setShowDisplay(bool show)
 void GstDeck::Pipeline::place(const QRect& pixels)
 {
     m_placement = pixels;
-    if (m_picture)
+    if (m_picture) {
         m_picture->setGeometry(pixels);
+        // A picture lies over the stage's labels and movies wherever it goes.
+        m_picture->raise();
+    }
     updatePictureVisibility();
 }
 
