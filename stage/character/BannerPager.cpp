@@ -22,10 +22,8 @@ void BannerPager::Banner()
 {
     SharedVariables& v = m_program.vars;
     MovieSurface& screen = *m_stage.ShockwaveFlash1;
-    if (!StageParts::screenIsIdle(screen) || StageParts::isVideo(v.DeckTrackPath))
+    if (!StageParts::claimScreen(v, screen))
         return;
-    StageParts::releaseVideoFromOtherDeck(v);
-    screen.setFrameNum(0);
 
     // Two draws in five show "vox.swf", which carries no text.
     const int k = Random::index(5);
@@ -37,9 +35,7 @@ void BannerPager::Banner()
         screen.setMovie(v.GraphicsFolder + QStringLiteral("Banner.swf"));
         screen.setVariable(QStringLiteral("sBannerText"), v.BannerMessages.key(BannerRow));
     }
-    v.StepTicks = 7;
-    screen.setLoop(false);
-    screen.play();
+    StageParts::playOnce(v, screen);
 }
 
 void BannerPager::pagerStep()

@@ -133,14 +133,10 @@ void MoveSequencer::WalkOn()
 {
     SharedVariables& v = m_program.vars;
     MovieSurface& screen = *m_stage.ShockwaveFlash1;
-    if (!StageParts::screenIsIdle(screen) || StageParts::isVideo(v.DeckTrackPath))
+    if (!StageParts::claimScreen(v, screen))
         return;
-    StageParts::releaseVideoFromOtherDeck(v);
-    screen.setFrameNum(0);
     screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));
-    v.StepTicks = 7;
-    screen.setLoop(false);
-    screen.play();
+    StageParts::playOnce(v, screen);
 }
 
 void MoveSequencer::chooseRandomMove()

@@ -34,4 +34,20 @@ void releaseVideoFromOtherDeck(SharedVariables& v)
     other.setShowDisplay(false);
 }
 
+bool claimScreen(SharedVariables& v, MovieSurface& screen)
+{
+    if (!screenIsIdle(screen) || isVideo(v.DeckTrackPath))
+        return false;
+    releaseVideoFromOtherDeck(v);
+    screen.setFrameNum(0);
+    return true;
+}
+
+void playOnce(SharedVariables& v, MovieSurface& screen)
+{
+    v.StepTicks = 7;
+    screen.setLoop(false);
+    screen.play();
+}
+
 } // namespace StageParts

@@ -24,4 +24,12 @@ bool isVideo(const QString& path);
 // deck by the last track is replaced by the current track, its picture hidden.
 void releaseVideoFromOtherDeck(SharedVariables& v);
 
+// Readies the screen for a banner or the walk-on: false, and nothing done,
+// while the screen is busy or the current track is a video; otherwise the
+// other deck lets go of any video and the screen goes back to frame 0.
+bool claimScreen(SharedVariables& v, MovieSurface& screen);
+
+// Plays the screen's movie once, with the character back at his usual pace.
+void playOnce(SharedVariables& v, MovieSurface& screen);
+
 } // namespace StageParts
