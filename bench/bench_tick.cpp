@@ -6,13 +6,9 @@
 //
 //   bench_tick [SECONDS]
 #include "BenchReport.h"
-#include "MediaMaker.h"
-#include "ProgramFixture.h"
+#include "RealParty.h"
 #include "controller/frmController.h"
 #include "core/MainTick.h"
-#include "core/SettingsStore.h"
-#include "platform/RealPlatform.h"
-#include "selection/TrackNames.h"
 #include "stage/frmMainDJ.h"
 
 #include <QApplication>
@@ -63,27 +59,14 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("DJZUZU_AUDIO_SINK", qEnvironmentVariable("DJZUZU_AUDIO_SINK", "null").toUtf8());
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    RealParty::prepareProcess();
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? QString::fromLatin1(argv[1]).toDouble() : 20.0;
-    if (!MediaMaker::available()) {
-        std::puts("ffmpeg is missing: no media to play");
+    // The fade to the next track comes at 0.905 x 11 s: 10 s in.
+    RealParty party(QStringLiteral("11"));
+    if (!party.ready())
         return 1;
-    }
-
-    RealPlatform platform;
-    ProgramFixture fixture(&platform);
-    fixture.installProgramFiles();
-    const QString folder = fixture.makeMusicFolder(QStringLiteral("Rock"), {});
-    for (int track = 0; track < 4; ++track) {
-        const QString path = folder + QStringLiteral("/Band - Track %1.mp3").arg(track);
-        MediaMaker::makeTone(path, 30, 440 + 110 * track);
-        // The fade to the next track comes at 0.905 x 11 s: 10 s in.
-        fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
-                             QStringLiteral("11"));
-    }
-    fixture.chooseLocation(folder);
+    ProgramFixture& fixture = party.fixture;
 
     QElapsedTimer startUp;
     startUp.start();

@@ -1,11 +1,9 @@
 // One transition on the real decks: from the tick that reaches the fade point
 // to the new deck playing (the tick itself loads, seeks and starts the track).
 #include "BenchReport.h"
-#include "MediaMaker.h"
-#include "ProgramFixture.h"
+#include "RealParty.h"
 #include "core/MainTick.h"
 #include "platform/MediaDeck.h"
-#include "platform/RealPlatform.h"
 #include "stage/frmMainDJ.h"
 
 #include <QApplication>
@@ -16,23 +14,13 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("DJZUZU_AUDIO_SINK", qEnvironmentVariable("DJZUZU_AUDIO_SINK", "null").toUtf8());
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    RealParty::prepareProcess();
     QApplication app(argc, argv);
     const int transitions = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 50;
-    if (!MediaMaker::available()) {
-        std::puts("ffmpeg is missing: no media to play");
+    RealParty party;
+    if (!party.ready())
         return 1;
-    }
-
-    RealPlatform platform;
-    ProgramFixture fixture(&platform);
-    fixture.installProgramFiles();
-    const QString folder = fixture.makeMusicFolder(QStringLiteral("Rock"), {});
-    for (int track = 0; track < 4; ++track)
-        MediaMaker::makeTone(folder + QStringLiteral("/Band - Track %1.mp3").arg(track), 30,
-                             440 + 110 * track);
-    fixture.chooseLocation(folder);
+    ProgramFixture& fixture = party.fixture;
     fixture.start();
     frmMainDJ& stage = fixture.stage();
     SharedVariables& v = fixture.vars();
