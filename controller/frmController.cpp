@@ -320,6 +320,9 @@ QString frmController::ConvertToPath(const QString& strName)
 void frmController::ShowSongInfo()
 {
     txtSongInfo->setPlainText(songInformationText(m_program.vars));
+    // Raised as "SingleSong" does: left where it was, the box kept showing
+    // its old text on the X11 desktop until something else raised it.
+    txtSongInfo->raise();
 }
 
 void frmController::closeEvent(QCloseEvent* event)
