@@ -1,3 +1,4 @@
+#include "ShippedScene.h"
 #include "core/Failure.h"
 #include "platform/QmlSurface.h"
 
@@ -275,25 +276,7 @@ TEST_F(QmlSurfaceTest, ASceneThatCannotLoadFailsAndKeepsTheOldOne)
 }
 
 // The scenes the program ships, loaded from the source tree.
-class DJGraphicsTest : public ::testing::Test {
-protected:
-    static QString movie(const char* name)
-    {
-        return QStringLiteral(DJZUZU_SOURCE_DIR "/DJGraphics/") + QString::fromLatin1(name);
-    }
-
-    void load(const char* name)
-    {
-        surface.setMovie(movie(name));
-        view().show();
-    }
-
-    QQuickWidget& view() { return *qobject_cast<QQuickWidget*>(surface.widget()); }
-    QQuickItem& root() { return *view().rootObject(); }
-
-    QQmlEngine m_engine;
-    QmlSurface surface{m_engine, nullptr};
-};
+class DJGraphicsTest : public ::testing::Test, public ShippedScene {};
 
 // All items drawn under an item; repeated items are not its QObject children.
 QList<QQuickItem*> itemsUnder(QQuickItem& item)

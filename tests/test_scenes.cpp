@@ -1,5 +1,6 @@
 // Every scene the program plays, loaded through the real surface and held to
 // the scene contract of DJGraphics/README.md.
+#include "ShippedScene.h"
 #include "controller/WindowShapes.h"
 #include "core/Twips.h"
 #include "platform/QmlSurface.h"
@@ -68,7 +69,7 @@ QList<QQuickItem*> itemsUnder(QQuickItem& item)
     return items;
 }
 
-class ScenesTest : public ::testing::Test {
+class ScenesTest : public ::testing::Test, public ShippedScene {
 protected:
     void SetUp() override
     {
@@ -82,23 +83,7 @@ protected:
         EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
     }
 
-    static QString movie(const char* name)
-    {
-        return QStringLiteral(DJZUZU_SOURCE_DIR "/DJGraphics/") + QString::fromLatin1(name);
-    }
-
-    void load(const char* name)
-    {
-        surface.setMovie(movie(name));
-        view().show();
-    }
-
-    QQuickWidget& view() { return *qobject_cast<QQuickWidget*>(surface.widget()); }
-    QQuickItem& root() { return *view().rootObject(); }
-
     QtMessageHandler m_previousHandler = nullptr;
-    QQmlEngine m_engine;
-    QmlSurface surface{m_engine, nullptr};
 };
 
 TEST_F(ScenesTest, EverySceneKeepsTheContract)
