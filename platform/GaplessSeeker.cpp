@@ -36,10 +36,12 @@ bool GaplessSeeker::seek(GstElement* pipeline, double rate, gint64 position)
     const bool sought = gst_element_seek(pipeline, rate, GST_FORMAT_TIME, kFlushAccurate,
                                          GST_SEEK_TYPE_SET, position, GST_SEEK_TYPE_NONE, -1);
     const std::lock_guard lock(m_mutex);
-    // The elements at hand flush while they take the seek; one that flushed
-    // nothing has nothing for the sink to be kept from.
-    if (!m_flushStarted)
+    // The elements at hand flush while they take the seek; a seek that
+    // failed or flushed nothing brings no segment to wait for.
+    if (!sought || !m_flushStarted) {
         m_holdingFlush = false;
+        m_flushStarted = false;
+    }
     return sought;
 }
 

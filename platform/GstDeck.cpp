@@ -290,6 +290,8 @@ void GstDeck::Pipeline::seekTo(double seconds)
         target = std::min(target, m_duration);
     const gint64 position = toNanoseconds(target + m_startOffset);
     if (!playsSoundOnly() || !m_seeker->seek(m_playbin.get(), m_rate, position)) {
+        // This flush reaches the sink, even just after a gapless jump.
+        m_seeker->reset();
         gst_element_seek(m_playbin.get(), m_rate, GST_FORMAT_TIME, kFlushAccurate,
                          GST_SEEK_TYPE_SET, position, GST_SEEK_TYPE_NONE, -1);
         gst_element_get_state(m_playbin.get(), nullptr, nullptr, kSettleTimeout);
