@@ -477,9 +477,15 @@ int GstDeck::volume() const
     return m_volume;
 }
 
+// The tick gives both decks their volumes 64 times a second. Only a change
+// goes on to the output: each one is a round trip to the sound server on
+// the thread that also carries the sound to it.
 void GstDeck::setVolume(int hundredthsOfDecibel)
 {
-    m_volume = std::min(hundredthsOfDecibel, 0);
+    const int volume = std::min(hundredthsOfDecibel, 0);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
     m_pipeline->setVolume(linearVolume(m_volume));
 }
 
