@@ -3,7 +3,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -64,6 +66,8 @@ bool SoundServer::start()
     environment.insert(QStringLiteral("PULSE_STATE_PATH"), dir + QStringLiteral("/state"));
     m_server.setProcessEnvironment(environment);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
+    // A test that crashes takes its server with it.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_server.start(QStringLiteral("pulseaudio"),
                    {"-n", "-F", script.fileName(), "--daemonize=no", "--use-pid-file=no",
                     "--system=no", "--realtime=no", "--high-priority=no", "--exit-idle-time=-1",
