@@ -2,6 +2,7 @@
 
 #include "core/ProgramFolders.h"
 #include "core/SharedVariables.h"
+#include "library/TrackFiles.h"
 #include "platform/Dialogs.h"
 #include "selection/PlayListView.h"
 #include "selection/PlayQueue.h"
@@ -101,6 +102,12 @@ void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileN
             row[column] = fields.at(column - 1);
             if (column == 2)
                 playList.add(row[column]);
+            // A mix written before requests found the file's own letter case
+            // may hold "Song.mp3" for the "Song.MP3" that is there.
+            if (column == 3) {
+                if (const QString found = TrackFiles::findPath(row[column]); !found.isEmpty())
+                    row[column] = found;
+            }
         }
         ++v.QueueCount;
     }

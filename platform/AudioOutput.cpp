@@ -6,6 +6,12 @@
 namespace {
 
 constexpr const char* kNullSink = "fakesink";
+// How much sound the output holds ahead, so that music does not stop when a
+// busy machine leaves the deck's threads waiting for a moment: at the 200 ms
+// GStreamer gives by default, a party beside two busy loops dropped out a
+// few times a minute. A gapless jump is heard this much after it is asked.
+constexpr gint64 kBufferMicroseconds = 500'000;
+constexpr gint64 kPeriodMicroseconds = 20'000;
 
 // Audio sinks open their device on the way to READY, so that is where a
 // missing sound server or card shows.
@@ -39,5 +45,8 @@ ElementHandle makeAudioSink()
     ElementHandle sink = makeElement(chosen.constData());
     if (chosen == kNullSink)
         g_object_set(sink.get(), "sync", TRUE, nullptr);
+    else
+        g_object_set(sink.get(), "buffer-time", kBufferMicroseconds, "latency-time",
+                     kPeriodMicroseconds, nullptr);
     return sink;
 }

@@ -4,6 +4,7 @@
 #include "core/Twips.h"
 #include "platform/AudioOutput.h"
 #include "platform/DeckVolume.h"
+#include "platform/GaplessSeeker.h"
 #include "platform/GstHandles.h"
 #include "platform/VideoFrameSink.h"
 #include "platform/VideoPicture.h"
@@ -86,6 +87,7 @@ public:
 private:
     QString preroll();
     void seekTo(double seconds);
+    bool playsSoundOnly() const;
     std::optional<double> queryPosition() const;
     double queryDuration() const;
     void drainBus();
@@ -95,6 +97,7 @@ private:
 
     ElementHandle m_playbin;
     BusHandle m_bus;
+    std::unique_ptr<GaplessSeeker> m_seeker;
     QPointer<VideoPicture> m_picture;
     QRect m_placement;
     bool m_showDisplay = true;
@@ -114,7 +117,9 @@ GstDeck::Pipeline::Pipeline(QWidget* pictureParent)
     m_playbin = makeElement("playbin");
     if (!m_playbin)
         throw Failure(FailureKind::Other, QStringLiteral("GStreamer's playbin is not installed"));
-    g_object_set(m_playbin.get(), "audio-sink", makeAudioSink().get(), nullptr);
+    const ElementHandle audioSink = makeAudioSink();
+    m_seeker = std::make_unique<GaplessSeeker>(audioSink.get());
+    g_object_set(m_playbin.get(), "audio-sink", audioSink.get(), nullptr);
     if (pictureParent) {
         m_picture = new VideoPicture(pictureParent);
         m_picture->hide();
@@ -148,6 +153,11 @@ void GstDeck::Pipeline::open(const QString& path)
     if (!uri)
         throw Failure(FailureKind::BadFileName, QStringLiteral("Bad file name: %1").arg(path));
     g_object_set(m_playbin.get(), "uri", uri.get(), nullptr);
+    // A rate changes the tempo and keeps the pitch: without it the sink
+    // would drop samples to keep up, sharp and grainy. Each file gets a
+    // filter of its own, as one that saw another file's format can crash.
+    if (const ElementHandle tempo = makeElement("scaletempo"))
+        g_object_set(m_playbin.get(), "audio-filter", tempo.get(), nullptr);
     if (const QString problem = preroll(); !problem.isEmpty()) {
         unload();
         throw Failure(FailureKind::Other, QStringLiteral("Cannot play %1: %2").arg(path, problem));
@@ -176,6 +186,7 @@ void GstDeck::Pipeline::unload()
     m_duration = 0.0;
     m_lastPosition = 0.0;
     m_startOffset = 0.0;
+    m_seeker->reset();
     if (m_picture)
         m_picture->clear();
     updatePictureVisibility();
@@ -244,6 +255,10 @@ double GstDeck::Pipeline::position()
     drainBus();
     if (m_atEnd)
         return m_duration;
+    // Until a gapless jump reaches the sink, the sink still counts from
+    // before it.
+    if (m_seeker->awaitingJump())
+        return m_lastPosition;
     // While a seek settles the query can fail; the last answer stands in.
     if (const std::optional<double> raw = queryPosition()) {
         m_lastPosition = std::max(*raw - m_startOffset, 0.0);
@@ -261,8 +276,9 @@ void GstDeck::Pipeline::seek(double seconds)
     seekTo(seconds);
 }
 
-// Seeks with the deck's rate, so that every seek also keeps the speed, and
-// waits until the position has settled.
+// Seeks with the deck's rate, so that every seek also keeps the speed. A
+// deck that plays only sound jumps without a gap; otherwise the seek flushes
+// and waits until the position has settled.
 void GstDeck::Pipeline::seekTo(double seconds)
 {
     GstState current = GST_STATE_NULL;
@@ -272,11 +288,27 @@ void GstDeck::Pipeline::seekTo(double seconds)
     double target = std::max(seconds, 0.0);
     if (m_duration > 0.0)
         target = std::min(target, m_duration);
-    gst_element_seek(m_playbin.get(), m_rate, GST_FORMAT_TIME, kFlushAccurate, GST_SEEK_TYPE_SET,
-                     toNanoseconds(target + m_startOffset), GST_SEEK_TYPE_NONE, -1);
-    gst_element_get_state(m_playbin.get(), nullptr, nullptr, kSettleTimeout);
+    const gint64 position = toNanoseconds(target + m_startOffset);
+    if (!playsSoundOnly() || !m_seeker->seek(m_playbin.get(), m_rate, position)) {
+        // This flush reaches the sink, even just after a gapless jump.
+        m_seeker->reset();
+        gst_element_seek(m_playbin.get(), m_rate, GST_FORMAT_TIME, kFlushAccurate,
+                         GST_SEEK_TYPE_SET, position, GST_SEEK_TYPE_NONE, -1);
+        gst_element_get_state(m_playbin.get(), nullptr, nullptr, kSettleTimeout);
+    }
     m_atEnd = false;
     m_lastPosition = target;
+}
+
+// A paused deck's seek must flush, so that the sink shows the new place when
+// it plays again; so must a video's, so that the picture jumps too.
+bool GstDeck::Pipeline::playsSoundOnly() const
+{
+    GstState current = GST_STATE_NULL;
+    GstState pending = GST_STATE_VOID_PENDING;
+    gst_element_get_state(m_playbin.get(), &current, &pending, 0);
+    return m_state == Playing && !m_hasVideo && current == GST_STATE_PLAYING &&
+           pending == GST_STATE_VOID_PENDING;
 }
 
 double GstDeck::Pipeline::duration()
@@ -304,7 +336,11 @@ void GstDeck::Pipeline::setRate(double rate)
     drainBus();
     if (m_atEnd)
         return; // the rewind on the next play() carries the new rate
-    // A seek in place: the demuxers at hand do not take an instant rate change.
+    // A seek in place: the demuxers at hand do not take an instant rate
+    // change, and the tempo filter only follows a new segment's rate. A deck
+    // that plays goes on from where the sound already handed on ends.
+    if (playsSoundOnly() && m_seeker->changeRate(m_playbin.get(), rate))
+        return;
     seekTo(position());
 }
 
@@ -441,9 +477,15 @@ int GstDeck::volume() const
     return m_volume;
 }
 
+// The tick gives both decks their volumes 64 times a second. Only a change
+// goes on to the output: each one is a round trip to the sound server on
+// the thread that also carries the sound to it.
 void GstDeck::setVolume(int hundredthsOfDecibel)
 {
-    m_volume = std::min(hundredthsOfDecibel, 0);
+    const int volume = std::min(hundredthsOfDecibel, 0);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
     m_pipeline->setVolume(linearVolume(m_volume));
 }
 

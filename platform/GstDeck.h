@@ -16,7 +16,10 @@ class QWidget;
 // A loaded deck rests at 0 and reports Stopped until play() or pause(). At the
 // end of a file it reports Stopped with the position equal to the duration
 // until the next seek, play or stop; play() then starts over. The rate stays
-// in force across files, and a volume above 0 counts as 0.
+// in force across files and changes the tempo, not the pitch; a volume above
+// 0 counts as 0. On a playing deck without picture a seek or a change of
+// rate leaves no gap: it is heard once the sound the output holds ahead has
+// played, and the position reads the new place from the call on.
 class GstDeck : public MediaDeck {
 public:
     explicit GstDeck(QWidget* pictureParent);

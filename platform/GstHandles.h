@@ -28,6 +28,7 @@ struct GFree {
 
 using ElementHandle = std::unique_ptr<GstElement, GstObjectUnref>;
 using BusHandle = std::unique_ptr<GstBus, GstObjectUnref>;
+using PadHandle = std::unique_ptr<GstPad, GstObjectUnref>;
 using MessageHandle = std::unique_ptr<GstMessage, GstMessageUnref>;
 using SampleHandle = std::unique_ptr<GstSample, GstSampleUnref>;
 using CapsHandle = std::unique_ptr<GstCaps, GstCapsUnref>;

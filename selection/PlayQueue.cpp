@@ -5,6 +5,7 @@
 #include "core/Program.h"
 #include "core/SettingsStore.h"
 #include "library/Mixes.h"
+#include "library/TrackFiles.h"
 #include "platform/Dialogs.h"
 #include "selection/PlayListView.h"
 #include "selection/TrackNames.h"
@@ -28,6 +29,15 @@ QString wholeSeconds(const QString& stored)
     }
 }
 
+// The listed file as it is on disk, whatever the letter case of its
+// extension. When it is not there (any more) the name is rebuilt in lower
+// case, as listed, and the track's turn tells the user it was dropped.
+QString listedFile(const QString& folder, const QString& name, const QString& extension)
+{
+    const QString found = TrackFiles::find(folder, name, extension);
+    return found.isEmpty() ? folder + name + QLatin1Char('.') + extension : found;
+}
+
 } // namespace
 
 PlayQueue::PlayQueue(Program& program, PlayListView& playList)
@@ -49,17 +59,17 @@ bool PlayQueue::AddRequest(const QString& strTrackName, const QString& strGenreN
     QString path = strFullPath;
     if (!folder.isEmpty()) {
         if (name.startsWith(kMixTag)) {
-            m_program.window<frmMainDJ>().LoadMix(folder + name.mid(kMixTagLength) +
-                                                  QStringLiteral(".pla"));
+            m_program.window<frmMainDJ>().LoadMix(
+                listedFile(folder, name.mid(kMixTagLength), QStringLiteral("pla")));
             return true;
         }
         // A known genre's track is found in that genre's folder, whatever
         // folder it was picked from.
         if (name.startsWith(kVideoTag)) {
             name = name.mid(kVideoTagLength);
-            path = folder + name + QStringLiteral(".mpg");
+            path = listedFile(folder, name, QStringLiteral("mpg"));
         } else {
-            path = folder + name + QStringLiteral(".mp3");
+            path = listedFile(folder, name, QStringLiteral("mp3"));
         }
     }
     if (refuseWhenFull(name))
@@ -76,12 +86,13 @@ bool PlayQueue::RequestPick(const QString& strEntry, const QString& strGenreName
     const QString folder = TrackNames::ConvertToPath(v.FolderSettings, strGenreName);
     if (strEntry.startsWith(kMixTag)) {
         Mixes::LoadMix(v, m_playList,
-                       folder + strEntry.mid(kMixTagLength) + QStringLiteral(".pla"));
+                       listedFile(folder, strEntry.mid(kMixTagLength), QStringLiteral("pla")));
         return true;
     }
     const bool video = strEntry.startsWith(kVideoTag);
     const QString name = video ? strEntry.mid(kVideoTagLength) : strEntry;
-    const QString path = folder + name + (video ? QStringLiteral(".mpg") : QStringLiteral(".mp3"));
+    const QString path =
+        listedFile(folder, name, video ? QStringLiteral("mpg") : QStringLiteral("mp3"));
     if (refuseWhenFull(name))
         return false;
 

@@ -3,9 +3,33 @@
 #include "controller/frmController.h"
 #include "core/Program.h"
 #include "core/SettingsStore.h"
+#include "platform/Dialogs.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "stage/frmMainDJ.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A queued track whose file went away since it was requested is dropped
+// with a word to the user, instead of the next track silently playing in
+// its place. The box opens once the tick is done: a modal box inside the
+// transition would let further ticks run into the half-made transition.
+void tellDropped(const QString& path)
+{
+    const QString text =
+        QStringLiteral("\"%1\" was dropped from the play list: its file %2 is not there any more.")
+            .arg(TrackNames::GetTrackName(path), QDir::toNativeSeparators(path));
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [text] { Dialogs::message(text, Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation); },
+        Qt::QueuedConnection);
+}
+
+} // namespace
 
 SongInfo::SongInfo(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
 
@@ -36,6 +60,8 @@ void SongInfo::GetNextTrackInfo(const QString&)
 {
     SharedVariables& v = m_program.vars;
     v.CurrentTrackPath = v.NextTrackPath;
+    if (!v.CurrentTrackPath.isEmpty() && !QFileInfo(v.CurrentTrackPath).isFile())
+        tellDropped(v.CurrentTrackPath);
     v.CurrentSongStart = v.NextSongStart;
     v.CurrentSongEnd = v.NextSongEnd;
     v.CurrentRestartStart = v.NextRestartStart;

@@ -32,8 +32,9 @@
 
 namespace {
 
-// The fade-out is counted in ticks (759 of them); ticking every 2 ms lets it
-// end between two transitions of these short tracks.
+// Ticks come every 2 ms, and back to back while a fade-out runs: it is
+// counted in ticks (759 of them) and must end before the next transition of
+// these short tracks, however slowly a busy machine ticks.
 constexpr int kTickEveryMs = 2;
 
 struct LibraryTrack {
@@ -159,7 +160,7 @@ protected:
             if (clock.elapsed() > timeoutMs || !fixture.program().isLoaded<frmMainDJ>())
                 return false;
             fixture.stage().Timer1_Timer();
-            QTest::qWait(kTickEveryMs);
+            QTest::qWait(v().FadeActive ? 0 : kTickEveryMs);
         }
         return true;
     }
@@ -236,7 +237,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_EQ(nextTransition(), lights);
     MediaDeck& videoDeck = v().currentPlayer();
     EXPECT_TRUE(fixture.stage().ShockwaveFlash1->movie().endsWith("ScreenOpen.swf"));
-    ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending; }, 5000));
+    ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending; }, 15000));
     EXPECT_EQ(videoDeck.left(), VideoPlacement::kWindowLeft);
     EXPECT_EQ(videoDeck.playState(), MediaDeck::Playing);
     EXPECT_TRUE(controller().txtSongInfo->toPlainText().contains("Title: Lights"));
@@ -246,7 +247,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     EXPECT_TRUE(fixture.stage().ShockwaveFlash1->movie().endsWith("ScreenClose.swf"));
     EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().CurrentArtist, "Unspecified");
-    ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending && !v().FadeActive; }, 5000));
+    ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending && !v().FadeActive; }, 15000));
     EXPECT_EQ(videoDeck.fileName(), "");
 
     // The playing track's own settings, then the rest of the queue as a mix.

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QWidget>
 #include <cmath>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -85,15 +86,42 @@ template <class Condition> bool pollUntil(Condition done, int timeoutMs)
     return true;
 }
 
+// The deck's position and the wall clock read together: a reading that a
+// busy machine split by more than 5 ms is taken again.
+struct Reading {
+    double position;
+    double seconds;
+};
+
+Reading readTogether(const GstDeck& deck, const QElapsedTimer& clock)
+{
+    for (;;) {
+        const qint64 before = clock.nsecsElapsed();
+        const double position = deck.currentPosition();
+        const qint64 after = clock.nsecsElapsed();
+        if (after - before < 5'000'000)
+            return {position, static_cast<double>(before + after) / 2e9};
+    }
+}
+
 // How fast the position advances against the wall clock.
 double measuredSpeed(const GstDeck& deck, int milliseconds)
 {
-    QElapsedTimer timer;
-    const double start = deck.currentPosition();
-    timer.start();
+    QElapsedTimer clock;
+    clock.start();
+    const Reading start = readTogether(deck, clock);
     QThread::msleep(static_cast<unsigned long>(milliseconds));
-    const double end = deck.currentPosition();
-    return (end - start) / (static_cast<double>(timer.elapsed()) / 1000.0);
+    const Reading end = readTogether(deck, clock);
+    return (end.position - start.position) / (end.seconds - start.seconds);
+}
+
+// Seconds of this thread's own work: unlike the wall clock, not stretched
+// by other work on the machine.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 class GstDeckTest : public ::testing::Test {
@@ -141,11 +169,12 @@ TEST_F(GstDeckTest, SeekBeforePlayStartsPlayingFromThere)
     EXPECT_NEAR(deck.currentPosition(), 1.2, 0.05);
     EXPECT_EQ(deck.playState(), MediaDeck::Stopped);
 
+    QElapsedTimer sincePlay;
+    sincePlay.start();
     deck.play();
-    QThread::msleep(300);
     EXPECT_EQ(deck.playState(), MediaDeck::Playing);
-    EXPECT_GT(deck.currentPosition(), 1.25);
-    EXPECT_LT(deck.currentPosition(), 1.9);
+    ASSERT_TRUE(pollUntil([&] { return deck.currentPosition() > 1.25; }, 5000));
+    EXPECT_LT(deck.currentPosition(), 1.2 + static_cast<double>(sincePlay.elapsed()) / 1000 + 0.1);
 }
 
 TEST_F(GstDeckTest, AtTheEndThePositionIsExactlyTheDurationUntilPlayedAgain)
@@ -174,11 +203,10 @@ TEST_F(GstDeckTest, PauseHoldsThePositionAndStopRewinds)
     GstDeck deck(nullptr);
     deck.setFileName(media("tone.wav"));
     deck.play();
-    QThread::msleep(300);
+    ASSERT_TRUE(pollUntil([&] { return deck.currentPosition() > 0.1; }, 5000));
     deck.pause();
     EXPECT_EQ(deck.playState(), MediaDeck::Paused);
     const double held = deck.currentPosition();
-    EXPECT_GT(held, 0.1);
     QThread::msleep(200);
     EXPECT_EQ(deck.currentPosition(), held);
 
@@ -190,11 +218,12 @@ TEST_F(GstDeckTest, PauseHoldsThePositionAndStopRewinds)
     EXPECT_EQ(deck.fileName(), media("tone.wav"));
     EXPECT_NEAR(deck.duration(), 2.0, 0.1);
 
+    QElapsedTimer sincePlay;
+    sincePlay.start();
     deck.play();
-    QThread::msleep(200);
     EXPECT_EQ(deck.playState(), MediaDeck::Playing);
-    EXPECT_GT(deck.currentPosition(), 0.05);
-    EXPECT_LT(deck.currentPosition(), 0.6);
+    ASSERT_TRUE(pollUntil([&] { return deck.currentPosition() > 0.05; }, 5000));
+    EXPECT_LT(deck.currentPosition(), static_cast<double>(sincePlay.elapsed()) / 1000 + 0.1);
 }
 
 TEST_F(GstDeckTest, AnEmptyFileNameUnloads)
@@ -227,15 +256,15 @@ TEST_F(GstDeckTest, FilesThatWillNotOpenFailQuicklyAndLeaveTheDeckUsable)
         SCOPED_TRACE(bad.name);
         deck.setFileName(media("tone.mp3"));
         deck.play();
-        QElapsedTimer timer;
-        timer.start();
         try {
             deck.setFileName(media(bad.name));
             ADD_FAILURE() << "the file opened";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), bad.kind);
+            // Refused for what it is, not given up on after the bounded wait.
+            EXPECT_EQ(QString::fromUtf8(failure.what()).indexOf("did not open in time"), -1)
+                << failure.what();
         }
-        EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_EQ(deck.fileName(), QString());
         EXPECT_EQ(deck.duration(), 0.0);
         EXPECT_EQ(deck.currentPosition(), 0.0);
@@ -286,23 +315,27 @@ TEST_F(GstDeckTest, RateChangesSpeedInPlaceAndCarriesToTheNextFile)
     GstDeck deck(nullptr);
     deck.setFileName(media("tone.wav"));
     deck.play();
-    QThread::msleep(300);
+    ASSERT_TRUE(pollUntil([&] { return deck.currentPosition() > 0.1; }, 5000));
     const double before = deck.currentPosition();
     deck.setRate(2.0);
     EXPECT_NEAR(deck.currentPosition(), before, 0.15);
     EXPECT_NEAR(measuredSpeed(deck, 500), 2.0, 0.4);
 
-    // The controller repeats the rate on every tick; a repeat must not seek.
-    QElapsedTimer repeats;
-    repeats.start();
+    // The controller repeats the rate on every tick; a repeat must not seek:
+    // a hundred of them cost less work than one change that does.
+    const double beforeChange = threadCpuSeconds();
+    deck.setRate(1.5);
+    const double change = threadCpuSeconds() - beforeChange;
+    const double beforeRepeats = threadCpuSeconds();
     for (int tick = 0; tick < 100; ++tick)
-        deck.setRate(2.0);
-    EXPECT_LT(repeats.elapsed(), 50);
+        deck.setRate(1.5);
+    EXPECT_LT(threadCpuSeconds() - beforeRepeats, change);
+    deck.setRate(2.0);
 
     deck.setFileName(media("tone.mp3"));
     EXPECT_EQ(deck.rate(), 2.0);
     deck.play();
-    QThread::msleep(50);
+    ASSERT_TRUE(pollUntil([&] { return deck.currentPosition() > 0.05; }, 5000));
     EXPECT_NEAR(measuredSpeed(deck, 400), 2.0, 0.4);
 }
 

@@ -91,19 +91,20 @@ protected:
         fixture.store().save(TrackNames::songInfoSection(path), "SongEnd", songEnd);
     }
     // Ticks every 2 ms (the fade-out is counted in ticks) until done; false
-    // when it took longer than the timeout. Records the slowest tick.
+    // after as many ticks as an idle machine gives in the timeout, so that a
+    // busy machine, whose ticks and file openings are slower, has the time
+    // it needs. Records the slowest tick.
     bool tickUntil(const std::function<bool()>& done, int timeoutMs)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > timeoutMs)
+        constexpr int kTickEveryMs = 2;
+        for (int ticks = 0; !done(); ++ticks) {
+            if (ticks > timeoutMs / kTickEveryMs)
                 return false;
             QElapsedTimer tick;
             tick.start();
             fixture.stage().Timer1_Timer();
             slowestTickMs = std::max(slowestTickMs, tick.elapsed());
-            QTest::qWait(2);
+            QTest::qWait(kTickEveryMs);
         }
         return true;
     }

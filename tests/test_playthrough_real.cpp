@@ -17,11 +17,13 @@
 namespace {
 
 // The fade-out is counted in ticks (759 of them) and the fade point in the
-// tracks' seconds; ticking every 2 ms lets a whole fade-out fit between two
-// transitions of these short tracks.
+// tracks' seconds: ticks come every 2 ms, and back to back while a fade-out
+// runs, so that a whole one fits between two transitions of these short
+// tracks however slowly a busy machine ticks.
 constexpr int kTickEveryMs = 2;
 
-bool tickUntil(frmMainDJ& stage, const std::function<bool()>& done, int timeoutMs)
+bool tickUntil(frmMainDJ& stage, const SharedVariables& v, const std::function<bool()>& done,
+               int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -29,7 +31,7 @@ bool tickUntil(frmMainDJ& stage, const std::function<bool()>& done, int timeoutM
         if (clock.elapsed() > timeoutMs)
             return false;
         stage.Timer1_Timer();
-        QTest::qWait(kTickEveryMs);
+        QTest::qWait(v.FadeActive ? 0 : kTickEveryMs);
     }
     return true;
 }
@@ -62,7 +64,7 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     int transitions = 0;
     int deck = v.CurrentDeck;
     const bool movedOn = tickUntil(
-        stage,
+        stage, v,
         [&] {
             if (v.CurrentDeck != deck) {
                 ++transitions;
@@ -76,7 +78,7 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     EXPECT_FALSE(v.currentPlayer().fileName().isEmpty());
 
     ASSERT_TRUE(tickUntil(
-        stage, [&] { return !v.FadeActive; }, 10000));
+        stage, v, [&] { return !v.FadeActive; }, 10000));
     EXPECT_EQ(v.CurrentDeck, deck);
     EXPECT_EQ(v.otherPlayer().fileName(), "");
     EXPECT_NE(v.otherPlayer().playState(), MediaDeck::Playing);

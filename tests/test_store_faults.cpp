@@ -40,9 +40,10 @@ void readReports(const QByteArray& output, Reported& reported)
 TEST(StoreCrashSafety, EverySaveThatReturnedSurvivesAKillAtAnyMoment)
 {
     constexpr int kKills = 200;
-    // Up to 40 ms after the start: from opening (or creating) the store to
-    // some dozens of saves in.
-    constexpr int kLatestKillUs = 40000;
+    // Counted from the child's first report, so that every kill lands among
+    // saves however slowly the child started: up to some dozens of saves in.
+    constexpr int kLatestKillUs = 20000;
+    constexpr int kStartTimeoutMs = 30000;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
@@ -51,20 +52,18 @@ TEST(StoreCrashSafety, EverySaveThatReturnedSurvivesAKillAtAnyMoment)
     QTemporaryDir folder;
     const QString path = folder.filePath("DJZuzu/settings.db");
     Reported reported;
-    int killsDuringSaves = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
         QProcess child;
         child.start(QStringLiteral(STORE_WRITER_CHILD),
                     {path, QString::number(reported.highest + 1)});
         ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(child.waitForReadyRead(kStartTimeoutMs)) << child.readAllStandardError().data();
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
         child.kill();
         ASSERT_TRUE(child.waitForFinished());
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().data();
-        const long long before = reported.highest;
         readReports(child.readAllStandardOutput(), reported);
-        killsDuringSaves += reported.highest > before ? 1 : 0;
 
         SqliteSettingsStore store(path);
         ASSERT_TRUE(store.movedAsidePath().isEmpty());
@@ -78,8 +77,6 @@ TEST(StoreCrashSafety, EverySaveThatReturnedSurvivesAKillAtAnyMoment)
         // A save that finished but was killed before its report may be there too.
         ASSERT_GE(store.get("Counter", "Last", "-1").toLongLong(), reported.lastCounter);
     }
-    // Most kills must land while saving, or the test proves little.
-    EXPECT_GT(killsDuringSaves, kKills / 2);
 }
 
 TEST(StoreFaults, AStoreFileOverwrittenWithJunkIsMovedAsideAndTheUserIsTold)

@@ -17,13 +17,25 @@ bool runFfmpeg(const QStringList& arguments)
 
 } // namespace
 
-bool available() { return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(); }
+bool available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+}
 
 bool makeTone(const QString& path, double seconds, int frequency)
 {
     return runFfmpeg({"-f", "lavfi", "-i",
                       QStringLiteral("sine=frequency=%1:duration=%2").arg(frequency).arg(seconds),
                       "-ac", "2", path});
+}
+
+bool makeTwoTones(const QString& path, int firstHz, double firstSeconds, int secondHz,
+                  double secondSeconds)
+{
+    const QString tone = QStringLiteral("sine=frequency=%1:duration=%2");
+    return runFfmpeg({"-f", "lavfi", "-i", tone.arg(firstHz).arg(firstSeconds), "-f", "lavfi", "-i",
+                      tone.arg(secondHz).arg(secondSeconds), "-filter_complex",
+                      "[0][1]concat=n=2:v=0:a=1", "-ac", "2", path});
 }
 
 bool makeVideo(const QString& path, double seconds)

@@ -8,6 +8,10 @@ namespace MediaMaker {
 bool available();
 // A tone of the given length; the extension (.mp3, .wav) decides the format.
 bool makeTone(const QString& path, double seconds, int frequency = 440);
+// A tone that changes pitch once: firstSeconds of firstHz, then secondSeconds
+// of secondHz.
+bool makeTwoTones(const QString& path, int firstHz, double firstSeconds, int secondHz,
+                  double secondSeconds);
 // A small MPEG-1 program stream with picture and sound.
 bool makeVideo(const QString& path, double seconds);
 
