@@ -4,7 +4,6 @@
 #include "QtPrinters.h"
 
 #include "ScriptedRandom.h"
-#include "core/Failure.h"
 #include "platform/EspeakSynthesizer.h"
 #include "platform/GstDeck.h"
 #include "stage/character/ArtistIntroduction.h"
@@ -118,11 +117,10 @@ public:
     {
     }
 
-    std::optional<SpokenAudio> speak(const QString& text, QString& error) override
+    std::optional<SpokenAudio> speak(const QString&, QString& error) override
     {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            m_lines << text;
             m_threads << QThread::currentThread();
         }
         ++m_calls;
@@ -141,11 +139,6 @@ public:
 
     void release(int calls = 1) { m_released.release(calls); }
     int calls() const { return m_calls; }
-    QStringList lines() const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_lines;
-    }
     QList<QThread*> threads() const
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -158,7 +151,6 @@ private:
     QSemaphore m_released;
     std::atomic<int> m_calls{0};
     mutable std::mutex m_mutex;
-    QStringList m_lines;
     QList<QThread*> m_threads;
 };
 
@@ -190,22 +182,19 @@ protected:
     {
         QSignalSpy ready(m_voices.get(), &ArtistVoices::clipReady);
         m_voices->prepare(artist);
-        if (!waitFor(ready, artist))
-            return {};
-        return ready.last().at(1).toString();
+        return waitFor(ready, artist).value_or(QString());
     }
 
-    static bool waitFor(QSignalSpy& spy, const QString& artist)
+    // The rest of the artist's report (the clip's path, or why none was
+    // made), once it has come.
+    static std::optional<QString> waitFor(QSignalSpy& spy, const QString& artist)
     {
-        const auto seen = [&] {
-            return std::any_of(spy.cbegin(), spy.cend(),
-                               [&](const QList<QVariant>& call) { return call.at(0) == artist; });
-        };
-        while (!seen()) {
-            if (!spy.wait(kMakeTimeoutMs))
-                return false;
+        for (int seen = 0;; ++seen) {
+            if (seen == spy.count() && !spy.wait(kMakeTimeoutMs))
+                return std::nullopt;
+            if (spy.at(seen).at(0) == artist)
+                return spy.at(seen).at(1).toString();
         }
-        return true;
     }
 
     QStringList filesInFolder() const
@@ -476,8 +465,9 @@ TEST_F(ArtistVoicesTest, AMissingOrFailingSynthesizerGivesNoClipAndTheNextAskTri
     FakeSynthesizer& synthesizer = fakeVoices(FakeSynthesizer::Gate::Open, true);
     QSignalSpy failed(&voices(), &ArtistVoices::clipFailed);
     voices().prepare("Neon Owls");
-    ASSERT_TRUE(waitFor(failed, "Neon Owls"));
-    EXPECT_FALSE(failed.last().at(1).toString().isEmpty());
+    const std::optional<QString> why = waitFor(failed, "Neon Owls");
+    ASSERT_TRUE(why);
+    EXPECT_FALSE(why->isEmpty());
     EXPECT_EQ(voices().clipFor("Neon Owls"), std::nullopt);
     EXPECT_TRUE(filesInFolder().isEmpty());
 
