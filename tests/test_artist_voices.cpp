@@ -477,6 +477,21 @@ TEST_F(ArtistVoicesTest, AMissingOrFailingSynthesizerGivesNoClipAndTheNextAskTri
     EXPECT_EQ(synthesizer.calls(), 2);
 }
 
+TEST_F(ArtistVoicesTest, ACacheFolderThatCannotBeMadeGivesNoClip)
+{
+    fakeVoices();
+    QDir().mkpath(m_root.path() + "/cache");
+    QFile occupied(folder());
+    ASSERT_TRUE(occupied.open(QIODevice::WriteOnly)) << "a file where the folder should be";
+    occupied.close();
+    QSignalSpy failed(&voices(), &ArtistVoices::clipFailed);
+
+    voices().prepare("Neon Owls");
+
+    ASSERT_TRUE(waitFor(failed, "Neon Owls"));
+    EXPECT_EQ(voices().clipFor("Neon Owls"), std::nullopt);
+}
+
 TEST(ArtistIntroductionTest, PhrasingsVaryWithTheDrawAndAlwaysSayTheName)
 {
     QSet<QString> lines;

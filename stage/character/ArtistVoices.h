@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
+#include <QList>
 #include <QThreadPool>
 #include <memory>
 #include <optional>
