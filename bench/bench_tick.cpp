@@ -7,6 +7,7 @@
 //   bench_tick [SECONDS]
 #include "BenchReport.h"
 #include "RealParty.h"
+#include "TickClock.h"
 #include "controller/frmController.h"
 #include "core/MainTick.h"
 #include "stage/frmMainDJ.h"
@@ -25,35 +26,6 @@ bool onScreen(QWidget* window)
     return window && window->isVisible() && window->windowHandle() &&
            window->windowHandle()->isExposed();
 }
-
-// Times each tick from the timer's event to the end of the tick's own slot.
-class TickClock : public QObject {
-public:
-    explicit TickClock(QTimer& timer)
-    {
-        timer.installEventFilter(this);
-        // Connected after the stage's own slot, so it runs when the tick is done.
-        connect(&timer, &QTimer::timeout, this, [this] {
-            if (m_started)
-                durationsMs << m_tick.nsecsElapsed() / 1e6;
-        });
-    }
-    QVector<double> durationsMs;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer) {
-            m_started = true;
-            m_tick.start();
-        }
-        return false;
-    }
-
-private:
-    QElapsedTimer m_tick;
-    bool m_started = false;
-};
 
 } // namespace
 
