@@ -59,8 +59,9 @@ public:
     // Prev (◀◀): the scratch clip, then the track back at its start point;
     // seeked() tells when it got there.
     virtual void previous() = 0;
-    // Brings the stage and the controller to the front (shown if hidden or
-    // minimised).
+    // Brings the stage and the controller to the front, shown again if
+    // minimised; while the consoles lead a first start (stage and controller
+    // hidden), the open console instead.
     virtual void raiseWindows() = 0;
     // Ends the program as the controller's Close does.
     virtual void quit() = 0;

@@ -146,7 +146,7 @@ class MprisMethod : public Mpris, public ::testing::WithParamInterface<MethodCas
 TEST_P(MprisMethod, ReachesTheMatchingCommand)
 {
     const MethodCase& c = GetParam();
-    player.playing = c.before;
+    player.state = c.before;
     const QDBusMessage answer = call(c.interface, c.method, c.arguments);
     EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
     EXPECT_EQ(player.commands, c.commands);
@@ -190,6 +190,11 @@ std::string methodCaseName(const ::testing::TestParamInfo<MethodCase>& param)
 
 INSTANTIATE_TEST_SUITE_P(Table, MprisMethod, ::testing::ValuesIn(kMethodCases), methodCaseName);
 
+QString trackIdOf(const QVariantMap& metadata)
+{
+    return metadata.value("mpris:trackid").value<QDBusObjectPath>().path();
+}
+
 TEST_F(Mpris, MetadataFollowsTheTrack)
 {
     auto changes = recordPropertyChanges();
@@ -197,7 +202,7 @@ TEST_F(Mpris, MetadataFollowsTheTrack)
                                        "Neon Comets", "Rock Hits", 201.5};
     emit player.currentTrackChanged();
     const QVariantMap metadata = nextChange(*changes).value("Metadata").toMap();
-    const QString trackId = metadata.value("mpris:trackid").value<QDBusObjectPath>().path();
+    const QString trackId = trackIdOf(metadata);
     EXPECT_TRUE(trackId.startsWith("/org/djzuzu/Track/")) << trackId.toStdString();
     EXPECT_EQ(metadata.value("xesam:title"), "Night #1");
     EXPECT_EQ(metadata.value("xesam:artist"), QStringList{"Neon Comets"});
@@ -214,17 +219,11 @@ TEST_F(Mpris, MetadataFollowsTheTrack)
     const QVariantMap second = nextChange(*changes).value("Metadata").toMap();
     EXPECT_EQ(second.keys(),
               QStringList({"mpris:trackid", "xesam:album", "xesam:title", "xesam:url"}));
-    EXPECT_NE(second.value("mpris:trackid").value<QDBusObjectPath>().path(), trackId);
+    EXPECT_NE(trackIdOf(second), trackId);
 
     player.track = first;
     emit player.currentTrackChanged();
-    EXPECT_EQ(nextChange(*changes)
-                  .value("Metadata")
-                  .toMap()
-                  .value("mpris:trackid")
-                  .value<QDBusObjectPath>()
-                  .path(),
-              trackId);
+    EXPECT_EQ(trackIdOf(nextChange(*changes).value("Metadata").toMap()), trackId);
 
     player.track.reset();
     emit player.currentTrackChanged();
@@ -239,7 +238,7 @@ TEST_F(Mpris, StatusAndVolumeChangesAreAnnounced)
     for (const auto& [status, name] :
          {std::pair{Status::Playing, "Playing"}, std::pair{Status::Paused, "Paused"},
           std::pair{Status::Stopped, "Stopped"}}) {
-        player.playing = status;
+        player.state = status;
         emit player.statusChanged();
         EXPECT_EQ(nextChange(*changes), QVariantMap({{"PlaybackStatus", name}}));
         EXPECT_EQ(property(kPlayer, "PlaybackStatus"), name);
@@ -258,7 +257,7 @@ TEST_F(Mpris, StatusAndVolumeChangesAreAnnounced)
 TEST_F(Mpris, RepeatsWithoutAChangeAreNotAnnounced)
 {
     auto changes = recordPropertyChanges();
-    player.playing = Status::Playing;
+    player.state = Status::Playing;
     player.track = RemotePlayer::Track{"/music/Pop/Intro.mp3", "Intro", "", "Pop", 12};
     emit player.statusChanged();
     emit player.currentTrackChanged();

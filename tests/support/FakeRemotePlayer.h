@@ -10,7 +10,7 @@
 // it and writes down every command it gets, by name, in order.
 class FakeRemotePlayer : public RemotePlayer {
 public:
-    Status status() const override { return playing; }
+    Status status() const override { return state; }
     std::optional<Track> currentTrack() const override { return track; }
     double positionSeconds() const override { return position; }
     int masterVolume() const override { return volume; }
@@ -27,7 +27,7 @@ public:
         take(QStringLiteral("setMasterVolume %1").arg(hundredthsOfDecibel));
     }
 
-    Status playing = Status::Stopped;
+    Status state = Status::Stopped;
     std::optional<Track> track;
     double position = 0;
     int volume = -200;
