@@ -180,11 +180,20 @@ const MethodCase kMethodCases[] = {
     MethodCase{kApplication, "Quit", {}, Status::Playing, {"quit"}},
 };
 
+QString statusName(Status status)
+{
+    static const char* const names[] = {"Stopped", "Playing", "Paused"};
+    return QLatin1String(names[static_cast<int>(status)]);
+}
+
+void PrintTo(const MethodCase& c, std::ostream* out)
+{
+    *out << c.method.toStdString() << " while " << statusName(c.before).toStdString();
+}
+
 std::string methodCaseName(const ::testing::TestParamInfo<MethodCase>& param)
 {
-    static const char* const statuses[] = {"Stopped", "Playing", "Paused"};
-    return (param.param.method + QStringLiteral("While") +
-            QLatin1String(statuses[static_cast<int>(param.param.before)]))
+    return (param.param.method + QStringLiteral("While") + statusName(param.param.before))
         .toStdString();
 }
 
