@@ -1,6 +1,7 @@
 #include "core/Program.h"
 #include "core/ProgramFolders.h"
 #include "platform/RealPlatform.h"
+#include "platform/RunningCopy.h"
 #include "platform/SettingsStoreOpening.h"
 #include "platform/SqliteSettingsStore.h"
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("DJ Zuzu"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(QStringLiteral("djzuzu"));
+    // One party at a time: a second launch brings the first to the front and
+    // ends before it builds anything.
+    if (raiseRunningCopy())
+        return 0;
     const QString appFolder = ProgramFolders::find(QApplication::applicationDirPath());
     QApplication::setWindowIcon(QIcon(appFolder + QStringLiteral("/DJGraphics/djzuzu.png")));
 

@@ -289,6 +289,25 @@ TEST(DeckVolume, MapsHundredthsOfDecibelToLinearGain)
     }
 }
 
+// The desktop's volume slider speaks gains; every deck volume survives the
+// trip out and back, and a gain from outside lands on the deck's scale.
+TEST(DeckVolume, GainFromOutsideRoundTripsAndStaysOnTheScale)
+{
+    for (int volume = -10000; volume <= 0; ++volume)
+        ASSERT_EQ(deckVolumeFromLinear(linearVolume(volume)), volume);
+    const struct {
+        double gain;
+        int hundredthsOfDecibel;
+    } cases[] = {
+        {1.0, 0},      {0.5, -602},    {0.1, -2000}, {1e-6, -10000},
+        {0.0, -10000}, {-0.3, -10000}, {1.7, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gain);
+        EXPECT_EQ(deckVolumeFromLinear(c.gain), c.hundredthsOfDecibel);
+    }
+}
+
 TEST_F(GstDeckTest, VolumeReadsBackAsSetButNeverAboveZero)
 {
     GstDeck deck(nullptr);

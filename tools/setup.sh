@@ -14,6 +14,7 @@ PACKAGES=(
   gstreamer1.0-plugins-bad gstreamer1.0-libav
   libsqlite3-dev libgtest-dev libespeak-ng-dev
   xvfb xdotool imagemagick espeak-ng sox ffmpeg pulseaudio pulseaudio-utils
+  dbus appstream desktop-file-utils
 )
 
 install_missing_packages() {

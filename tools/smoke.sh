@@ -8,11 +8,15 @@
 #      queue as a mix in the user's own folder (an installed copy's folder is
 #      not the user's to write to).
 #   3. The controller's close button ends the program within a few seconds.
+# The installed desktop entry and software-centre metadata must pass their
+# validators. There is no session bus: the program runs as ever and says
+# nothing of it.
 # Every step's screenshot must show something: they are kept in
 # <build-dir>/smoke-shots to look at.
 #
 # Usage: tools/smoke.sh [build-dir]    (default: build)
-# Needs Xvfb, xdotool, ImageMagick and ffmpeg; the build needs the tests on
+# Needs Xvfb, xdotool, ImageMagick, ffmpeg, desktop-file-validate and
+# appstreamcli; the build needs the tests on
 # (for djzuzu_seed_store).
 set -euo pipefail
 
@@ -38,7 +42,7 @@ fail() {
 }
 say() { echo "smoke: $*"; }
 
-for tool in Xvfb xdotool import convert ffmpeg; do
+for tool in Xvfb xdotool import convert ffmpeg desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 [ -x "$build/djzuzu_seed_store" ] || fail "$build/djzuzu_seed_store is missing (build with the tests)"
@@ -48,9 +52,15 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 program="$prefix/bin/djzuzu"
 for installed in bin/djzuzu share/djzuzu/DJGraphics/controller.qml share/djzuzu/DJWords/siren.wav \
-    share/djzuzu/Mixes share/applications/djzuzu.desktop share/icons/hicolor/256x256/apps/djzuzu.png; do
+    share/djzuzu/Mixes share/applications/djzuzu.desktop share/icons/hicolor/256x256/apps/djzuzu.png \
+    share/metainfo/io.github.djzuzu.djzuzu.metainfo.xml; do
     [ -e "$prefix/$installed" ] || fail "cmake --install left out $installed"
 done
+desktop-file-validate "$prefix/share/applications/djzuzu.desktop" ||
+    fail "the desktop entry does not validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.djzuzu.djzuzu.metainfo.xml" ||
+    fail "the software-centre metadata does not validate"
+say "the desktop entry and the software-centre metadata validate"
 
 # A home of its own, no audio device, the real X platform.
 export HOME="$work/home"
@@ -58,6 +68,8 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"
 export GST_REGISTRY="$build/smoke-gstreamer-registry.bin"
 export DJZUZU_AUDIO_SINK=null QT_QPA_PLATFORM=xcb
+# A bus address where no bus is: never the desktop's own, and no fallback.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 unset WAYLAND_DISPLAY SESSION_MANAGER
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 rm -rf "$shots" && mkdir -p "$shots"
@@ -163,6 +175,7 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+! grep -qiE 'd-?bus|desktopbus' "$work/program.log" || fail "the program spoke of the missing session bus"
 ended=$(date +%s.%N)
 
 say "ended $(awk -v a="$closed" -v b="$ended" 'BEGIN { printf "%.1f", b - a }') s after Close;" \
