@@ -13,7 +13,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav
   libsqlite3-dev libgtest-dev
-  xvfb xdotool imagemagick espeak-ng sox ffmpeg
+  xvfb xdotool imagemagick espeak-ng sox ffmpeg openbox x11-utils
 )
 
 install_missing_packages() {

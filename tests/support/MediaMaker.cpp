@@ -1,5 +1,6 @@
 #include "MediaMaker.h"
 
+#include <QColor>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -15,9 +16,21 @@ bool runFfmpeg(const QStringList& arguments)
            ffmpeg.exitCode() == 0;
 }
 
+bool makeVideoFrom(const QString& path, double seconds, const QString& picture)
+{
+    const QString duration = QString::number(seconds);
+    return runFfmpeg({"-f", "lavfi", "-i",
+                      picture + QStringLiteral(":size=160x120:rate=25:duration=") + duration, "-f",
+                      "lavfi", "-i", QStringLiteral("sine=frequency=660:duration=") + duration,
+                      "-c:v", "mpeg1video", "-c:a", "mp2", "-f", "mpeg", path});
+}
+
 } // namespace
 
-bool available() { return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(); }
+bool available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+}
 
 bool makeTone(const QString& path, double seconds, int frequency)
 {
@@ -28,11 +41,12 @@ bool makeTone(const QString& path, double seconds, int frequency)
 
 bool makeVideo(const QString& path, double seconds)
 {
-    const QString duration = QString::number(seconds);
-    return runFfmpeg({"-f", "lavfi", "-i",
-                      QStringLiteral("testsrc=size=160x120:rate=25:duration=") + duration, "-f",
-                      "lavfi", "-i", QStringLiteral("sine=frequency=660:duration=") + duration,
-                      "-c:v", "mpeg1video", "-c:a", "mp2", "-f", "mpeg", path});
+    return makeVideoFrom(path, seconds, QStringLiteral("testsrc"));
+}
+
+bool makeVideo(const QString& path, double seconds, const QColor& colour)
+{
+    return makeVideoFrom(path, seconds, QStringLiteral("color=c=0x") + colour.name().mid(1));
 }
 
 } // namespace MediaMaker

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QColor;
+
 // Makes small real media files with ffmpeg for tests and benchmarks.
 namespace MediaMaker {
 
@@ -10,5 +12,7 @@ bool available();
 bool makeTone(const QString& path, double seconds, int frequency = 440);
 // A small MPEG-1 program stream with picture and sound.
 bool makeVideo(const QString& path, double seconds);
+// The same with a picture all of one colour, to be told apart on screen.
+bool makeVideo(const QString& path, double seconds, const QColor& colour);
 
 } // namespace MediaMaker
