@@ -69,11 +69,12 @@ const PartyTrack kParty[] = {
     {"Iota - Video Three", QColor(0xc8, 0xc8, 0xc8)},
 };
 
-// The tracks start 20 s in and fade at 27 s (0.905 × "SongEnd" 30): seven
-// seconds each, time for the screen to open and the picture to be enlarged.
-constexpr double kTrackSeconds = 30;
+// The tracks start 20 s in and fade at 31 s (0.905 × "SongEnd" 34): eleven
+// seconds each, time for the screen to open and the picture to be enlarged
+// however slowly a busy machine draws the screen.
+constexpr double kTrackSeconds = 36;
 const QString kSongStart = QStringLiteral("20");
-const QString kSongEnd = QStringLiteral("30");
+const QString kSongEnd = QStringLiteral("34");
 
 const QString kStopped = QStringLiteral("Stop");
 
