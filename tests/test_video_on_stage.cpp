@@ -1,9 +1,9 @@
 // A party of music, video, music, video, video, played by the whole program on
 // the real decks and scenes, on a real X server with a window manager: ctest
 // runs it through tests/with_virtual_desktop.sh. After every tick it checks
-// where each deck's picture lies and that a shown picture has a frame; at
-// every new placement it waits until the screen's pixels show what should be
-// there. With DJZUZU_PARTY_FILMSTRIP naming a PNG file it also writes a
+// where each deck's picture lies and that a shown picture has a frame; every
+// placement must show in the screen's pixels while it lasts, and a picture
+// must move. With DJZUZU_PARTY_FILMSTRIP naming a PNG file it also writes a
 // filmstrip of the stage at every placement, and as the screen opens and
 // closes (tools/party_filmstrip.sh).
 #include "MediaMaker.h"
@@ -69,12 +69,12 @@ const PartyTrack kParty[] = {
     {"Iota - Video Three", QColor(0xc8, 0xc8, 0xc8)},
 };
 
-// The tracks start 20 s in and fade at 31 s (0.905 × "SongEnd" 34): eleven
+// The tracks start 20 s in and fade at 33 s (0.905 × "SongEnd" 36): thirteen
 // seconds each, time for the screen to open and the picture to be enlarged
 // however slowly a busy machine draws the screen.
-constexpr double kTrackSeconds = 36;
+constexpr double kTrackSeconds = 38;
 const QString kSongStart = QStringLiteral("20");
-const QString kSongEnd = QStringLiteral("34");
+const QString kSongEnd = QStringLiteral("36");
 
 const QString kStopped = QStringLiteral("Stop");
 
@@ -176,13 +176,13 @@ protected:
     void tick()
     {
         stage().Timer1_Timer();
-        m_rendersAtTick = m_characterRenders;
         QTest::qWait(2);
     }
 
     // What this tick shows: only the current deck's picture may be in view,
     // and a picture in view has a frame (black otherwise). A new placement is
-    // written down and held against the screen's pixels.
+    // written down; it counts as seen once the screen's pixels show it, while
+    // the party goes on.
     void look()
     {
         MediaDeck& current = v().currentPlayer();
@@ -196,17 +196,22 @@ protected:
         }
         const QString track = m_stopped ? kStopped : playing();
         const QString entry = track + QStringLiteral(": ") + QLatin1String(nameOf(place));
-        if (!m_story.isEmpty() && m_story.last() == entry)
-            return;
-        m_story << entry;
-        if (place != Place::Away) {
-            const int shown = picture->framesShown();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return picture->framesShown() > shown; }, 15000))
-                << entry.toStdString() << ": the picture stands still";
+        if (m_sightings.isEmpty() || m_sightings.last().entry != entry)
+            m_sightings.append({entry, place, picture->framesShown(), m_characterRenders});
+        Sighting& now = m_sightings.last();
+        if (place != Place::Away && picture->framesShown() > now.framesAtStart)
+            now.framesMoved = true;
+        if (!now.seen && screenShows(place)) {
+            now.seen = true;
+            now.paintsWhenSeen = m_stagePaints.paints;
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(place); }, 15000))
-            << entry.toStdString() << " is not what the screen shows";
-        shoot(entry);
+        // For the filmstrip: once the character's scene (which never stands
+        // still) has been drawn anew, and the stage painted since it was seen.
+        if (filming() && now.seen && !now.shot && m_characterRenders > now.rendersAtStart &&
+            m_stagePaints.paints > now.paintsWhenSeen) {
+            now.shot = true;
+            m_shots.append({onScreen(), entry});
+        }
     }
 
     // The stage's inside as the X server shows it.
@@ -261,45 +266,51 @@ protected:
         return false;
     }
 
-    // A shot once the character's scene (which never stands still) has been
-    // drawn since the tick, and then the character or the picture over him
-    // painted: the screen then shows what the tick changed.
-    void shoot(const QString& caption)
-    {
-        if (!qEnvironmentVariableIsSet("DJZUZU_PARTY_FILMSTRIP"))
-            return;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_characterRenders > m_rendersAtTick; }, 10000));
-        const int paints = m_stagePaints.paints;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_stagePaints.paints > paints; }, 10000));
-        m_shots.append({onScreen(), caption});
-    }
+    static bool filming() { return qEnvironmentVariableIsSet("DJZUZU_PARTY_FILMSTRIP"); }
 
     // While the screen opens or closes, one shot half way.
     void shootScreenChange()
     {
         const int frame = stage().ShockwaveFlash1->frameNum();
-        if (!v().ScreenChangePending || frame < 9 || m_changeShot == v().CurrentTrackPath)
+        if (!filming() || !v().ScreenChangePending || frame < 9 ||
+            m_changeShot == v().CurrentTrackPath)
             return;
         m_changeShot = v().CurrentTrackPath;
-        shoot(playing() + (v().IncomingIsVideo ? QStringLiteral(": the screen opens")
-                                               : QStringLiteral(": the screen closes")));
+        m_shots.append({onScreen(),
+                        playing() + (v().IncomingIsVideo ? QStringLiteral(": the screen opens")
+                                                         : QStringLiteral(": the screen closes"))});
     }
 
-    // Ticks until the story has the entry; fails after the bound.
-    void playUntil(const QString& entry)
+    // Ticks until the placement has been seen on the screen (and filmed),
+    // with its picture moving; fails after the bound.
+    void playUntilSeen(const QString& entry)
     {
+        auto done = [&] {
+            return std::any_of(m_sightings.begin(), m_sightings.end(), [&](const Sighting& s) {
+                return s.entry == entry && s.seen && (s.shot || !filming()) &&
+                       (s.place == Place::Away || s.framesMoved);
+            });
+        };
         QElapsedTimer clock;
         clock.start();
-        while (!m_story.contains(entry)) {
-            ASSERT_LT(clock.elapsed(), 120000)
+        while (!done()) {
+            ASSERT_LT(clock.elapsed(), 180000)
                 << "waiting for " << entry.toStdString() << "; so far "
-                << m_story.join(QStringLiteral(", ")).toStdString();
+                << story().join(QStringLiteral(", ")).toStdString();
             tick();
             shootScreenChange();
             look();
             if (HasFatalFailure())
                 return;
         }
+    }
+
+    QStringList story() const
+    {
+        QStringList entries;
+        for (const Sighting& sighting : m_sightings)
+            entries << sighting.entry;
+        return entries;
     }
 
     void writeFilmstrip() const
@@ -330,16 +341,27 @@ protected:
         EXPECT_TRUE(strip.save(file)) << file.toStdString();
     }
 
+    // One placement of the story, and what has been made sure of it.
+    struct Sighting {
+        QString entry;
+        Place place;
+        int framesAtStart;
+        int rendersAtStart;
+        bool framesMoved = false;
+        bool seen = false;
+        int paintsWhenSeen = 0;
+        bool shot = false;
+    };
+
     RealPlatform platform;
     ProgramFixture fixture{&platform};
     QStringList m_paths;
-    QStringList m_story;
+    QList<Sighting> m_sightings;
     bool m_stopped = false;
     QString m_changeShot;
     QList<QPair<QImage, QString>> m_shots;
     PaintCounter m_stagePaints;
     int m_characterRenders = 0;
-    int m_rendersAtTick = 0;
 };
 
 // Each video is seen on the opened screen, then over the stage; music shows
@@ -350,18 +372,17 @@ protected:
 TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
     stage().lblPlay_Click();
-    ASSERT_NO_FATAL_FAILURE(playUntil(QStringLiteral("Eta - Video One: over the stage")));
-    ASSERT_NO_FATAL_FAILURE(playUntil(QStringLiteral("Beta - Song Two: away")));
+    ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
     ASSERT_TRUE(StageParts::isVideo(v().otherPlayer().fileName()));
     StageParts::releaseVideoFromOtherDeck(v());
-    ASSERT_NO_FATAL_FAILURE(playUntil(QStringLiteral("Iota - Video Three: over the stage")));
+    ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Iota - Video Three: over the stage")));
 
     stage().lblStop_Click();
     m_stopped = true;
-    ASSERT_NO_FATAL_FAILURE(playUntil(kStopped + QStringLiteral(": away")));
+    ASSERT_NO_FATAL_FAILURE(playUntilSeen(kStopped + QStringLiteral(": away")));
     writeFilmstrip();
 
-    EXPECT_EQ(m_story, QStringList({
+    EXPECT_EQ(story(), QStringList({
                            QStringLiteral("Alpha - Song One: away"),
                            QStringLiteral("Eta - Video One: away"),
                            QStringLiteral("Eta - Video One: on the screen"),
@@ -374,6 +395,19 @@ TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
                            QStringLiteral("Iota - Video Three: over the stage"),
                            QStringLiteral("Stop: away"),
                        }));
+    for (const Sighting& sighting : m_sightings)
+        EXPECT_TRUE(sighting.seen) << sighting.entry.toStdString() << ": not on the screen";
+    // A placement may be too short for a new frame on a busy machine, a
+    // video's whole time in view is not.
+    for (const PartyTrack& track : kParty) {
+        if (!track.picture.isValid())
+            continue;
+        const QString name = QLatin1String(track.name) + QLatin1Char(':');
+        EXPECT_TRUE(std::any_of(
+            m_sightings.begin(), m_sightings.end(),
+            [&](const Sighting& s) { return s.entry.startsWith(name) && s.framesMoved; }))
+            << track.name << ": the picture stood still";
+    }
 }
 
 } // namespace

@@ -16,11 +16,13 @@ bool runFfmpeg(const QStringList& arguments)
            ffmpeg.exitCode() == 0;
 }
 
+// picture: a lavfi source with options of its own ("testsrc=",
+// "color=c=0xd03030:"); size, rate and length follow.
 bool makeVideoFrom(const QString& path, double seconds, const QString& picture)
 {
     const QString duration = QString::number(seconds);
     return runFfmpeg({"-f", "lavfi", "-i",
-                      picture + QStringLiteral(":size=160x120:rate=25:duration=") + duration, "-f",
+                      picture + QStringLiteral("size=160x120:rate=25:duration=") + duration, "-f",
                       "lavfi", "-i", QStringLiteral("sine=frequency=660:duration=") + duration,
                       "-c:v", "mpeg1video", "-c:a", "mp2", "-f", "mpeg", path});
 }
@@ -41,12 +43,13 @@ bool makeTone(const QString& path, double seconds, int frequency)
 
 bool makeVideo(const QString& path, double seconds)
 {
-    return makeVideoFrom(path, seconds, QStringLiteral("testsrc"));
+    return makeVideoFrom(path, seconds, QStringLiteral("testsrc="));
 }
 
 bool makeVideo(const QString& path, double seconds, const QColor& colour)
 {
-    return makeVideoFrom(path, seconds, QStringLiteral("color=c=0x") + colour.name().mid(1));
+    return makeVideoFrom(path, seconds,
+                         QStringLiteral("color=c=0x") + colour.name().mid(1) + QLatin1Char(':'));
 }
 
 } // namespace MediaMaker
