@@ -5,6 +5,9 @@ import "keys.js" as K
 // roller shutter in front. Scenes put their show inside and say how far the
 // shutter is down. Drawn on a 305 x 327 design (the screen surface at 96 dpi)
 // and scaled to the surface. Not a movie of its own.
+//
+// The program lays a video's picture exactly over the window, at (5, 3)
+// 282 x 293 of the design, so the frame runs just outside it, square inside.
 Item {
     id: root
     width: 305
@@ -33,7 +36,7 @@ Item {
         scale: Math.min(root.width / width, root.height / height)
 
         Rectangle {
-            x: 4; y: 4; width: 297; height: 319; radius: 10
+            x: 2; y: 0; width: 288; height: 326; radius: 3
             color: "#07070c"
             border.color: "#00e5ff"
             border.width: 3
@@ -41,7 +44,7 @@ Item {
 
         Item {
             id: window
-            x: 12; y: 12; width: 281; height: 286
+            x: 5; y: 3; width: 282; height: 293
             clip: true
 
             Item {
@@ -95,13 +98,19 @@ Item {
             }
         }
 
+        // The window's sill, the frame's neon under the picture.
+        Rectangle {
+            x: 2; y: 296; width: 288; height: 3
+            color: "#00e5ff"
+        }
+
         // The screen's foot, below the picture, where a video never covers
         // it: chasing lights.
         Repeater {
             model: 12
             Rectangle {
                 required property int index
-                x: 22 + index * 22; y: 306; width: 10; height: 10; radius: 5
+                x: 20 + index * 22; y: 306; width: 10; height: 10; radius: 5
                 color: ["#ff2bd6", "#00e5ff", "#39ff14"][index % 3]
                 opacity: (root.frame + index) % 3 === 0 ? 1 : 0.25
             }

@@ -61,7 +61,9 @@ ZuzuStage {
                     anchors.fill: parent
                     anchors.margins: 4
                     text: root.showsMessage ? root.line1 : (root.frame % 4 < 2 ? "NEW PAGE" : "")
-                    wrapMode: Text.Wrap
+                    // Lines break between words only; a long word makes the
+                    // text smaller instead.
+                    wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.Fit

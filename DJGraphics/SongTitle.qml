@@ -26,9 +26,6 @@ Item {
         color: "black"
     }
 
-    // The stage lays a few small patches over this strip (below y 100 from
-    // x 42 to 280, and one at x 129 to 144 around y 70), so the text keeps
-    // right of them and above them and the panel ends above the lowest.
     Rectangle {
         id: panel
         x: 3

@@ -22,6 +22,9 @@ Item {
     property bool showBooth: true
     property bool showBackdrop: true
 
+    // "1" while a track plays; the booth's level meter stands still otherwise.
+    property string sMusicPlaying: ""
+
     // The body: sideways and downwards from its place behind the booth.
     property real sway: 0
     property real bounce: 0
@@ -273,7 +276,7 @@ Item {
                 model: 16
                 Rectangle {
                     required property int index
-                    readonly property real level: K.level(root.frame, index)
+                    readonly property real level: root.sMusicPlaying === "1" ? K.level(root.frame, index) : 0
                     x: (index < 8 ? 96 : 364) + (index % 8) * 14
                     y: 318 - height
                     width: 9

@@ -6,13 +6,22 @@
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "stage/character/StageParts.h"
 #include "stage/frmMainDJ.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
-bool isVideoPath(const QString& path) { return path.endsWith(QLatin1String("mpg")); }
+bool isVideoPath(const QString& path)
+{
+    return path.endsWith(QLatin1String("mpg"));
+}
+
+// How long the video switch cue lasts, and so how long a picture stays on the
+// opened screen at least before it goes over the whole stage.
+constexpr double kVideoSwitchWindow = 2.0;
 
 } // namespace
 
@@ -38,6 +47,9 @@ void MainTick::Timer1_Timer()
     if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
                               v.TransitionMode == QLatin1String("Scratch")))
         skipOnFailure([&] { m_stage.CrossFade(); });
+    // Last, so that a movie the character or a transition loaded in this tick
+    // is told too.
+    skipOnFailure([&] { StageParts::showWhetherMusicPlays(v, *m_stage.ShockwaveFlash3); });
 }
 
 void MainTick::applyVolumes()
@@ -85,6 +97,8 @@ void MainTick::swapScreen()
     MediaDeck& other = v.CurrentDeck == 1 ? m_stage.ctlPlayer2() : m_stage.ctlPlayer();
     VideoPlacement::toVideoWindow(current);
     VideoPlacement::park(other);
+    if (v.IncomingIsVideo)
+        skipOnFailure([&] { v.ScreenOpenedAt = current.currentPosition(); });
     skipOnFailure([&] { current.play(); });
 }
 
@@ -116,10 +130,16 @@ void MainTick::TalkCheck(MediaDeck& player)
     if (v.CurrentSongStart.isEmpty())
         v.CurrentSongStart = QStringLiteral("0");
 
-    const double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.CurrentSongStart);
+    // A picture goes over the whole stage only after it has been seen on the
+    // opened screen: never while the screen still opens, and not sooner than
+    // the cue's own length after the screen has opened.
+    double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.CurrentSongStart);
+    if (v.ScreenOpenedAt)
+        videoSwitchAt = std::max(videoSwitchAt, *v.ScreenOpenedAt + kVideoSwitchWindow);
+    const bool screenOpening = v.ScreenChangePending && v.IncomingIsVideo;
     const double position = player.currentPosition();
-    if (!v.VideoSwitched && isVideoPath(v.currentPlayer().fileName()) &&
-        position > videoSwitchAt && position < videoSwitchAt + 2)
+    if (!v.VideoSwitched && !screenOpening && isVideoPath(v.currentPlayer().fileName()) &&
+        position > videoSwitchAt && position < videoSwitchAt + kVideoSwitchWindow)
         m_stage.VideoSwitch();
 
     const double talkAt = v.FadePoint / 1.8;

@@ -8,8 +8,9 @@ class MediaDeck;
 // (64 ticks a second), the pace the character and the fade-out were made for.
 // Each tick applies the deck volumes and the rate, ends the program when asked
 // to, lets an idle character talk, finishes a rewind, swaps the video windows
-// half way through the screen movie, advances the character and, while a track
-// plays, runs the transition step.
+// half way through the screen movie, advances the character, while a track
+// plays runs the transition step, and tells the character's movie whether a
+// track plays.
 class MainTick {
 public:
     static constexpr int kRequestedIntervalMs = 5;

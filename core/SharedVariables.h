@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 class MediaDeck;
 
@@ -89,6 +90,9 @@ struct SharedVariables {
     bool IncomingIsVideo = false;
     bool ScreenChangePending = false;
     bool VideoSwitched = false;
+    // Seconds into the current video at which the opened screen first showed
+    // its picture; empty while the screen has not opened for this track.
+    std::optional<double> ScreenOpenedAt;
     bool RewindPending = false;
     bool RestartArmed = false;
     int RestartLimit = 0;

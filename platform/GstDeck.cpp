@@ -81,7 +81,6 @@ public:
     int playState();
 
     VideoPicture* picture() const { return m_picture; }
-    void setShowDisplay(bool show);
     void place(const QRect& pixels);
 
 private:
@@ -98,9 +97,9 @@ private:
     ElementHandle m_playbin;
     BusHandle m_bus;
     std::unique_ptr<GaplessSeeker> m_seeker;
+    ElementHandle m_videoSink;
     QPointer<VideoPicture> m_picture;
     QRect m_placement;
-    bool m_showDisplay = true;
     bool m_hasVideo = false;
     bool m_loaded = false;
     bool m_atEnd = false;
@@ -123,7 +122,8 @@ GstDeck::Pipeline::Pipeline(QWidget* pictureParent)
     if (pictureParent) {
         m_picture = new VideoPicture(pictureParent);
         m_picture->hide();
-        g_object_set(m_playbin.get(), "video-sink", makeVideoFrameSink(m_picture).get(), nullptr);
+        m_videoSink = makeVideoFrameSink(m_picture);
+        g_object_set(m_playbin.get(), "video-sink", m_videoSink.get(), nullptr);
     } else {
         // Without a video sink of its own playbin would try the system's,
         // and opening some of those without a display crashes; the null sink
@@ -170,6 +170,10 @@ void GstDeck::Pipeline::open(const QString& path)
     gint videoStreams = 0;
     g_object_get(m_playbin.get(), "n-video", &videoStreams, nullptr);
     m_hasVideo = m_picture && videoStreams > 0;
+    // The picture has the file's first frame before it is shown anywhere, so
+    // it never shows black (or the last file's frame) until playing starts.
+    if (m_hasVideo)
+        showPrerollFrame(m_videoSink.get(), *m_picture);
     updatePictureVisibility();
     if (m_rate != 1.0)
         seekTo(0.0);
@@ -404,12 +408,6 @@ void GstDeck::Pipeline::reachEnd(GstState restingState)
     gst_element_set_state(m_playbin.get(), restingState);
 }
 
-void GstDeck::Pipeline::setShowDisplay(bool show)
-{
-    m_showDisplay = show;
-    updatePictureVisibility();
-}
-
 void GstDeck::Pipeline::place(const QRect& pixels)
 {
     m_placement = pixels;
@@ -424,7 +422,7 @@ void GstDeck::Pipeline::place(const QRect& pixels)
 void GstDeck::Pipeline::updatePictureVisibility()
 {
     if (m_picture)
-        m_picture->setVisible(m_hasVideo && m_showDisplay && !m_placement.isEmpty());
+        m_picture->setVisible(m_hasVideo && !m_placement.isEmpty());
 }
 
 GstDeck::GstDeck(QWidget* pictureParent) : m_pipeline(std::make_unique<Pipeline>(pictureParent)) {}
@@ -501,10 +499,10 @@ int GstDeck::playState() const
 {
     return m_pipeline->playState();
 }
-void GstDeck::setShowDisplay(bool show)
-{
-    m_pipeline->setShowDisplay(show);
-}
+// The display panel is a strip of clip details, which this deck does not
+// have. Hiding it must not hide the picture: the deck's next video would then
+// play unseen.
+void GstDeck::setShowDisplay(bool) {}
 
 // The picture always fills the deck's placement, the one size the program
 // asks for.

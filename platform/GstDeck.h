@@ -9,7 +9,9 @@ class QWidget;
 // A media deck on one GStreamer playbin. Sound goes to the desktop's audio
 // output, or to a clocked null sink where there is none; video frames are
 // painted on the deck's own picture widget, a child of the stage. Without a
-// picture parent (the voice deck) video is not decoded at all.
+// picture parent (the voice deck) video is not decoded at all. The picture
+// shows wherever the deck is placed while its file has video, from the file's
+// first frame on.
 //
 // A file is opened, and its duration known, before setFileName returns; a
 // file that will not open leaves the deck unloaded with an empty file name.

@@ -73,3 +73,14 @@ ElementHandle makeVideoFrameSink(VideoPicture* picture)
     gst_app_sink_set_callbacks(appSink, &callbacks, new PictureGuard(picture), &deleteGuard);
     return sink;
 }
+
+void showPrerollFrame(GstElement* sink, VideoPicture& picture)
+{
+    const SampleHandle sample(
+        gst_app_sink_try_pull_preroll(reinterpret_cast<GstAppSink*>(sink), 0));
+    if (!sample)
+        return;
+    const QImage image = toImage(sample.get());
+    if (!image.isNull())
+        picture.showFrame(image);
+}

@@ -8,3 +8,8 @@ class VideoPicture;
 // the streaming thread and hands it to the picture on the GUI thread. The
 // picture may be deleted at any time; frames for it are then dropped.
 ElementHandle makeVideoFrameSink(VideoPicture* picture);
+
+// Hands the frame the sink prerolled on (the first one of a newly opened
+// file) to the picture at once, on the calling thread. Does nothing when the
+// sink holds no such frame.
+void showPrerollFrame(GstElement* sink, VideoPicture& picture);

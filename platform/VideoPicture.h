@@ -12,6 +12,8 @@ public:
     void showFrame(const QImage& frame);
     void clear();
     int framesShown() const { return m_framesShown; }
+    // False while it paints black: nothing shown since it was made or cleared.
+    bool hasFrame() const { return !m_frame.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

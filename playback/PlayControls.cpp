@@ -1,6 +1,7 @@
 #include "playback/PlayControls.h"
 
 #include "core/Program.h"
+#include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
 #include "stage/frmMainDJ.h"
 
@@ -47,11 +48,17 @@ void PlayControls::startOrSkip()
         v.PlaybackRunning = true;
 }
 
+// Stopping puts the picture away as for a track that has none, so the stage
+// shows the DJ again instead of a frozen frame. A screen change still under
+// way is called off: its swap would start the stopped deck again.
 void PlayControls::lblStop_Click()
 {
     SharedVariables& v = m_program.vars;
     v.currentPlayer().stop();
     v.otherPlayer().stop();
+    v.ScreenChangePending = false;
+    VideoPlacement::park(v.currentPlayer());
+    VideoPlacement::park(v.otherPlayer());
 }
 
 void PlayControls::lblMute_Click()

@@ -27,6 +27,7 @@ void Transitions::FadeTheTracks()
     SharedVariables& v = m_program.vars;
     v.MoveStep = 0;
     v.VideoSwitched = false;
+    v.ScreenOpenedAt.reset();
     v.CurrentMove = QStringLiteral("ZubListen");
     try {
         v.FadeFloor = v.OtherDeckVolume - 2500;

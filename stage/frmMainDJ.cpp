@@ -113,15 +113,8 @@ void frmMainDJ::createVisibleParts()
     Colours::paint(lblMarquee, Colours::fromBgr(0x0000FF00), Colours::fromBgr(0x000F0F0F));
     Twips::place(lblMarquee, 255, 5850, 9645, 420);
 
-    auto* shape1 = new QFrame(m_inside);
-    Colours::paint(shape1, Qt::black, Colours::fromBgr(0x00404040));
-    Twips::place(shape1, 1935, 6810, 225, 135);
-    for (const QRect& patch : {QRect(3825, 7320, 345, 420), QRect(630, 7710, 510, 210)}) {
-        auto* label = new QLabel(m_inside);
-        Colours::paint(label, Qt::black, Qt::black);
-        Twips::place(label, patch.x(), patch.y(), patch.width(), patch.height());
-    }
-
+    // The stage's grey and black patches are left out: this title scene has
+    // no spots for them to cover, and they showed as squares on the strip.
     cmdRewind1 = new QPushButton(m_inside);
     Twips::place(cmdRewind1, 885, 8310, 270, 255);
     connect(cmdRewind1, &QPushButton::clicked, this,

@@ -370,6 +370,7 @@ TEST_F(GstDeckTest, VideoFramesReachThePictureOnceThePlacedDeckPlays)
 
     deck.setFileName(media("clip.mpg"));
     EXPECT_TRUE(picture->isHidden()) << "not placed yet";
+    EXPECT_EQ(picture->framesShown(), 1) << "the first frame, ready before playing";
     deck.setLeft(150);
     deck.setTop(300);
     deck.setWidth(3000);
@@ -378,13 +379,18 @@ TEST_F(GstDeckTest, VideoFramesReachThePictureOnceThePlacedDeckPlays)
     EXPECT_FALSE(picture->isHidden());
 
     deck.play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->framesShown() > 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->framesShown() > 1; }, 3000));
 
+    // The display panel is not the picture: hiding it leaves this video and
+    // the deck's later ones in view.
     deck.setShowDisplay(false);
-    EXPECT_TRUE(picture->isHidden());
-    deck.setShowDisplay(true);
+    EXPECT_FALSE(picture->isHidden());
     deck.setFileName(media("tone.mp3"));
     EXPECT_TRUE(picture->isHidden()) << "no video in the file";
+    const int shown = picture->framesShown();
+    deck.setFileName(media("clip.mpg"));
+    EXPECT_FALSE(picture->isHidden());
+    EXPECT_EQ(picture->framesShown(), shown + 1);
 }
 
 TEST_F(GstDeckTest, ADeckWithoutPicturePlaysTheSoundOfAVideo)

@@ -111,6 +111,27 @@ TEST_F(MainTickTest, ThePagerBoxIsHiddenUnlessThePagerMoveRuns)
     EXPECT_TRUE(pager->isHidden());
 }
 
+// The booth's level meter in the character's movie moves only while a track
+// plays: not before the first play, nor while paused or stopped.
+TEST_F(MainTickTest, TheCharacterMovieIsToldWhetherATrackPlays)
+{
+    frmMainDJ& stage = fixture.stage();
+    FakeSurface& character = fixture.surface(stage.ShockwaveFlash3);
+    auto told = [&] {
+        fixture.tick();
+        return character.variables.value(QStringLiteral("sMusicPlaying"));
+    };
+    EXPECT_EQ(told(), "0");
+    stage.lblPlay_Click();
+    EXPECT_EQ(told(), "1");
+    stage.lblMute_Click();
+    EXPECT_EQ(told(), "0");
+    stage.lblMute_Click();
+    EXPECT_EQ(told(), "1");
+    stage.lblStop_Click();
+    EXPECT_EQ(told(), "0");
+}
+
 struct RestartCase {
     const char* deckTrack;
     int restartLimit;

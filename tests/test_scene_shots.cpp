@@ -151,7 +151,9 @@ TEST_F(SceneShotsTest, StageMoments)
     const QString dir = outputDir("DJZUZU_SHOTS_DIR");
     for (const StageMoment& moment : moments) {
         characterShot.show(QString::fromLatin1(moment.character), moment.characterFrame,
-                           {{QStringLiteral("line1"), QStringLiteral("Happy birthday, Anna!")}});
+                           {{QStringLiteral("line1"), QStringLiteral("Happy birthday, Anna!")},
+                            {QStringLiteral("sMusicPlaying"),
+                             moment.titlePlaying ? QStringLiteral("1") : QStringLiteral("0")}});
         screenShot.show(
             QString::fromLatin1(moment.screen), moment.screenFrame,
             {{QStringLiteral("sBannerText"), QStringLiteral("Welcome to DJ Zuzu: Vantrel 1.0")}});

@@ -7,10 +7,13 @@
 #include "platform/SceneFile.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QJSValue>
 #include <QPolygon>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -137,6 +140,40 @@ TEST_F(ScenesTest, ThePagerShowsItsMessageFromFrame21)
     }
 }
 
+// The pager's display fits the message by making it smaller; it may start a
+// new line between two words, never inside one.
+TEST_F(ScenesTest, ThePagerBreaksItsMessageOnlyBetweenWords)
+{
+    load("HeadDiz7.swf");
+    surface.setPlaying(false);
+    surface.setFrameNum(40);
+    for (const QString& message :
+         {QStringLiteral("VANTREL!"), QStringLiteral("DJ ZUZU"),
+          QStringLiteral("Happy birthday, Anna!"), QStringLiteral("SUPERCALIFRAGILISTIC"),
+          QStringLiteral("Last call at the bar in ten minutes")}) {
+        SCOPED_TRACE(message.toStdString());
+        surface.setVariable(QStringLiteral("line1"), message);
+        const QList<QQuickItem*> items = itemsUnder(root());
+        const auto display = std::find_if(items.begin(), items.end(), [&](QQuickItem* item) {
+            return item->isVisible() && item->property("text").toString() == message;
+        });
+        ASSERT_NE(display, items.end());
+        QQuickItem& text = **display;
+        // Fitting changes the size it draws at, not its font property.
+        QFont shownFont = text.property("font").value<QFont>();
+        shownFont.setPixelSize(text.property("fontInfo")
+                                   .value<QJSValue>()
+                                   .property(QStringLiteral("pixelSize"))
+                                   .toInt());
+        const QFontMetricsF metrics(shownFont);
+        const QStringList words = message.split(QLatin1Char(' '));
+        for (const QString& word : words)
+            EXPECT_LE(metrics.horizontalAdvance(word), text.width()) << word.toStdString();
+        EXPECT_LE(text.property("lineCount").toInt(), words.size());
+        EXPECT_LE(text.property("contentHeight").toReal(), text.height());
+    }
+}
+
 TEST_F(ScenesTest, TheScreenIsFullyOpenOrClosedOnFrames19To21)
 {
     // The picture on those frames does not change: the program jumps from
@@ -148,9 +185,73 @@ TEST_F(ScenesTest, TheScreenIsFullyOpenOrClosedOnFrames19To21)
         const QImage first = view().grabFramebuffer();
         surface.setFrameNum(21);
         // The chasing lights at the foot change; the screen itself must not.
-        const QRect screenArea(12, 12, 281, 286);
+        const QRect screenArea(5, 3, 282, 293);
         EXPECT_EQ(first.copy(screenArea), view().grabFramebuffer().copy(screenArea)) << name;
     }
+}
+
+// The program lays a video's picture on the video window's rectangle; the
+// open screen's neon frame runs just outside it on all four sides, so the
+// picture covers none of the frame and leaves no gap.
+TEST_F(ScenesTest, TheScreenFrameRunsJustOutsideTheVideoWindow)
+{
+    load("ScreenOpen.swf");
+    view().resize(Twips::toPixels(7560, 840, 4575, 4905).size());
+    surface.setPlaying(false);
+    surface.setFrameNum(27);
+    const QImage screen = view().grabFramebuffer();
+    const QRect picture = Twips::toPixels(7635, 885, 4230, 4400)
+                              .translated(-Twips::toPixels(7560, 840, 4575, 4905).topLeft());
+    const QColor neon(0x00, 0xe5, 0xff);
+    auto isNeon = [&](int x, int y) {
+        const QColor pixel = screen.pixelColor(x, y);
+        return std::abs(pixel.red() - neon.red()) + std::abs(pixel.green() - neon.green()) +
+                   std::abs(pixel.blue() - neon.blue()) <
+               60;
+    };
+    const int midX = picture.center().x();
+    const int midY = picture.center().y();
+    EXPECT_TRUE(isNeon(midX, picture.top() - 1)) << "above";
+    EXPECT_TRUE(isNeon(picture.left() - 1, midY)) << "left";
+    EXPECT_TRUE(isNeon(picture.right() + 1, midY)) << "right";
+    EXPECT_TRUE(isNeon(midX, picture.bottom() + 1)) << "below";
+    for (const QPoint inside : {QPoint(midX, picture.top()), QPoint(picture.left(), midY),
+                                QPoint(picture.right(), midY), QPoint(midX, picture.bottom())})
+        EXPECT_FALSE(isNeon(inside.x(), inside.y())) << inside.x() << "," << inside.y();
+}
+
+// Every character scene stands its booth's level meter still unless the
+// program says a track plays.
+TEST_F(ScenesTest, TheBoothsLevelMeterMovesOnlyWhileATrackPlays)
+{
+    int characterScenes = 0;
+    for (const SceneCase& scene : kScenes) {
+        load(scene.movie);
+        if (!root().property("sMusicPlaying").isValid())
+            continue;
+        SCOPED_TRACE(scene.movie);
+        ++characterScenes;
+        surface.setPlaying(false);
+        auto levels = [&] {
+            QList<qreal> found;
+            for (const QQuickItem* item : itemsUnder(root()))
+                if (item->property("level").isValid())
+                    found << item->property("level").toReal();
+            return found;
+        };
+        for (const bool plays : {false, true}) {
+            surface.setVariable(QStringLiteral("sMusicPlaying"),
+                                plays ? QStringLiteral("1") : QStringLiteral("0"));
+            QSet<QList<qreal>> seen;
+            for (int frame = 0; frame < surface.totalFrames(); ++frame) {
+                surface.setFrameNum(frame);
+                seen.insert(levels());
+            }
+            ASSERT_FALSE(levels().isEmpty());
+            EXPECT_EQ(seen.size() > 1, plays) << "plays: " << plays;
+        }
+    }
+    EXPECT_EQ(characterScenes, 13);
 }
 
 // Where the controller's window puts its own boxes over the face, in the

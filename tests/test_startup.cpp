@@ -73,6 +73,29 @@ TEST(StartUp, LoadsTheStageMoviesAndStopsTheScreenAndTitle)
               graphics + "controller.swf");
 }
 
+// Nothing but the title movie lies on the song-title strip: no patch or hidden
+// control shows as a square on it.
+TEST(StartUp, OnlyTheTitleMovieShowsOnTheTitleStrip)
+{
+    ProgramFixture fixture;
+    fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+    fixture.start();
+    frmMainDJ& stage = fixture.stage();
+    stage.lblPlay_Click();
+
+    QWidget* title = stage.swfBottom->widget();
+    QStringList over;
+    for (QWidget* control : stage.inside()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != title && control->isVisibleTo(&stage) &&
+            control->geometry().intersects(title->geometry()))
+            over << QStringLiteral("%1 %2 at %3,%4")
+                        .arg(QString::fromLatin1(control->metaObject()->className()),
+                             control->objectName())
+                        .arg(control->x())
+                        .arg(control->y());
+    EXPECT_TRUE(over.isEmpty()) << over.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST(StartUp, ResetsTheFourCharacterAnimationKeys)
 {
     ProgramFixture fixture;

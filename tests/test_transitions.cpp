@@ -233,6 +233,70 @@ TEST_F(TransitionTest, TheScreenChangesOnlyBetweenAudioAndVideo)
     EXPECT_FALSE(v().ScreenChangePending);
 }
 
+// After music the screen opens first; a picture goes over the whole stage only
+// once it has been seen on the opened screen for the cue's two seconds, even
+// when its switch point came while the screen was still opening.
+TEST_F(TransitionTest, AVideoAfterMusicIsEnlargedOnlyAfterShowingOnTheOpenedScreen)
+{
+    request("/media/song.mp3");
+    request("/media/clip.mpg");
+    duration("/media/clip.mpg", 10); // fade point 9: the switch falls due at 0.36 s
+    stage().lblPlay_Click();
+    stage().lblPlay_Click();
+    FakeDeck& video = fixture.ctlPlayer2();
+    ASSERT_EQ(v().CurrentTrackPath, "/media/clip.mpg");
+    ASSERT_TRUE(v().ScreenChangePending);
+    auto placed = [&] { return video.left(); };
+
+    video.advance(1.0);
+    screen().setFrameNum(10);
+    fixture.tick();
+    EXPECT_EQ(placed(), 13000) << "parked while the screen opens";
+    EXPECT_FALSE(v().VideoSwitched);
+
+    screen().setFrameNum(19);
+    fixture.tick();
+    EXPECT_EQ(placed(), 7635) << "on the opened screen";
+    video.advance(1.9);
+    fixture.tick();
+    EXPECT_EQ(placed(), 7635);
+    video.advance(0.2);
+    fixture.tick();
+    EXPECT_EQ(placed(), 25) << "over the stage";
+    EXPECT_TRUE(v().VideoSwitched);
+}
+
+// Stop puts the picture away as for a track without one, whether it lies over
+// the stage or the screen is still opening for it; the screen change is called
+// off, so its swap does not start the stopped deck again.
+TEST_F(TransitionTest, StopPutsThePictureAwayAndCallsOffAScreenChange)
+{
+    request("/media/song.mp3");
+    request("/media/one.mpg");
+    request("/media/two.mpg");
+    duration("/media/one.mpg", 10);
+    stage().lblPlay_Click();
+    stage().lblPlay_Click();
+    FakeDeck& opening = fixture.ctlPlayer2();
+    ASSERT_TRUE(v().ScreenChangePending);
+    stage().lblStop_Click();
+    EXPECT_FALSE(v().ScreenChangePending);
+    screen().setFrameNum(19);
+    fixture.tick();
+    EXPECT_EQ(opening.left(), 13000);
+    EXPECT_NE(opening.playState(), MediaDeck::Playing);
+
+    stage().lblPlay_Click();
+    FakeDeck& enlarged = fixture.ctlPlayer();
+    ASSERT_EQ(v().CurrentTrackPath, "/media/two.mpg");
+    stage().VideoSwitch();
+    ASSERT_EQ(enlarged.left(), 25);
+    stage().lblStop_Click();
+    EXPECT_EQ(enlarged.left(), 13000);
+    EXPECT_EQ(opening.left(), 13000);
+    EXPECT_NE(enlarged.playState(), MediaDeck::Playing);
+}
+
 struct VideoSwitchCase {
     double position;
     bool stageVisible;

@@ -13,7 +13,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav
   libsqlite3-dev libgtest-dev libespeak-ng-dev
-  xvfb xdotool imagemagick espeak-ng sox ffmpeg pulseaudio pulseaudio-utils
+  xvfb xdotool imagemagick espeak-ng sox ffmpeg pulseaudio pulseaudio-utils openbox x11-utils
   dbus appstream desktop-file-utils
 )
 

@@ -50,4 +50,11 @@ void playOnce(SharedVariables& v, MovieSurface& screen)
     screen.play();
 }
 
+void showWhetherMusicPlays(const SharedVariables& v, MovieSurface& character)
+{
+    const bool plays = v.currentPlayer().playState() == MediaDeck::Playing;
+    character.setVariable(QStringLiteral("sMusicPlaying"),
+                          plays ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 } // namespace StageParts

@@ -32,4 +32,8 @@ bool claimScreen(SharedVariables& v, MovieSurface& screen);
 // Plays the screen's movie once, with the character back at his usual pace.
 void playOnce(SharedVariables& v, MovieSurface& screen);
 
+// Tells the character's movie whether a track plays, so that the level meter
+// on his booth moves only then.
+void showWhetherMusicPlays(const SharedVariables& v, MovieSurface& character);
+
 } // namespace StageParts

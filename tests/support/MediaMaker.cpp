@@ -1,5 +1,6 @@
 #include "MediaMaker.h"
 
+#include <QColor>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -13,6 +14,17 @@ bool runFfmpeg(const QStringList& arguments)
                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
            ffmpeg.exitCode() == 0;
+}
+
+// picture: a lavfi source with options of its own ("testsrc=",
+// "color=c=0xd03030:"); size, rate and length follow.
+bool makeVideoFrom(const QString& path, double seconds, const QString& picture)
+{
+    const QString duration = QString::number(seconds);
+    return runFfmpeg({"-f", "lavfi", "-i",
+                      picture + QStringLiteral("size=160x120:rate=25:duration=") + duration, "-f",
+                      "lavfi", "-i", QStringLiteral("sine=frequency=660:duration=") + duration,
+                      "-c:v", "mpeg1video", "-c:a", "mp2", "-f", "mpeg", path});
 }
 
 } // namespace
@@ -40,11 +52,13 @@ bool makeTwoTones(const QString& path, int firstHz, double firstSeconds, int sec
 
 bool makeVideo(const QString& path, double seconds)
 {
-    const QString duration = QString::number(seconds);
-    return runFfmpeg({"-f", "lavfi", "-i",
-                      QStringLiteral("testsrc=size=160x120:rate=25:duration=") + duration, "-f",
-                      "lavfi", "-i", QStringLiteral("sine=frequency=660:duration=") + duration,
-                      "-c:v", "mpeg1video", "-c:a", "mp2", "-f", "mpeg", path});
+    return makeVideoFrom(path, seconds, QStringLiteral("testsrc="));
+}
+
+bool makeVideo(const QString& path, double seconds, const QColor& colour)
+{
+    return makeVideoFrom(path, seconds,
+                         QStringLiteral("color=c=0x") + colour.name().mid(1) + QLatin1Char(':'));
 }
 
 } // namespace MediaMaker

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QColor;
+
 // Makes small real media files with ffmpeg for tests and benchmarks.
 namespace MediaMaker {
 
@@ -14,5 +16,7 @@ bool makeTwoTones(const QString& path, int firstHz, double firstSeconds, int sec
                   double secondSeconds);
 // A small MPEG-1 program stream with picture and sound.
 bool makeVideo(const QString& path, double seconds);
+// The same with a picture all of one colour, to be told apart on screen.
+bool makeVideo(const QString& path, double seconds, const QColor& colour);
 
 } // namespace MediaMaker
