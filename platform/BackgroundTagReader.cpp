@@ -4,11 +4,20 @@
 #include "platform/TagFileReader.h"
 #include "platform/TrackFactsCache.h"
 
+namespace {
+
+// Tags read are written to the cache this many at a time: a write each
+// would take longer than the reading.
+constexpr int kSavesWrittenTogether = 256;
+
+} // namespace
+
 BackgroundTagReader::BackgroundTagReader(const QString& cachePath, Reader reader, QObject* parent)
     : QObject(parent), m_reader(std::move(reader)), m_cachePath(cachePath),
       m_queue(std::make_unique<BackgroundPathQueue>(
           [this](const QString& path, const std::atomic<bool>&) { readOne(path); },
           [this] {
+              keepWhatWasRead();
               QMetaObject::invokeMethod(this, &BackgroundTagReader::allRead, Qt::QueuedConnection);
           }))
 {
@@ -50,6 +59,14 @@ void BackgroundTagReader::requestSoon(const QString& path)
 }
 
 // On the reading thread.
+void BackgroundTagReader::keepWhatWasRead()
+{
+    if (m_cache)
+        m_cache->writeHeld();
+    m_heldSaves = 0;
+}
+
+// On the reading thread.
 void BackgroundTagReader::readOne(const QString& path)
 {
     if (!m_cache)
@@ -61,7 +78,10 @@ void BackgroundTagReader::readOne(const QString& path)
         } else {
             tags = m_reader(path).value_or(TrackTags{});
             tags.replayGain.reset();
+            m_cache->holdWrites();
             m_cache->saveTags(path, *modified, tags);
+            if (++m_heldSaves == kSavesWrittenTogether)
+                keepWhatWasRead();
         }
     }
     QMetaObject::invokeMethod(

@@ -49,12 +49,14 @@ signals:
 
 private:
     void readOne(const QString& path);
+    void keepWhatWasRead();
     QStringList unread(const QStringList& paths) const;
 
     Reader m_reader;
     QString m_cachePath;
     // Used on the reading thread only.
     std::unique_ptr<TrackFactsCache> m_cache;
+    int m_heldSaves = 0;
     QHash<QString, TrackTags> m_read;
     // Last, so that its thread stops before anything it uses goes.
     std::unique_ptr<BackgroundPathQueue> m_queue;

@@ -115,6 +115,13 @@ struct TrackFactsCache::Database {
     Statement saveTags;
     Statement findLoudness;
     Statement saveLoudness;
+    bool holding = false;
+
+    ~Database()
+    {
+        if (holding)
+            sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr);
+    }
 
     // Nothing, with the reason in problem, when the file is no cache of ours.
     static std::unique_ptr<Database> open(const QString& path, QString& problem)
@@ -164,6 +171,28 @@ TrackFactsCache::TrackFactsCache(const QString& path)
 }
 
 TrackFactsCache::~TrackFactsCache() = default;
+
+void TrackFactsCache::holdWrites()
+{
+    if (!m_database || m_database->holding)
+        return;
+    // Immediate: a reading transaction that later writes fails outright when
+    // another connection wrote in between.
+    m_database->holding = sqlite3_exec(m_database->connection.get(), "BEGIN IMMEDIATE", nullptr,
+                                       nullptr, nullptr) == SQLITE_OK;
+}
+
+void TrackFactsCache::writeHeld()
+{
+    if (!m_database || !m_database->holding)
+        return;
+    m_database->holding = false;
+    if (sqlite3_exec(m_database->connection.get(), "COMMIT", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        qCWarning(cacheLog) << "saves not kept:" << sqlite3_errmsg(m_database->connection.get());
+        sqlite3_exec(m_database->connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
 
 QString TrackFactsCache::defaultPath()
 {

@@ -14,7 +14,9 @@
 // store. Being a cache, a file in its place that is not one is replaced, and
 // when none can be opened at all the cache remembers nothing; a failing
 // write is logged and forgotten. Each object is one connection: use it on
-// one thread; several objects may share the file.
+// one thread; several objects may share the file. Saves are written at once
+// unless held (holdWrites), which many saves in a row need: one write of
+// them all costs what a single save does.
 class TrackFactsCache {
 public:
     explicit TrackFactsCache(const QString& path);
@@ -37,6 +39,12 @@ public:
 
     std::optional<TrackLoudness> loudness(const QString& path, qint64 modified) const;
     void saveLoudness(const QString& path, qint64 modified, const TrackLoudness& loudness);
+
+    // Keeps the saves from now on to be written together by writeHeld(), or
+    // when the cache closes. Others sharing the file wait for their saves
+    // meanwhile: hold for a moment, not for a whole run.
+    void holdWrites();
+    void writeHeld();
 
 private:
     struct Database;

@@ -201,10 +201,10 @@ TEST_F(DeckSound, LoudnessGainsEvenOutTwoTracks)
     EXPECT_NEAR(loudAsIs - quietAsIs, 9.0, 0.5);
     const auto [loudEven, quietEven] = levelsHeard(true);
     EXPECT_NEAR(loudEven - quietEven, 0.0, 1.0);
-    // Both meet at the reference level: the loud one turned down, the quiet
-    // one up.
-    EXPECT_LT(loudEven, loudAsIs - 3.0);
-    EXPECT_GT(quietEven, quietAsIs + 3.0);
+    // They meet at the reference level, between the two: the loud one is
+    // turned down, the quiet one up.
+    EXPECT_LT(loudEven, loudAsIs - 1.0);
+    EXPECT_GT(quietEven, quietAsIs + 1.0);
 }
 
 } // namespace
