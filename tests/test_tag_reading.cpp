@@ -97,7 +97,8 @@ TEST_F(TagFiles, WhatTheFileDoesNotSayStaysEmpty)
     EXPECT_FALSE(gainOnly->replayGain);
 
     // TagLib takes a file that merely ends in ".mp3" for an MP3 with no tags.
-    EXPECT_EQ(readTrackTags(media("notes.mp3")).value_or(TrackTags{kTitle, kArtist, std::nullopt}), TrackTags{});
+    EXPECT_EQ(readTrackTags(media("notes.mp3")).value_or(TrackTags{kTitle, kArtist, std::nullopt}),
+              TrackTags{});
     EXPECT_FALSE(readTrackTags(media("notes.txt")));
     EXPECT_FALSE(readTrackTags(media("gone.mp3")));
 }
