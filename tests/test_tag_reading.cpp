@@ -74,7 +74,8 @@ TEST_P(TagKinds, ReadsTitleAndArtist)
 // ID3v2 in MP3, Vorbis comments in FLAC, Ogg Vorbis and Opus, MP4 atoms in
 // M4A, an INFO list in WAV.
 INSTANTIATE_TEST_SUITE_P(Formats, TagKinds,
-                         ::testing::Values("mp3", "flac", "ogg", "opus", "m4a", "wav"));
+                         ::testing::Values("mp3", "flac", "ogg", "opus", "m4a", "wav"),
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST_F(TagFiles, ReadsReplayGainFromId3AndVorbisComments)
 {
