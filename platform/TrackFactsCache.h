@@ -31,8 +31,6 @@ public:
     // the file is not there.
     static std::optional<qint64> modificationStamp(const QString& path);
 
-    bool remembers() const { return m_database != nullptr; }
-
     // The title and artist saved for the file as it was at modified.
     std::optional<TrackTags> tags(const QString& path, qint64 modified) const;
     void saveTags(const QString& path, qint64 modified, const TrackTags& tags);
