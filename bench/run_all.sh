@@ -17,7 +17,7 @@ log() { printf '%s\n' "$*" >&2; }
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target djzuzu bench_prepare bench_tick bench_transition \
-    bench_library bench_store bench_chooser bench_voices >/dev/null
+    bench_library bench_music_library bench_store bench_chooser bench_voices >/dev/null
 for tool in Xvfb xdotool ffmpeg gst-launch-1.0; do
     command -v "$tool" >/dev/null || { log "missing: $tool"; exit 1; }
 done
@@ -175,8 +175,8 @@ printf '\n## the whole program and its floors\n'
 printf '| %-58s | %12s | %-6s |\n' figure value unit
 printf '%s\n' "${rows[@]}"
 
-# --- 2, 3, 5, 6: the in-process benchmarks ----------------------------------
-for bench in bench_tick bench_transition bench_library bench_store bench_chooser bench_voices; do
+# --- 2, 3, 5, 6, 7: the in-process benchmarks ----------------------------------
+for bench in bench_tick bench_transition bench_library bench_music_library bench_store bench_chooser bench_voices; do
     printf '\n## %s\n' "$bench"
     case $bench in
         bench_tick | bench_voices) "$build/bench/$bench" "$seconds" 2>/dev/null ;;

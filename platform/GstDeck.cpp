@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/Twips.h"
+#include "library/Loudness.h"
 #include "platform/AudioOutput.h"
 #include "platform/DeckVolume.h"
 #include "platform/GaplessSeeker.h"
@@ -45,6 +46,30 @@ double toSeconds(gint64 nanoseconds)
     return static_cast<double>(nanoseconds) / kNanosecondsPerSecond;
 }
 
+// The sound's way through the deck before its volume: the tempo filter, so
+// that a rate changes the tempo and keeps the pitch (without it the sink
+// would drop samples to keep up, sharp and grainy), then the loudness gain,
+// which thus works on the filter's floating-point sound and clips nothing.
+// gain is left holding the gain's element.
+ElementHandle makeAudioFilter(ElementHandle& gain)
+{
+    gain = makeElement("volume");
+    ElementHandle tempo = makeElement("scaletempo");
+    if (!tempo)
+        return gain ? ElementHandle(GST_ELEMENT(gst_object_ref(gain.get()))) : nullptr;
+    if (!gain)
+        return tempo;
+    ElementHandle bin(static_cast<GstElement*>(gst_object_ref_sink(gst_bin_new(nullptr))));
+    // The bin takes references of its own.
+    gst_bin_add_many(GST_BIN(bin.get()), tempo.get(), gain.get(), nullptr);
+    gst_element_link(tempo.get(), gain.get());
+    const PadHandle in(gst_element_get_static_pad(tempo.get(), "sink"));
+    const PadHandle out(gst_element_get_static_pad(gain.get(), "src"));
+    gst_element_add_pad(bin.get(), gst_ghost_pad_new("sink", in.get()));
+    gst_element_add_pad(bin.get(), gst_ghost_pad_new("src", out.get()));
+    return bin;
+}
+
 QString errorText(GstMessage* message)
 {
     GError* raw = nullptr;
@@ -78,6 +103,7 @@ public:
     void setVolume(double linear);
     void setRate(double rate);
     double rate() const { return m_rate; }
+    void setLoudnessGain(double linear);
     int playState();
 
     VideoPicture* picture() const { return m_picture; }
@@ -98,6 +124,8 @@ private:
     BusHandle m_bus;
     std::unique_ptr<GaplessSeeker> m_seeker;
     ElementHandle m_videoSink;
+    ElementHandle m_loudnessGain;
+    double m_loudnessLinear = 1.0;
     QPointer<VideoPicture> m_picture;
     QRect m_placement;
     bool m_hasVideo = false;
@@ -153,11 +181,12 @@ void GstDeck::Pipeline::open(const QString& path)
     if (!uri)
         throw Failure(FailureKind::BadFileName, QStringLiteral("Bad file name: %1").arg(path));
     g_object_set(m_playbin.get(), "uri", uri.get(), nullptr);
-    // A rate changes the tempo and keeps the pitch: without it the sink
-    // would drop samples to keep up, sharp and grainy. Each file gets a
-    // filter of its own, as one that saw another file's format can crash.
-    if (const ElementHandle tempo = makeElement("scaletempo"))
-        g_object_set(m_playbin.get(), "audio-filter", tempo.get(), nullptr);
+    // Each file gets a filter of its own, as one that saw another file's
+    // format can crash.
+    if (const ElementHandle filter = makeAudioFilter(m_loudnessGain))
+        g_object_set(m_playbin.get(), "audio-filter", filter.get(), nullptr);
+    if (m_loudnessGain)
+        g_object_set(m_loudnessGain.get(), "volume", m_loudnessLinear, nullptr);
     if (const QString problem = preroll(); !problem.isEmpty()) {
         unload();
         throw Failure(FailureKind::Other, QStringLiteral("Cannot play %1: %2").arg(path, problem));
@@ -348,6 +377,13 @@ void GstDeck::Pipeline::setRate(double rate)
     seekTo(position());
 }
 
+void GstDeck::Pipeline::setLoudnessGain(double linear)
+{
+    m_loudnessLinear = linear;
+    if (m_loudnessGain)
+        g_object_set(m_loudnessGain.get(), "volume", linear, nullptr);
+}
+
 int GstDeck::Pipeline::playState()
 {
     if (!m_loaded)
@@ -494,6 +530,17 @@ void GstDeck::setRate(double rate)
 double GstDeck::rate() const
 {
     return m_pipeline->rate();
+}
+
+void GstDeck::setLoudnessGain(double decibels)
+{
+    m_loudnessGain = std::min(decibels, Loudness::kLargestBoostDb);
+    m_pipeline->setLoudnessGain(std::pow(10.0, m_loudnessGain / 20.0));
+}
+
+double GstDeck::loudnessGain() const
+{
+    return m_loudnessGain;
 }
 int GstDeck::playState() const
 {

@@ -18,10 +18,12 @@ class QWidget;
 // A loaded deck rests at 0 and reports Stopped until play() or pause(). At the
 // end of a file it reports Stopped with the position equal to the duration
 // until the next seek, play or stop; play() then starts over. The rate stays
-// in force across files and changes the tempo, not the pitch; a volume above
-// 0 counts as 0. On a playing deck without picture a seek or a change of
-// rate leaves no gap: it is heard once the sound the output holds ahead has
-// played, and the position reads the new place from the call on.
+// in force across files and changes the tempo, not the pitch; so does the
+// loudness gain, which works before the volume and raises the sound by at
+// most Loudness::kLargestBoostDb. A volume above 0 counts as 0. On a playing
+// deck without picture a seek or a change of rate leaves no gap: it is heard
+// once the sound the output holds ahead has played, and the position reads
+// the new place from the call on.
 class GstDeck : public MediaDeck {
 public:
     explicit GstDeck(QWidget* pictureParent);
@@ -39,6 +41,8 @@ public:
     void setVolume(int hundredthsOfDecibel) override;
     void setRate(double rate) override;
     double rate() const override;
+    void setLoudnessGain(double decibels) override;
+    double loudnessGain() const override;
     int playState() const override;
     void setShowDisplay(bool show) override;
     void setDisplaySize(int size) override;
@@ -54,4 +58,5 @@ private:
     std::unique_ptr<Pipeline> m_pipeline;
     QString m_fileName;
     int m_volume = 0;
+    double m_loudnessGain = 0.0;
 };

@@ -29,6 +29,11 @@ public:
     virtual void setRate(double rate) = 0;
     virtual double rate() const = 0;
 
+    // A gain in decibels applied to the sound before the volume, to even out
+    // the loudness of tracks; it stays in force across files until changed.
+    virtual void setLoudnessGain(double decibels) = 0;
+    virtual double loudnessGain() const = 0;
+
     virtual int playState() const = 0;
 
     virtual void setShowDisplay(bool show) = 0;
@@ -40,10 +45,26 @@ public:
     void setPlaysOnLoad(bool plays) { m_playsOnLoad = plays; }
     bool playsOnLoad() const { return m_playsOnLoad; }
 
-    void setLeft(int twips) { m_left = twips; placementChanged(); }
-    void setTop(int twips) { m_top = twips; placementChanged(); }
-    void setWidth(int twips) { m_width = twips; placementChanged(); }
-    void setHeight(int twips) { m_height = twips; placementChanged(); }
+    void setLeft(int twips)
+    {
+        m_left = twips;
+        placementChanged();
+    }
+    void setTop(int twips)
+    {
+        m_top = twips;
+        placementChanged();
+    }
+    void setWidth(int twips)
+    {
+        m_width = twips;
+        placementChanged();
+    }
+    void setHeight(int twips)
+    {
+        m_height = twips;
+        placementChanged();
+    }
     int left() const { return m_left; }
     int top() const { return m_top; }
     int width() const { return m_width; }

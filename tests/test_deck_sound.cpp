@@ -4,10 +4,13 @@
 #include "SoundServer.h"
 #include "ToneAnalysis.h"
 
+#include "library/Loudness.h"
 #include "platform/GstDeck.h"
+#include "platform/LoudnessMeter.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -48,8 +51,11 @@ protected:
         qunsetenv("DJZUZU_AUDIO_SINK");
         qputenv("PULSE_SERVER", s_server->address().toLocal8Bit());
         s_media = std::make_unique<QTemporaryDir>();
+        // The two tone tracks are 9 dB apart, as tracks of two albums may be.
         if (!MediaMaker::makeTone(media("tone.mp3"), 10, 440) ||
-            !MediaMaker::makeTwoTones(media("steps.mp3"), 440, 2, 660, 8))
+            !MediaMaker::makeTwoTones(media("steps.mp3"), 440, 2, 660, 8) ||
+            !MediaMaker::makeTaggedTone(media("loud.flac"), 10, {}, kLoudHz, 6) ||
+            !MediaMaker::makeTaggedTone(media("quiet.wav"), 10, {}, kQuietHz, -3))
             s_media.reset();
     }
     static void TearDownTestSuite()
@@ -82,6 +88,36 @@ protected:
         }
     }
 
+    // The levels in dB at which the loud and the quiet track are heard
+    // playing together, each deck with its track's loudness gain or none.
+    static std::pair<double, double> levelsHeard(bool evenOut)
+    {
+        GstDeck loud(nullptr);
+        GstDeck quiet(nullptr);
+        for (auto [deck, name] : {std::pair{&loud, "loud.flac"}, std::pair{&quiet, "quiet.wav"}}) {
+            if (evenOut) {
+                const std::atomic<bool> goOn{false};
+                const std::optional<TrackLoudness> loudness = measureLoudness(media(name), goOn);
+                EXPECT_TRUE(loudness) << name;
+                deck->setLoudnessGain(Loudness::gainDecibels(loudness.value_or(TrackLoudness{})));
+            }
+            deck->setFileName(media(name));
+        }
+        SoundServer::Recording recording(*s_server);
+        loud.play();
+        quiet.play();
+        const int begins = heardFor(recording, 1.5);
+        EXPECT_GE(begins, 0);
+        const int from = std::max(begins, 0) + frames(0.5);
+        const auto decibels = [&](double frequency) {
+            return 20 * std::log10(ToneAnalysis::level(recording.samples(), kRate, from, frames(1),
+                                                       frequency));
+        };
+        return {decibels(kLoudHz), decibels(kQuietHz)};
+    }
+
+    static constexpr int kLoudHz = 440;
+    static constexpr int kQuietHz = 554;
     static std::unique_ptr<SoundServer> s_server;
     static std::unique_ptr<QTemporaryDir> s_media;
 };
@@ -155,6 +191,20 @@ TEST_F(DeckSound, AJumpOnAPlayingDeckLeavesNoGap)
         std::vector<int>());
     EXPECT_GT(deck.currentPosition(), 0.5);
     EXPECT_LT(deck.currentPosition(), 4.0);
+}
+
+// Evening out loudness works inside the deck: two tracks 9 dB apart are
+// heard at one level with their gains, and 9 dB apart without.
+TEST_F(DeckSound, LoudnessGainsEvenOutTwoTracks)
+{
+    const auto [loudAsIs, quietAsIs] = levelsHeard(false);
+    EXPECT_NEAR(loudAsIs - quietAsIs, 9.0, 0.5);
+    const auto [loudEven, quietEven] = levelsHeard(true);
+    EXPECT_NEAR(loudEven - quietEven, 0.0, 1.0);
+    // They meet at the reference level, between the two: the loud one is
+    // turned down, the quiet one up.
+    EXPECT_LT(loudEven, loudAsIs - 1.0);
+    EXPECT_GT(quietEven, quietAsIs + 1.0);
 }
 
 } // namespace

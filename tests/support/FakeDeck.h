@@ -32,6 +32,8 @@ public:
     void setVolume(int hundredthsOfDecibel) override { m_volume = hundredthsOfDecibel; }
     void setRate(double rate) override;
     double rate() const override { return m_rate; }
+    void setLoudnessGain(double decibels) override { m_loudnessGain = decibels; }
+    double loudnessGain() const override { return m_loudnessGain; }
     int playState() const override { return m_state; }
     void setShowDisplay(bool show) override { m_showDisplay = show; }
     bool showDisplay() const { return m_showDisplay; }
@@ -44,6 +46,7 @@ private:
     double m_duration = 0;
     int m_volume = 0;
     double m_rate = 1.0;
+    double m_loudnessGain = 0.0;
     int m_state = Stopped;
     bool m_showDisplay = true;
     int m_displaySize = 0;

@@ -41,6 +41,19 @@ bool makeTone(const QString& path, double seconds, int frequency)
                       "-ac", "2", path});
 }
 
+bool makeTaggedTone(const QString& path, double seconds, const QMap<QString, QString>& tags,
+                    int frequency, double decibels)
+{
+    QStringList arguments{
+        "-f",  "lavfi",
+        "-i",  QStringLiteral("sine=frequency=%1:duration=%2").arg(frequency).arg(seconds),
+        "-af", QStringLiteral("volume=%1dB").arg(decibels),
+        "-ac", "2"};
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag)
+        arguments << "-metadata" << tag.key() + QLatin1Char('=') + tag.value();
+    return runFfmpeg(arguments << path);
+}
+
 bool makeTwoTones(const QString& path, int firstHz, double firstSeconds, int secondHz,
                   double secondSeconds)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 class QColor;
@@ -14,6 +15,12 @@ bool makeTone(const QString& path, double seconds, int frequency = 440);
 // of secondHz.
 bool makeTwoTones(const QString& path, int firstHz, double firstSeconds, int secondHz,
                   double secondSeconds);
+// A tone as makeTone's, decibels louder (ffmpeg's sine peaks at 1/8 of full
+// scale, -18 dBFS), carrying tags (title, artist, REPLAYGAIN_TRACK_GAIN...)
+// in the way the format keeps them: ID3v2 in MP3, Vorbis comments in FLAC,
+// Ogg and Opus, MP4 atoms in M4A, an INFO list in WAV.
+bool makeTaggedTone(const QString& path, double seconds, const QMap<QString, QString>& tags,
+                    int frequency = 440, double decibels = 0.0);
 // A small MPEG-1 program stream with picture and sound.
 bool makeVideo(const QString& path, double seconds);
 // The same with a picture all of one colour, to be told apart on screen.

@@ -1,0 +1,257 @@
+#include "platform/TrackFactsCache.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(cacheLog, "djzuzu.trackfacts")
+
+struct ConnectionCloser {
+    void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Another program of ours may be writing at the same moment; it is never long.
+constexpr int kBusyTimeoutMs = 5000;
+
+// A loudness of minus infinity (a silent file) is kept as NULL, which SQLite
+// would otherwise make of it anyway.
+const char* const kSchema = R"sql(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+CREATE TABLE IF NOT EXISTS tags (
+    path TEXT PRIMARY KEY,
+    modified INTEGER NOT NULL,
+    title TEXT NOT NULL,
+    artist TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS loudness (
+    path TEXT PRIMARY KEY,
+    modified INTEGER NOT NULL,
+    lufs REAL,
+    peak REAL NOT NULL
+);
+)sql";
+
+Statement prepare(sqlite3* connection, const char* sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    return Statement(raw);
+}
+
+// One use of a prepared statement, reset for the next when it ends.
+class Use {
+public:
+    Use(const Statement& statement, const QString& path, qint64 modified)
+        : m_statement(statement.get()), m_path(path.toUtf8())
+    {
+        m_texts.reserve(2);
+        sqlite3_bind_text(m_statement, 1, m_path.constData(), static_cast<int>(m_path.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_int64(m_statement, 2, modified);
+    }
+    ~Use() { sqlite3_reset(m_statement); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+    void bind(int index, const QString& text)
+    {
+        m_texts.push_back(text.toUtf8());
+        sqlite3_bind_text(m_statement, index, m_texts.back().constData(),
+                          static_cast<int>(m_texts.back().size()), SQLITE_STATIC);
+    }
+    void bind(int index, double number)
+    {
+        if (std::isfinite(number))
+            sqlite3_bind_double(m_statement, index, number);
+        else
+            sqlite3_bind_null(m_statement, index);
+    }
+    int step() { return sqlite3_step(m_statement); }
+
+    QString text(int column) const
+    {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column));
+    }
+    double number(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+            return -std::numeric_limits<double>::infinity();
+        return sqlite3_column_double(m_statement, column);
+    }
+
+private:
+    sqlite3_stmt* m_statement;
+    QByteArray m_path;
+    std::vector<QByteArray> m_texts;
+};
+
+void removeWithCompanions(const QString& path)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+}
+
+} // namespace
+
+struct TrackFactsCache::Database {
+    // Declared first so that it is closed after every statement is finalized.
+    Connection connection;
+    Statement findTags;
+    Statement saveTags;
+    Statement findLoudness;
+    Statement saveLoudness;
+    bool holding = false;
+
+    ~Database()
+    {
+        if (holding)
+            sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+    // Nothing, with the reason in problem, when the file is no cache of ours.
+    static std::unique_ptr<Database> open(const QString& path, QString& problem)
+    {
+        sqlite3* raw = nullptr;
+        const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        auto database = std::make_unique<Database>();
+        database->connection.reset(raw);
+        if (opened == SQLITE_OK && database->prepareAll())
+            return database;
+        problem = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
+        return nullptr;
+    }
+
+private:
+    bool prepareAll()
+    {
+        sqlite3* db = connection.get();
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        findTags = prepare(db, "SELECT title, artist FROM tags WHERE path = ?1 AND modified = ?2");
+        saveTags = prepare(db, "INSERT OR REPLACE INTO tags (path, modified, title, artist) "
+                               "VALUES (?1, ?2, ?3, ?4)");
+        findLoudness =
+            prepare(db, "SELECT lufs, peak FROM loudness WHERE path = ?1 AND modified = ?2");
+        saveLoudness = prepare(db, "INSERT OR REPLACE INTO loudness (path, modified, lufs, peak) "
+                                   "VALUES (?1, ?2, ?3, ?4)");
+        return findTags && saveTags && findLoudness && saveLoudness;
+    }
+};
+
+TrackFactsCache::TrackFactsCache(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString problem;
+    m_database = Database::open(path, problem);
+    if (!m_database && QFileInfo::exists(path)) {
+        // Whatever is there holds nothing that cannot be learnt again.
+        qCWarning(cacheLog) << "replacing" << path << "which is no cache of ours:" << problem;
+        removeWithCompanions(path);
+        m_database = Database::open(path, problem);
+    }
+    if (!m_database)
+        qCWarning(cacheLog) << "remembering nothing: cannot open" << path << problem;
+}
+
+TrackFactsCache::~TrackFactsCache() = default;
+
+void TrackFactsCache::holdWrites()
+{
+    if (!m_database || m_database->holding)
+        return;
+    // Immediate: a reading transaction that later writes fails outright when
+    // another connection wrote in between.
+    m_database->holding = sqlite3_exec(m_database->connection.get(), "BEGIN IMMEDIATE", nullptr,
+                                       nullptr, nullptr) == SQLITE_OK;
+}
+
+void TrackFactsCache::writeHeld()
+{
+    if (!m_database || !m_database->holding)
+        return;
+    m_database->holding = false;
+    if (sqlite3_exec(m_database->connection.get(), "COMMIT", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        qCWarning(cacheLog) << "saves not kept:" << sqlite3_errmsg(m_database->connection.get());
+        sqlite3_exec(m_database->connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+QString TrackFactsCache::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/DJZuzu/tracks.db");
+}
+
+std::optional<qint64> TrackFactsCache::modificationStamp(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+std::optional<TrackTags> TrackFactsCache::tags(const QString& path, qint64 modified) const
+{
+    if (!m_database)
+        return std::nullopt;
+    Use find(m_database->findTags, path, modified);
+    if (find.step() != SQLITE_ROW)
+        return std::nullopt;
+    TrackTags found;
+    found.title = find.text(0);
+    found.artist = find.text(1);
+    return found;
+}
+
+void TrackFactsCache::saveTags(const QString& path, qint64 modified, const TrackTags& tags)
+{
+    if (!m_database)
+        return;
+    Use save(m_database->saveTags, path, modified);
+    save.bind(3, tags.title);
+    save.bind(4, tags.artist);
+    if (save.step() != SQLITE_DONE)
+        qCWarning(cacheLog) << "tags of" << path
+                            << "not kept:" << sqlite3_errmsg(m_database->connection.get());
+}
+
+std::optional<TrackLoudness> TrackFactsCache::loudness(const QString& path, qint64 modified) const
+{
+    if (!m_database)
+        return std::nullopt;
+    Use find(m_database->findLoudness, path, modified);
+    if (find.step() != SQLITE_ROW)
+        return std::nullopt;
+    return TrackLoudness{find.number(0), find.number(1)};
+}
+
+void TrackFactsCache::saveLoudness(const QString& path, qint64 modified,
+                                   const TrackLoudness& loudness)
+{
+    if (!m_database)
+        return;
+    Use save(m_database->saveLoudness, path, modified);
+    save.bind(3, loudness.lufs);
+    save.bind(4, loudness.peak);
+    if (save.step() != SQLITE_DONE)
+        qCWarning(cacheLog) << "loudness of" << path
+                            << "not kept:" << sqlite3_errmsg(m_database->connection.get());
+}
