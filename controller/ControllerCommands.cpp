@@ -353,14 +353,12 @@ void ControllerCommands::Prev()
 
 void ControllerCommands::SongList()
 {
-    m_controller.lstPlayList->show();
-    m_controller.lstPlayList->raise();
+    m_controller.bringPlayListToFront();
 }
 
 void ControllerCommands::SingleSong()
 {
-    m_controller.txtSongInfo->show();
-    m_controller.txtSongInfo->raise();
+    m_controller.bringSongInfoToFront();
 }
 
 void ControllerCommands::Request()

@@ -64,6 +64,9 @@ public:
     void CreatePolygon(QWidget& oWindow, const QString& strCoordinates);
     // Brings the normal images in front of their highlighted twins.
     void ResetButtons();
+    // The song box and the play list share one place: one of them in front.
+    void bringPlayListToFront();
+    void bringSongInfoToFront();
     // Lists the tracks of the genre in the genre box.
     void cboGenres_Click();
     void swfController_FSCommand(const QString& command, const QString& args);

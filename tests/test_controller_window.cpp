@@ -53,10 +53,11 @@ TEST_F(ControllerWindowTest, EveryControlSitsAtItsPlace)
     frmController& c = *controller;
     const Place places[] = {
         {c.swfController->widget(), 0, -15, 11700, 3795},
-        {c.lstPlayList, 3810, 1650, 3255, 1395},
+        // The song box and the play list share one place.
+        {c.lstPlayList, 420, 1500, 4050, 1530},
         {c.lstPickList, 7185, 1770, 4275, 1200},
         {c.cboGenres, 7185, 1440, 3360, 315},
-        {c.txtSongInfo, 420, 1650, 3300, 1425},
+        {c.txtSongInfo, 420, 1500, 4050, 1530},
         {c.imgConsoleMain, 0, -15, 5355, 1575},
         {c.imgPlay, 450, 960, 450, 435},
         {c.imgPlay2, 450, 945, 480, 450},
