@@ -96,12 +96,11 @@ void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileN
         // are dropped.
         const QStringList fields = in.readLine().split(kSeparator);
         PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
-        for (int column = 1; column <= fields.size() && column < PlayQueueTable::kColumns;
-             ++column) {
+        for (int column = 1; column <= fields.size() && column < PlayQueueTable::kColumns; ++column)
             row[column] = fields.at(column - 1);
-            if (column == 2)
-                playList.add(row[column]);
-        }
+        // A line without a name still takes a row: its entry stays, empty,
+        // so that every entry goes on naming its own row.
+        playList.add(row[2]);
         ++v.QueueCount;
     }
 }
