@@ -120,8 +120,8 @@ void frmController::createControls()
     connect(lstPickList, &QListWidget::itemDoubleClicked, this,
             [this] { skipOnFailure([this] { lstPickList_DblClick(); }); });
 
+    // A list to choose from: a typed name is no genre.
     cboGenres = new QComboBox(m_inside);
-    cboGenres->setEditable(true);
     Colours::paint(cboGenres, kListText, Qt::black);
     Twips::place(cboGenres, 7185, 1440, 3360, 315);
     connect(cboGenres, qOverload<int>(&QComboBox::activated), this, [this] { cboGenres_Click(); });

@@ -160,6 +160,24 @@ TEST_F(ControllerWindowTest, Image1HidesTheStageAndShowsItAgainElsewhere)
     EXPECT_EQ(controller->mask(), outline);
 }
 
+TEST_F(ControllerWindowTest, TheGenreBoxIsAListToChooseFromAndTakesNoTyping)
+{
+    QComboBox* genres = controller->cboGenres;
+    QStringList listed;
+    for (int i = 0; i < genres->count(); ++i)
+        listed << genres->itemText(i);
+    ASSERT_FALSE(listed.isEmpty());
+
+    genres->setFocus();
+    QTest::keyClicks(genres, QStringLiteral("Jazz"));
+    QTest::keyClick(genres, Qt::Key_Return);
+    QStringList after;
+    for (int i = 0; i < genres->count(); ++i)
+        after << genres->itemText(i);
+    EXPECT_EQ(after, listed);
+    EXPECT_TRUE(listed.contains(genres->currentText()));
+}
+
 TEST_F(ControllerWindowTest, TheHiddenButtonOpensTheSoundTestPanel)
 {
     controller->Command1->click();

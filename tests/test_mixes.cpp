@@ -183,7 +183,7 @@ TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
     // From the pick list the mix fills the controller's play list...
     controller().lstPickList->addItem("(mix) - Party");
     controller().lstPickList->setCurrentRow(controller().lstPickList->count() - 1);
-    controller().cboGenres->setEditText("Mixes");
+    controller().cboGenres->setCurrentText("Mixes");
     controller().lstPickList_DblClick();
     EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "x"}));
 

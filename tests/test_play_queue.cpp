@@ -51,7 +51,7 @@ protected:
         controller().lstPickList->clear();
         controller().lstPickList->addItem(entry);
         controller().lstPickList->setCurrentRow(0);
-        controller().cboGenres->setEditText(genre);
+        controller().cboGenres->setCurrentText(genre);
         controller().lstPickList_DblClick();
     }
 
