@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/ConfirmationPopup.h"
 #include "controller/ControllerActions.h"
 #include "controller/ControllerCommands.h"
 
@@ -74,7 +75,7 @@ public:
     // ControllerActions: the queue, the mixes, the names and the consoles.
     void SwitchSong(int intStart, int intEnd) override;
     void RemoveQueueRow(int row) override;
-    void SaveList() override;
+    QString SaveList() override;
     bool AddRequest(const QString& strTrackName, const QString& strGenreName,
                     const QString& strFullPath) override;
     void lstPickList_DblClick() override;
@@ -83,6 +84,7 @@ public:
     QString GetGenreName(const QString& strFullPath) override;
     void ShowPreferences() override;
     void ShowMusicLocations() override;
+    void confirmChange(const QString& text) override;
 
     // The request queue, kept in step with lstPlayList.
     PlayQueue& playQueue() { return *m_queue; }
@@ -111,4 +113,5 @@ private:
     // front keeps it beneath the face and the lists.
     QWidget* m_imageLayer = nullptr;
     ControllerCommands m_commands;
+    ConfirmationPopup m_confirmation;
 };

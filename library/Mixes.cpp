@@ -52,29 +52,32 @@ void tellNotSaved(const QString& path, const QString& reason)
 
 } // namespace
 
-void SaveMix(const SharedVariables& v)
+QString SaveMix(const SharedVariables& v)
 {
     const QString name = Dialogs::input(QStringLiteral("Type in the name of the Playlist"),
                                         QStringLiteral("Playlist"));
     if (name.isEmpty())
-        return;
+        return QString();
     if (!isSafeMixName(name)) {
         Dialogs::message(QStringLiteral("A playlist name cannot contain \"/\", \"\\\" or \"..\". "
                                         "The playlist was not saved."),
                          Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
-        return;
+        return QString();
     }
     const QString path =
         ProgramFolders::mixesFolder(v.AppFolder) + QLatin1Char('/') + name + QStringLiteral(".pla");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         tellNotSaved(path, file.errorString());
-        return;
+        return QString();
     }
     for (int row = 0; row < v.QueueCount; ++row)
         file.write(mixLine(v.PlayQueue.row(row)));
-    if (!file.commit())
+    if (!file.commit()) {
         tellNotSaved(path, file.errorString());
+        return QString();
+    }
+    return name;
 }
 
 void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName)

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -176,6 +178,29 @@ TEST_F(ControllerWindowTest, TheGenreBoxIsAListToChooseFromAndTakesNoTyping)
         after << genres->itemText(i);
     EXPECT_EQ(after, listed);
     EXPECT_TRUE(listed.contains(genres->currentText()));
+}
+
+// Buttons that change a setting say so briefly beside the pointer.
+TEST_F(ControllerWindowTest, AChangedSettingIsConfirmedBesideThePointer)
+{
+    const auto note = []() -> QLabel* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("confirmation"))
+                return qobject_cast<QLabel*>(window);
+        return nullptr;
+    };
+    FakeSurface& face = fixture.surface(controller->swfController);
+    fixture.vars().MasterVolume = -200;
+    face.sendCommand(QStringLiteral("VolumeDown2"));
+    ASSERT_NE(note(), nullptr);
+    EXPECT_TRUE(note()->isVisible());
+    EXPECT_EQ(note()->text(), "Volume -4 dB");
+    EXPECT_FALSE(note()->isActiveWindow());
+
+    fixture.dialogs.inputAnswers << QStringLiteral("Party Mix");
+    face.sendCommand(QStringLiteral("SaveList"));
+    EXPECT_EQ(note()->text(), "Mix saved: Party Mix");
+    EXPECT_TRUE(QFileInfo::exists(fixture.appFolder() + "/Mixes/Party Mix.pla"));
 }
 
 TEST_F(ControllerWindowTest, TheHiddenButtonOpensTheSoundTestPanel)
