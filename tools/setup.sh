@@ -14,6 +14,7 @@ PACKAGES=(
   gstreamer1.0-plugins-bad gstreamer1.0-libav
   libsqlite3-dev libgtest-dev
   xvfb xdotool imagemagick espeak-ng sox ffmpeg
+  openbox x11-utils
 )
 
 install_missing_packages() {
