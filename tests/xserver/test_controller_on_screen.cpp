@@ -62,15 +62,26 @@ bool showsAsItIs(QWidget& control)
         [&] { return onScreen(globalRect(control)) == asRgb(control.grab().toImage()); });
 }
 
+void xdotool(const QStringList& arguments)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+        << arguments.join(' ').toStdString();
+}
+
 // A click of the X server's pointer, which goes wherever the screen's
 // windows and their masks send it.
 void clickOnScreen(QPoint global)
 {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                 QString::number(global.x()), QString::number(global.y()),
-                                 QStringLiteral("click"), QStringLiteral("1")}),
-              0);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+             QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The pointer away from every window, so that no button glows under it.
+void parkPointer()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.right()),
+             QString::number(screen.bottom())});
 }
 
 class ControllerOnScreenTest : public ::testing::Test {
@@ -116,6 +127,7 @@ protected:
     // screen: drawing the shown one on demand would disturb its own repaints.
     bool buttonShows(const QString& name)
     {
+        parkPointer();
         const QQuickItem* shownRoot = face->widget()->rootObject();
         for (const char* variable : {"sOutline", "sBoxInFront"})
             reference.setVariable(QLatin1String(variable),
