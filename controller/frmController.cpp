@@ -280,8 +280,6 @@ void frmController::ChangePlayerState()
     if (!coordinates.isEmpty())
         CreatePolygon(*this, coordinates);
     swfController->setVariable(kOutlineVariable, QString::number(m_program.vars.ControllerState));
-    for (QWidget* child : findChildren<QWidget*>())
-        child->update();
     // A controller that grows its panels comes to the front, where they show.
     if (isVisible())
         raise();
