@@ -15,8 +15,8 @@ int main(int argc, char** argv)
     // The scenes are drawn by Qt Quick's software renderer: no GPU needed.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
+    // No display name: on X11 Qt would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("DJZuzu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("DJ Zuzu"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(QStringLiteral("djzuzu"));
     // One party at a time: a second launch brings the first to the front and

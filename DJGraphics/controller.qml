@@ -3,16 +3,22 @@ import QtQuick.Shapes
 import "keys.js" as K
 
 // The controller's face: a dark console with glowing buttons, one for each of
-// the program's 29 commands. The window cuts the face to one of five
-// outlines, so the buttons sit in the part each outline opens:
-// - the bar along the bottom (every outline): transport, volume, rate,
+// the program's 29 commands, and two that stand for the window's own image
+// buttons (pause and the stage toggle). The window cuts the face to one of
+// five outlines and tells the face which one through sOutline, so that every
+// outline shows the buttons its user needs:
+// - the bar along the bottom (outlines 3, 4, 5): transport, volume, rate,
 //   the shout-out and the window buttons;
-// - the upper panel (the bar with the lists): the queue and request buttons
-//   around the play list, the genre box and the pick list;
-// - the left panel (compact view): the logo, the meter and the song box;
-// - the side panel beside it: the settings of the song now playing.
-// The program lays its own list boxes and song box over the dark recessed
-// panels. Drawn on a 780 x 253 design and scaled to the surface.
+// - the compact outlines (1, 2) keep only the left end of the bar, so the
+//   window buttons move up to a strip above the logo, with minimise and close
+//   in the tab at the top right;
+// - the song box and the play list share one place below their two tabs,
+//   with the queue buttons beside them (outlines 1, 2, 4, 5);
+// - the upper panel's right part (outline 4): the genre box, the pick list
+//   and the request button;
+// - the side panel (outlines 2, 5): the settings of the song now playing.
+// The program lays its own list boxes and song box over the dark wells.
+// Drawn on a 780 x 253 design and scaled to the surface.
 Item {
     id: root
     width: 780
@@ -24,6 +30,13 @@ Item {
     property bool playing: true
     property real frameRate: 12
 
+    // Set by the window: the outline it shows (1 to 5) and which box lies in
+    // front in the shared place ("SongInfo" or "PlayList").
+    property string sOutline: "3"
+    property string sBoxInFront: "SongInfo"
+
+    readonly property bool compact: sOutline === "1" || sOutline === "2"
+
     signal fsCommand(string command, string args)
 
     readonly property color cyan: "#00e5ff"
@@ -32,42 +45,80 @@ Item {
     readonly property color yellow: "#ffe14d"
     readonly property color red: "#ff3355"
 
-    // Every button: its command, its label and where it sits on the face.
+    // Every button: what it sends, its label and where it sits. `wide` is its
+    // place in outlines 3, 4 and 5, `small` in the compact outlines 1 and 2;
+    // a button without a place for an outline is not shown there. `idleIn`
+    // names outlines where the command changes nothing: the button is shown
+    // dimmed and sends nothing.
     readonly property var buttons: [
-        // The bar: transport in the deep part on the left...
-        { command: "Prev", label: "\u25C0\u25C0", x: 30, y: 210, w: 46, h: 34, glow: cyan, big: true },
-        { command: "PlaySong", label: "\u25B6", x: 80, y: 210, w: 46, h: 34, glow: green, big: true },
-        { command: "StopSong", label: "\u25A0", x: 130, y: 210, w: 46, h: 34, glow: magenta, big: true },
-        { command: "Next", label: "\u25B6\u25B6", x: 180, y: 210, w: 46, h: 34, glow: cyan, big: true },
-        // ...and the rest along the strip.
-        { command: "VolumeDown2", label: "VOL \u2212", x: 252, y: 210, w: 44, h: 20, glow: yellow },
-        { command: "VolumeUp2", label: "VOL +", x: 298, y: 210, w: 44, h: 20, glow: yellow },
-        { command: "RateDown", label: "RATE \u2212", x: 358, y: 210, w: 50, h: 20, glow: green },
-        { command: "RateUp", label: "RATE +", x: 410, y: 210, w: 50, h: 20, glow: green },
-        { command: "Zuzu", label: "ZUZU!", x: 464, y: 210, w: 50, h: 20, glow: magenta },
-        { command: "ShowConsole", label: "LISTS", x: 518, y: 210, w: 44, h: 20, glow: cyan },
-        { command: "SettingsLeft", label: "SONG", x: 564, y: 210, w: 42, h: 20, glow: cyan },
-        { command: "Preferences", label: "SETUP", x: 608, y: 210, w: 44, h: 20, glow: cyan },
-        { command: "Enlarge", label: "STAGE", x: 654, y: 210, w: 44, h: 20, glow: cyan },
-        { command: "Minimize", label: "\u2581", x: 702, y: 210, w: 30, h: 20, glow: cyan },
-        { command: "Close", label: "\u2715", x: 736, y: 210, w: 30, h: 20, glow: red },
+        // Transport, in the deep part of the bar in every outline.
+        { command: "Prev", label: "\u25C0\u25C0", glow: cyan, big: true,
+          wide: [30, 210, 36, 34], small: [30, 210, 36, 34] },
+        { command: "PlaySong", label: "\u25B6", glow: green, big: true,
+          wide: [70, 210, 36, 34], small: [70, 210, 36, 34] },
+        { command: "imgPause1", label: "\u275A\u275A", glow: yellow, big: true,
+          wide: [110, 210, 36, 34], small: [110, 210, 36, 34] },
+        { command: "StopSong", label: "\u25A0", glow: magenta, big: true,
+          wide: [150, 210, 36, 34], small: [150, 210, 36, 34] },
+        { command: "Next", label: "\u25B6\u25B6", glow: cyan, big: true,
+          wide: [190, 210, 36, 34], small: [190, 210, 36, 34] },
+        // Along the bar, and in the compact outlines the strip at the top.
+        { command: "VolumeDown2", label: "VOL \u2212", glow: yellow,
+          wide: [252, 210, 44, 20], small: [252, 210, 44, 20] },
+        { command: "VolumeUp2", label: "VOL +", glow: yellow,
+          wide: [298, 210, 44, 20], small: [298, 210, 44, 20] },
+        { command: "RateDown", label: "RATE \u2212", glow: green,
+          wide: [350, 210, 48, 20], small: [202, 10, 38, 17] },
+        { command: "RateUp", label: "RATE +", glow: green,
+          wide: [400, 210, 48, 20], small: [242, 10, 38, 17] },
+        { command: "Zuzu", label: "ZUZU!", glow: magenta,
+          wide: [452, 210, 48, 20] },
+        { command: "ShowConsole", label: "LISTS", glow: cyan,
+          wide: [506, 210, 44, 20], small: [32, 10, 38, 17], litIn: ["4"] },
+        { command: "SettingsLeft", label: "SONG", glow: cyan,
+          wide: [554, 210, 42, 20], small: [72, 10, 38, 17], idleIn: ["3"], litIn: ["2", "5"] },
+        { command: "Preferences", label: "SETUP", glow: cyan,
+          wide: [600, 210, 46, 20], small: [112, 10, 42, 17] },
+        { command: "Enlarge", label: "STAGE", glow: cyan,
+          wide: [650, 210, 46, 20], small: [156, 10, 44, 17] },
+        { command: "Image1", label: "\u25C9", glow: cyan,
+          small: [288, 4, 18, 18] },
+        { command: "Minimize", label: "\u2581", glow: cyan,
+          wide: [702, 210, 30, 20], small: [309, 5, 17, 16] },
+        { command: "Close", label: "\u2715", glow: red,
+          wide: [736, 210, 30, 20], small: [328, 5, 17, 16] },
         // The side panel: the song now playing.
-        { command: "Begin", label: "BEGIN", x: 362, y: 31, w: 56, h: 18, glow: green },
-        { command: "End", label: "END", x: 421, y: 31, w: 56, h: 18, glow: green },
-        { command: "Lyrics", label: "LYRICS", x: 480, y: 31, w: 56, h: 18, glow: magenta },
-        { command: "VolumeDown", label: "VOL \u2212", x: 362, y: 51, w: 56, h: 18, glow: yellow },
-        { command: "VolumeUp", label: "VOL +", x: 421, y: 51, w: 56, h: 18, glow: yellow },
-        { command: "defaults", label: "DEFAULT", x: 480, y: 51, w: 56, h: 18, glow: red },
-        // The upper panel: tabs over the song box and the play list, the
-        // queue buttons, the requests.
-        { command: "SingleSong", label: "SONG INFO", x: 28, y: 82, w: 100, h: 22, glow: cyan },
-        { command: "info", label: "ADD FILE\u2026", x: 140, y: 82, w: 108, h: 22, glow: green },
-        { command: "SongList", label: "PLAY LIST", x: 254, y: 82, w: 76, h: 22, glow: cyan },
-        { command: "MoveUp", label: "\u25B2", x: 356, y: 82, w: 26, h: 22, glow: cyan },
-        { command: "MoveDown", label: "\u25BC", x: 382, y: 82, w: 26, h: 22, glow: cyan },
-        { command: "RemoveItem", label: "\u2715", x: 408, y: 82, w: 26, h: 22, glow: red },
-        { command: "SaveList", label: "SAVE", x: 434, y: 82, w: 38, h: 22, glow: yellow },
-        { command: "Request", label: "REQUEST", x: 707, y: 97, w: 66, h: 21, glow: magenta }
+        { command: "Begin", label: "BEGIN", glow: green,
+          wide: [362, 31, 56, 18], small: [362, 31, 56, 18] },
+        { command: "End", label: "END", glow: green,
+          wide: [421, 31, 56, 18], small: [421, 31, 56, 18] },
+        { command: "Lyrics", label: "LYRICS", glow: magenta,
+          wide: [480, 31, 56, 18], small: [480, 31, 56, 18] },
+        { command: "VolumeDown", label: "VOL \u2212", glow: yellow,
+          wide: [362, 51, 56, 18], small: [362, 51, 56, 18] },
+        { command: "VolumeUp", label: "VOL +", glow: yellow,
+          wide: [421, 51, 56, 18], small: [421, 51, 56, 18] },
+        { command: "defaults", label: "DEFAULT", glow: red,
+          wide: [480, 51, 56, 18], small: [480, 51, 56, 18] },
+        // The tabs over the shared place of the song box and the play list,
+        // and the queue buttons beside it.
+        { command: "SingleSong", label: "SONG INFO", glow: cyan, tab: "SongInfo",
+          wide: [28, 77, 88, 19], small: [28, 77, 88, 19] },
+        { command: "SongList", label: "PLAY LIST", glow: cyan, tab: "PlayList",
+          wide: [119, 77, 88, 19], small: [119, 77, 88, 19] },
+        { command: "info", label: "ADD FILE\u2026", glow: green,
+          wide: [226, 77, 74, 19], small: [226, 77, 74, 19] },
+        { command: "MoveUp", label: "\u25B2", glow: cyan,
+          wide: [305, 101, 46, 22], small: [305, 101, 46, 22] },
+        { command: "MoveDown", label: "\u25BC", glow: cyan,
+          wide: [305, 126, 46, 22], small: [305, 126, 46, 22] },
+        { command: "RemoveItem", label: "\u2715", glow: red,
+          wide: [305, 151, 46, 22], small: [305, 151, 46, 22] },
+        { command: "SaveList", label: "SAVE", glow: yellow,
+          wide: [305, 176, 46, 24], small: [305, 176, 46, 24] },
+        // The upper panel's right part: from the pick list to the play list.
+        { command: "Request", label: "\u25C0 REQUEST", glow: magenta,
+          wide: [362, 136, 106, 30] }
     ]
 
     Rectangle {
@@ -85,9 +136,10 @@ Item {
         // The console body behind the left, side and upper panels.
         Panel { x: 22; y: 2; width: 334; height: 206 }
         Panel { x: 354; y: 27; width: 187; height: 52 }
-        Panel { x: 22; y: 71; width: 754; height: 137 }
+        Panel { x: 22; y: 71; width: root.compact ? 334 : 754; height: 137 }
 
-        // The bar, following the outline's own edge.
+        // The bar, following the outline's own edge; the compact outlines
+        // end it where they end.
         Shape {
             ShapePath {
                 strokeColor: root.cyan
@@ -104,31 +156,40 @@ Item {
                 PathLine { x: 231; y: 246 }
                 PathLine { x: 241; y: 240 }
                 PathLine { x: 248; y: 231 }
-                PathLine { x: 766; y: 231 }
-                PathLine { x: 774; y: 223 }
-                PathLine { x: 774; y: 208 }
+                PathLine { x: root.compact ? 346 : 766; y: 231 }
+                PathLine { x: root.compact ? 353 : 774; y: 223 }
+                PathLine { x: root.compact ? 353 : 774; y: 208 }
                 PathLine { x: 23; y: 208 }
             }
         }
 
         // Recessed wells under the program's own boxes.
-        Well { x: 26; y: 109; width: 224; height: 99 }
-        Well { x: 252; y: 109; width: 221; height: 97 }
-        Well { x: 477; y: 95; width: 228; height: 25 }
-        Well { x: 477; y: 117; width: 289; height: 84 }
+        Well { x: 26; y: 99; width: 276; height: 106 }
+        Well { x: 477; y: 95; width: 228; height: 25; visible: !root.compact }
+        Well { x: 477; y: 117; width: 289; height: 84; visible: !root.compact }
         Text {
             x: 480; y: 76
+            visible: !root.compact
             text: "GENRE \u00B7 PICK A SONG"
             font.pixelSize: 11
             font.bold: true
             font.letterSpacing: 1
             color: root.magenta
         }
+        Text {
+            x: 362; y: 172; width: 106
+            visible: !root.compact
+            text: "or double-click\na song"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 9
+            color: root.magenta
+            opacity: 0.8
+        }
 
         Text {
-            x: 36; y: 26
+            x: 36; y: 28
             text: "DJ ZUZU"
-            font.pixelSize: 28
+            font.pixelSize: 26
             font.bold: true
             font.letterSpacing: 3
             color: "#ffd6f6"
@@ -150,7 +211,7 @@ Item {
                 readonly property int column: Math.floor(index / 5)
                 readonly property int step: index % 5
                 x: 196 + column * 12
-                y: 30 + (4 - step) * 7
+                y: 32 + (4 - step) * 7
                 width: 9
                 height: 5
                 radius: 1
@@ -163,14 +224,20 @@ Item {
             model: root.buttons
             ConsoleButton {
                 required property var modelData
+                readonly property var place: root.compact ? modelData.small : modelData.wide
+                readonly property bool idle: (modelData.idleIn || []).indexOf(root.sOutline) >= 0
                 objectName: modelData.command
-                x: modelData.x
-                y: modelData.y
-                width: modelData.w
-                height: modelData.h
+                visible: place !== undefined
+                enabled: !idle
+                x: place ? place[0] : 0
+                y: place ? place[1] : 0
+                width: place ? place[2] : 0
+                height: place ? place[3] : 0
                 label: modelData.label
                 glow: modelData.glow
                 big: modelData.big === true
+                lit: modelData.tab !== undefined ? modelData.tab === root.sBoxInFront
+                                                 : (modelData.litIn || []).indexOf(root.sOutline) >= 0
                 onActivated: root.fsCommand(modelData.command, "")
             }
         }
@@ -193,14 +260,17 @@ Item {
         border.width: 2
     }
 
-    // A button that glows in its colour, brighter under the mouse and lit
-    // while pressed.
+    // A button that glows in its colour, brighter under the mouse, lit while
+    // pressed or while what it stands for is showing, and dimmed where it
+    // does nothing.
     component ConsoleButton: Item {
         id: button
         signal activated
         property string label
         property color glow
         property bool big: false
+        property bool lit: false
+        opacity: enabled ? 1 : 0.3
 
         Rectangle {
             anchors.fill: parent
@@ -209,21 +279,23 @@ Item {
             color: "transparent"
             border.color: button.glow
             border.width: 2
-            opacity: mouse.containsMouse ? 0.5 : 0.15
+            opacity: mouse.containsMouse || button.lit ? 0.5 : 0.15
         }
         Rectangle {
             anchors.fill: parent
             radius: 5
-            color: mouse.pressed ? Qt.rgba(button.glow.r, button.glow.g, button.glow.b, 0.4) : "#101018"
+            color: mouse.pressed ? Qt.rgba(button.glow.r, button.glow.g, button.glow.b, 0.4)
+                 : button.lit ? Qt.rgba(button.glow.r, button.glow.g, button.glow.b, 0.22)
+                 : "#101018"
             border.color: button.glow
             border.width: 1.5
         }
         Text {
             anchors.centerIn: parent
             text: button.label
-            font.pixelSize: button.big ? 18 : 10
+            font.pixelSize: button.big ? 18 : button.height < 18 ? 9 : 10
             font.bold: true
-            color: mouse.containsMouse ? "white" : button.glow
+            color: mouse.containsMouse || button.lit ? "white" : button.glow
         }
         MouseArea {
             id: mouse

@@ -3,6 +3,7 @@
 #include "core/Colours.h"
 #include "core/Twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,6 +41,9 @@ ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList,
     frame.Picture1 = new QLabel(&window);
     Twips::place(frame.Picture1, 165, 645, 1500, 3135);
     frame.Picture1->setPixmap(QPixmap(graphicsFolder + QStringLiteral("Picture1.png")));
+    // The picture's top overlaps the heading's box: the heading lies over
+    // it, or the foot of the "J" is cut off ("DI ZUZU").
+    frame.Label5->raise();
 
     if (withSectionList) {
         frame.lblSection = new QLabel(QStringLiteral("Section"), &window);
@@ -55,6 +59,16 @@ ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList,
         frame.cmdSave->setEnabled(false);
     }
     return frame;
+}
+
+void ConsoleFrame::showTickBox(QCheckBox& box)
+{
+    // The tick square takes the console's dark background otherwise and all
+    // but disappears; the caption keeps the console's light text.
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box.setPalette(palette);
 }
 
 void ConsoleFrame::FillSectionList(const QString& ownSection)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -21,8 +22,10 @@ struct ConsoleFrame {
     // Builds the frame on window; the operating-system console has no Section
     // list and its Done button reads "NEXT >>". The character's picture comes
     // from the graphics folder.
-    static ConsoleFrame build(QWidget& window, bool withSectionList,
-                              const QString& graphicsFolder);
+    static ConsoleFrame build(QWidget& window, bool withSectionList, const QString& graphicsFolder);
+
+    // Makes a tick box of a console stand out from its dark background.
+    static void showTickBox(QCheckBox& box);
 
     // Fills the Section list with every section and shows the console's own.
     void FillSectionList(const QString& ownSection);

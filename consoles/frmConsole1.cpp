@@ -69,6 +69,7 @@ QCheckBox* frmConsole1::addBox(const QString& caption, int left, int top, int wi
 {
     auto* box = new QCheckBox(caption, this);
     box->setFont(Colours::font(QStringLiteral("Lucida Console"), 12));
+    ConsoleFrame::showTickBox(*box);
     Twips::place(box, left, top, width, height);
     return box;
 }

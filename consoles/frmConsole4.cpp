@@ -14,14 +14,20 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
 const QString kChooseOperatingSystem = QStringLiteral("(Choose Operating System)");
 const QString kWindowsXP = QStringLiteral("Windows XP");
+const QStringList kOperatingSystems = {QStringLiteral("Windows 2000"), kWindowsXP,
+                                       kChooseOperatingSystem};
+
+// Between the caption "Version:" and the list.
+constexpr int kCaptionGap = 6;
 
 // The messages and moves every user starts with; the second banner line
 // advertises the product's address (a reserved example domain).
@@ -58,6 +64,7 @@ frmConsole4::frmConsole4(Program& program) : m_program(program)
 
     cboOperatingSystem = new QComboBox(this);
     Twips::place(cboOperatingSystem, 3435, 3465, 2475, 315);
+    fitOperatingSystemList();
     connect(cboOperatingSystem, qOverload<int>(&QComboBox::activated), this,
             [this] { cboOperatingSystem_Click(); });
     connect(frame.cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
@@ -68,8 +75,7 @@ void frmConsole4::Form_Activate()
     skipOnFailure([&] { lblWelcome->setText(welcomeText()); });
     skipOnFailure([&] {
         cboOperatingSystem->clear();
-        cboOperatingSystem->addItems(
-            {QStringLiteral("Windows 2000"), QStringLiteral("Windows XP"), kChooseOperatingSystem});
+        cboOperatingSystem->addItems(kOperatingSystems);
         cboOperatingSystem->setCurrentText(kChooseOperatingSystem);
     });
     m_program.vars.ControllerState = 3;
@@ -80,6 +86,26 @@ void frmConsole4::Form_Activate()
             if (index >= 0)
                 cboOperatingSystem->setCurrentIndex(index);
         });
+}
+
+// The designed width cut "(Choose Operating System)" short: the list grows
+// to the left, up to the caption "Version:", and takes a smaller font where
+// even that is too narrow for this desktop's fonts.
+void frmConsole4::fitOperatingSystemList()
+{
+    QComboBox& list = *cboOperatingSystem;
+    list.addItems(kOperatingSystems);
+    list.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int right = list.geometry().right();
+    const int left =
+        Label2->x() + Label2->fontMetrics().horizontalAdvance(Label2->text()) + kCaptionGap;
+    QFont font = list.font();
+    while (list.sizeHint().width() > right - left + 1 && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        list.setFont(font);
+    }
+    const int width = std::max(list.width(), list.sizeHint().width());
+    list.setGeometry(right + 1 - width, list.y(), width, list.height());
 }
 
 void frmConsole4::cboOperatingSystem_Click()

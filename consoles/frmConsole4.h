@@ -35,6 +35,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitOperatingSystemList();
     void cboOperatingSystem_Click();
 
     Program& m_program;

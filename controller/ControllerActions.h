@@ -13,8 +13,9 @@ public:
     virtual void SwitchSong(int intStart, int intEnd) = 0;
     // Takes a row out of the queue and its entry out of the play list.
     virtual void RemoveQueueRow(int row) = 0;
-    // Asks for a name and saves the whole queue as a mix.
-    virtual void SaveList() = 0;
+    // Asks for a name and saves the whole queue as a mix; the name, or ""
+    // when nothing was saved.
+    virtual QString SaveList() = 0;
     // False when the queue is full and refused the request.
     virtual bool AddRequest(const QString& strTrackName, const QString& strGenreName,
                             const QString& strFullPath) = 0;
@@ -30,4 +31,7 @@ public:
     // The character preferences console and the music-locations console.
     virtual void ShowPreferences() = 0;
     virtual void ShowMusicLocations() = 0;
+
+    // A brief note to the user that a button changed a setting.
+    virtual void confirmChange(const QString& text) = 0;
 };

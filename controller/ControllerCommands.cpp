@@ -14,7 +14,6 @@
 #include "stage/frmMainDJ.h"
 
 #include <QListWidget>
-#include <QTextEdit>
 #include <cstdlib>
 
 namespace {
@@ -24,6 +23,22 @@ constexpr int kVolumeStep = 200;
 constexpr int kHighestVolumeToRaise = -200;
 constexpr int kLowestVolumeToLower = -8000;
 constexpr double kRateStep = 0.02;
+
+// What the buttons that change a setting tell the user.
+QString volumeNote(const QString& what, int volume)
+{
+    // Media-player volumes are hundredths of a decibel.
+    return QStringLiteral("%1 %2 dB").arg(what, QString::number(volume / 100.0));
+}
+
+QString positionNote(const QString& what, double seconds)
+{
+    const int whole = static_cast<int>(seconds);
+    return QStringLiteral("%1 set at %2:%3")
+        .arg(what)
+        .arg(whole / 60)
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
 
 int selectedRow(const QListWidget& list)
 {
@@ -146,7 +161,9 @@ void ControllerCommands::MoveUp()
 
 void ControllerCommands::SaveList()
 {
-    m_actions.SaveList();
+    const QString saved = m_actions.SaveList();
+    if (!saved.isEmpty())
+        m_actions.confirmChange(QStringLiteral("Mix saved: ") + saved);
 }
 
 void ControllerCommands::RemoveItem()
@@ -171,6 +188,7 @@ void ControllerCommands::Defaults()
     m_program.vars.CurrentExplicit = QStringLiteral("No");
     m_program.vars.CurrentSongStart.clear();
     m_actions.ShowSongInfo();
+    m_actions.confirmChange(QStringLiteral("Song settings cleared"));
 }
 
 void ControllerCommands::Lyrics()
@@ -181,6 +199,7 @@ void ControllerCommands::Lyrics()
     storeSongSetting(QStringLiteral("Explicit"), explicitLyrics);
     v.CurrentExplicit = explicitLyrics;
     m_actions.ShowSongInfo();
+    m_actions.confirmChange(QStringLiteral("Explicit lyrics: ") + explicitLyrics);
 }
 
 bool ControllerCommands::raiseVolume()
@@ -204,26 +223,31 @@ void ControllerCommands::storeVolume()
     storeSongSetting(QStringLiteral("Volume"), QString::number(m_program.vars.MasterVolume));
 }
 
+// At either end the note tells the volume that stays.
 void ControllerCommands::VolumeUp()
 {
     if (raiseVolume())
         storeVolume();
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
 }
 
 void ControllerCommands::VolumeDown()
 {
     if (lowerVolume())
         storeVolume();
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
 }
 
 void ControllerCommands::VolumeUp2()
 {
     raiseVolume();
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
 }
 
 void ControllerCommands::VolumeDown2()
 {
     lowerVolume();
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
 }
 
 void ControllerCommands::Zuzu()
@@ -275,15 +299,18 @@ void ControllerCommands::Enlarge()
 
 void ControllerCommands::Begin()
 {
-    const QString position = Numbers::toText(m_program.vars.currentPlayer().currentPosition());
+    const double seconds = m_program.vars.currentPlayer().currentPosition();
+    const QString position = Numbers::toText(seconds);
     storeSongSetting(QStringLiteral("SongStart"), position);
     m_program.vars.CurrentSongStart = position;
+    m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
 }
 
 void ControllerCommands::End()
 {
-    storeSongSetting(QStringLiteral("SongEnd"),
-                     Numbers::toText(m_program.vars.currentPlayer().currentPosition()));
+    const double seconds = m_program.vars.currentPlayer().currentPosition();
+    storeSongSetting(QStringLiteral("SongEnd"), Numbers::toText(seconds));
+    m_actions.confirmChange(positionNote(QStringLiteral("End"), seconds));
 }
 
 void ControllerCommands::Info()
@@ -300,7 +327,9 @@ void ControllerCommands::Info()
 void ControllerCommands::changeRate(double step, const QString& clip)
 {
     SharedVariables& v = m_program.vars;
-    v.PlaybackRate = Numbers::toText(Numbers::toNumber(v.PlaybackRate) + step);
+    const double rate = Numbers::toNumber(v.PlaybackRate) + step;
+    v.PlaybackRate = Numbers::toText(rate);
+    m_actions.confirmChange(QStringLiteral("Tempo %1 %").arg(qRound(rate * 100)));
     MediaDeck& voice = stage().ctlPlayer3();
     voice.setVolume(0);
     voice.setFileName(v.WordsFolder + clip);
@@ -353,14 +382,12 @@ void ControllerCommands::Prev()
 
 void ControllerCommands::SongList()
 {
-    m_controller.lstPlayList->show();
-    m_controller.lstPlayList->raise();
+    m_controller.bringPlayListToFront();
 }
 
 void ControllerCommands::SingleSong()
 {
-    m_controller.txtSongInfo->show();
-    m_controller.txtSongInfo->raise();
+    m_controller.bringSongInfoToFront();
 }
 
 void ControllerCommands::Request()

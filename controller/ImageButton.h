@@ -11,6 +11,9 @@ class ImageButton : public QLabel {
 public:
     explicit ImageButton(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
 
+    // A click that comes from elsewhere than the mouse over the image.
+    void click() { emit clicked(); }
+
 signals:
     void mouseMoved();
     void clicked();

@@ -78,6 +78,11 @@ QString controllerCoordinates(int controllerState)
 void applyOutline(QWidget& window, const QVector<QPoint>& points)
 {
     window.setMask(QRegion(QPolygon(points), Qt::WindingFill));
+    // Qt drops the repaints of controls that lie outside a window's mask, and
+    // a mask that grows repaints the window but not the controls it uncovers:
+    // on an X server they would go on showing what they showed before.
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->update();
 }
 
 } // namespace WindowShapes

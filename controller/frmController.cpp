@@ -1,9 +1,9 @@
 #include "controller/frmController.h"
 
 #include "consoles/MusicLocationsConsole.h"
-#include "controller/ListWidgetPlayList.h"
 #include "controller/ButtonPictures.h"
 #include "controller/ImageButton.h"
+#include "controller/ListWidgetPlayList.h"
 #include "controller/WindowShapes.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
@@ -29,6 +29,17 @@
 namespace {
 
 const QColor kListText(0, 192, 0);
+
+// The song box and the play list share one place (twips); the face's two
+// tabs bring one or the other to the front.
+constexpr int kBoxLeft = 420;
+constexpr int kBoxTop = 1500;
+constexpr int kBoxWidth = 4050;
+constexpr int kBoxHeight = 1530;
+
+// What the window tells its face: the outline it shows and the box in front.
+const QString kOutlineVariable = QStringLiteral("sOutline");
+const QString kBoxInFrontVariable = QStringLiteral("sBoxInFront");
 
 } // namespace
 
@@ -104,13 +115,13 @@ void frmController::createControls()
         Twips::place(box, left, top, width, height);
         return box;
     };
-    lstPlayList = list(3810, 1650, 3255, 1395);
+    lstPlayList = list(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     lstPickList = list(7185, 1770, 4275, 1200);
     connect(lstPickList, &QListWidget::itemDoubleClicked, this,
             [this] { skipOnFailure([this] { lstPickList_DblClick(); }); });
 
+    // A list to choose from: a typed name is no genre.
     cboGenres = new QComboBox(m_inside);
-    cboGenres->setEditable(true);
     Colours::paint(cboGenres, kListText, Qt::black);
     Twips::place(cboGenres, 7185, 1440, 3360, 315);
     connect(cboGenres, qOverload<int>(&QComboBox::activated), this, [this] { cboGenres_Click(); });
@@ -119,7 +130,7 @@ void frmController::createControls()
     txtSongInfo->setFrameStyle(QFrame::NoFrame);
     txtSongInfo->setFont(Colours::font(QStringLiteral("Lucida Sans Unicode"), 8.25));
     Colours::paint(txtSongInfo, kListText, Qt::black);
-    Twips::place(txtSongInfo, 420, 1650, 3300, 1425);
+    Twips::place(txtSongInfo, kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
 
     Command1 = new QPushButton(QStringLiteral("Command1"), m_inside);
     Twips::place(Command1, 3435, 2850, 270, 210);
@@ -207,6 +218,8 @@ void frmController::Image1_Click()
     stage.show();
     stage.move(Twips::toPixelsX(100), Twips::toPixelsY(100));
     move(Twips::toPixelsX(100), Twips::toPixelsY(5225));
+    // The stage now covers the top of the controller, where this toggle lies.
+    raise();
 }
 
 void frmController::Command1_Click()
@@ -216,7 +229,29 @@ void frmController::Command1_Click()
 
 void frmController::swfController_FSCommand(const QString& command, const QString& args)
 {
+    // The face also stands for the pause button and the stage toggle, which
+    // are image buttons and no commands: their clicks come by the image's name.
+    for (ImageButton* image : {imgPause1, Image1}) {
+        if (command == image->objectName()) {
+            image->click();
+            return;
+        }
+    }
     skipOnFailure([&] { m_commands.FSCommand(command, args); });
+}
+
+void frmController::bringPlayListToFront()
+{
+    lstPlayList->show();
+    lstPlayList->raise();
+    swfController->setVariable(kBoxInFrontVariable, QStringLiteral("PlayList"));
+}
+
+void frmController::bringSongInfoToFront()
+{
+    txtSongInfo->show();
+    txtSongInfo->raise();
+    swfController->setVariable(kBoxInFrontVariable, QStringLiteral("SongInfo"));
 }
 
 void frmController::Form_Load()
@@ -244,6 +279,7 @@ void frmController::ChangePlayerState()
     // A state without an outline keeps the outline the window has.
     if (!coordinates.isEmpty())
         CreatePolygon(*this, coordinates);
+    swfController->setVariable(kOutlineVariable, QString::number(m_program.vars.ControllerState));
     // A controller that grows its panels comes to the front, where they show.
     if (isVisible())
         raise();
@@ -292,8 +328,7 @@ void frmController::lstPickList_DblClick()
         lstPickList->show();
         cboGenres->show();
     }
-    lstPlayList->show();
-    lstPlayList->raise();
+    bringPlayListToFront();
 }
 
 void frmController::SwitchSong(int intStart, int intEnd)
@@ -320,9 +355,6 @@ QString frmController::ConvertToPath(const QString& strName)
 void frmController::ShowSongInfo()
 {
     txtSongInfo->setPlainText(songInformationText(m_program.vars));
-    // Raised as "SingleSong" does: left where it was, the box kept showing
-    // its old text on the X11 desktop until something else raised it.
-    txtSongInfo->raise();
 }
 
 void frmController::closeEvent(QCloseEvent* event)

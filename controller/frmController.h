@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/ConfirmationPopup.h"
 #include "controller/ControllerActions.h"
 #include "controller/ControllerCommands.h"
 
@@ -64,6 +65,9 @@ public:
     void CreatePolygon(QWidget& oWindow, const QString& strCoordinates);
     // Brings the normal images in front of their highlighted twins.
     void ResetButtons();
+    // The song box and the play list share one place: one of them in front.
+    void bringPlayListToFront();
+    void bringSongInfoToFront();
     // Lists the tracks of the genre in the genre box.
     void cboGenres_Click();
     void swfController_FSCommand(const QString& command, const QString& args);
@@ -71,7 +75,7 @@ public:
     // ControllerActions: the queue, the mixes, the names and the consoles.
     void SwitchSong(int intStart, int intEnd) override;
     void RemoveQueueRow(int row) override;
-    void SaveList() override;
+    QString SaveList() override;
     bool AddRequest(const QString& strTrackName, const QString& strGenreName,
                     const QString& strFullPath) override;
     void lstPickList_DblClick() override;
@@ -80,6 +84,7 @@ public:
     QString GetGenreName(const QString& strFullPath) override;
     void ShowPreferences() override;
     void ShowMusicLocations() override;
+    void confirmChange(const QString& text) override;
 
     // The request queue, kept in step with lstPlayList.
     PlayQueue& playQueue() { return *m_queue; }
@@ -108,4 +113,5 @@ private:
     // front keeps it beneath the face and the lists.
     QWidget* m_imageLayer = nullptr;
     ControllerCommands m_commands;
+    ConfirmationPopup m_confirmation;
 };

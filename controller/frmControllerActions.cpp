@@ -10,9 +10,17 @@
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 
-void frmController::RemoveQueueRow(int row) { playQueue().removeRow(row); }
+#include <QCursor>
 
-void frmController::SaveList() { Mixes::SaveMix(m_program.vars); }
+void frmController::RemoveQueueRow(int row)
+{
+    playQueue().removeRow(row);
+}
+
+QString frmController::SaveList()
+{
+    return Mixes::SaveMix(m_program.vars);
+}
 
 QString frmController::GetTrackName(const QString& strFullPath)
 {
@@ -29,4 +37,12 @@ void frmController::ShowPreferences()
     ConsoleNavigation::bringToFront(m_program.window<frmConsole1>());
 }
 
-void frmController::ShowMusicLocations() { showMusicLocationsConsole(m_program, false); }
+void frmController::ShowMusicLocations()
+{
+    showMusicLocationsConsole(m_program, false);
+}
+
+void frmController::confirmChange(const QString& text)
+{
+    m_confirmation.showAbove(QCursor::pos(), text);
+}

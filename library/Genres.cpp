@@ -62,8 +62,6 @@ void PopulateGenres(Program& program)
     const int index = controllerGenres->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         controllerGenres->setCurrentIndex(index);
-    else
-        controllerGenres->setEditText(first);
 }
 
 } // namespace Genres

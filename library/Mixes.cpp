@@ -53,29 +53,32 @@ void tellNotSaved(const QString& path, const QString& reason)
 
 } // namespace
 
-void SaveMix(const SharedVariables& v)
+QString SaveMix(const SharedVariables& v)
 {
     const QString name = Dialogs::input(QStringLiteral("Type in the name of the Playlist"),
                                         QStringLiteral("Playlist"));
     if (name.isEmpty())
-        return;
+        return QString();
     if (!isSafeMixName(name)) {
         Dialogs::message(QStringLiteral("A playlist name cannot contain \"/\", \"\\\" or \"..\". "
                                         "The playlist was not saved."),
                          Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
-        return;
+        return QString();
     }
     const QString path =
         ProgramFolders::mixesFolder(v.AppFolder) + QLatin1Char('/') + name + QStringLiteral(".pla");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         tellNotSaved(path, file.errorString());
-        return;
+        return QString();
     }
     for (int row = 0; row < v.QueueCount; ++row)
         file.write(mixLine(v.PlayQueue.row(row)));
-    if (!file.commit())
+    if (!file.commit()) {
         tellNotSaved(path, file.errorString());
+        return QString();
+    }
+    return name;
 }
 
 void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName)
@@ -97,18 +100,15 @@ void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileN
         // are dropped.
         const QStringList fields = in.readLine().split(kSeparator);
         PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
-        for (int column = 1; column <= fields.size() && column < PlayQueueTable::kColumns;
-             ++column) {
+        for (int column = 1; column <= fields.size() && column < PlayQueueTable::kColumns; ++column)
             row[column] = fields.at(column - 1);
-            if (column == 2)
-                playList.add(row[column]);
-            // A mix written before requests found the file's own letter case
-            // may hold "Song.mp3" for the "Song.MP3" that is there.
-            if (column == 3) {
-                if (const QString found = TrackFiles::findPath(row[column]); !found.isEmpty())
-                    row[column] = found;
-            }
-        }
+        // A mix written before requests found the file's own letter case
+        // may hold "Song.mp3" for the "Song.MP3" that is there.
+        if (const QString found = TrackFiles::findPath(row[3]); !found.isEmpty())
+            row[3] = found;
+        // A line without a name still takes a row: its entry stays, empty,
+        // so that every entry goes on naming its own row.
+        playList.add(row[2]);
         ++v.QueueCount;
     }
 }

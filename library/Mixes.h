@@ -15,8 +15,9 @@ constexpr int kMaxLines = 100;
 // Asks for a name and writes the whole queue as that mix, replacing a mix of
 // the same name. A cancelled or empty name saves nothing; a name that could
 // reach outside the "Mixes" folder is refused. When the file cannot be
-// written the user is told where and why.
-void SaveMix(const SharedVariables& v);
+// written the user is told where and why. The name the mix was saved under,
+// or "" when nothing was saved.
+QString SaveMix(const SharedVariables& v);
 
 // Appends the first lines of the mix file to the queue, and each line's track
 // name to the play list. A mix that cannot be opened loads nothing; when the

@@ -1,8 +1,13 @@
 #include "platform/Dialogs.h"
 
+#include "platform/FolderChooser.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace Dialogs {
 namespace {
@@ -28,7 +33,10 @@ QMessageBox::Icon toQtIcon(Icon icon)
 
 } // namespace
 
-void setAnswerer(Answerer* answerer) { g_answerer = answerer; }
+void setAnswerer(Answerer* answerer)
+{
+    g_answerer = answerer;
+}
 
 Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons)
 {
@@ -57,15 +65,22 @@ QString openFile(QWidget* parent, const QString& filter)
 {
     if (g_answerer)
         return g_answerer->openFile(filter);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(parent, QString(), startFolder(), filter);
 }
 
 QString chooseFolder(QWidget* parent, const QString& prompt)
 {
     if (g_answerer)
         return g_answerer->chooseFolder(prompt);
-    return QFileDialog::getExistingDirectory(parent, prompt, QString(),
-                                             QFileDialog::ShowDirsOnly);
+    FolderChooser chooser(parent, prompt, startFolder());
+    chooser.exec();
+    return chooser.chosenFolder();
+}
+
+QString startFolder()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return !music.isEmpty() && QFileInfo(music).isDir() ? music : QDir::homePath();
 }
 
 } // namespace Dialogs

@@ -24,6 +24,10 @@ QString openFile(QWidget* parent, const QString& filter);
 // The chosen folder's full path; "" when cancelled.
 QString chooseFolder(QWidget* parent, const QString& prompt);
 
+// Where the file and folder dialogs open: the user's music folder, or the
+// home folder when there is none.
+QString startFolder();
+
 // Stands in for the person in front of the screen.
 class Answerer {
 public:

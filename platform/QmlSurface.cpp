@@ -25,12 +25,30 @@ void chooseSoftwareRenderer()
     std::call_once(once, [] { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); });
 }
 
+// With the software renderer a QQuickWidget paints only what changed in its
+// scene since it last painted, whatever its window asked to have painted.
+// What a window mask hid while it changed, or what a grown mask uncovers,
+// would then stay stale on the screen: this view paints all that is asked.
+class WholePaintingView : public QQuickWidget {
+public:
+    using QQuickWidget::QQuickWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        // The first pass paints the scene's changes and forgets them; with
+        // none left to paint, the second paints the whole region asked for.
+        QQuickWidget::paintEvent(event);
+        QQuickWidget::paintEvent(event);
+    }
+};
+
 } // namespace
 
 class QmlSurface::Scene {
 public:
     Scene(QQmlEngine& engine, QWidget* parent, QmlSurface& surface)
-        : m_engine(engine), m_surface(surface), m_view(new QQuickWidget(&engine, parent))
+        : m_engine(engine), m_surface(surface), m_view(new WholePaintingView(&engine, parent))
     {
         m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
         m_view->setClearColor(Qt::black);

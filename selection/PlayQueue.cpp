@@ -61,6 +61,9 @@ bool PlayQueue::AddRequest(const QString& strTrackName, const QString& strGenreN
         if (name.startsWith(kMixTag)) {
             m_program.window<frmMainDJ>().LoadMix(
                 listedFile(folder, name.mid(kMixTagLength), QStringLiteral("pla")));
+            // The stage lists the mix in its own list; the controller's must
+            // show the queue too, or its entries stop naming their rows.
+            refillPlayList();
             return true;
         }
         // A known genre's track is found in that genre's folder, whatever

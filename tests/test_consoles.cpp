@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
-#include "WidgetTexts.h"
 #include "QtPrinters.h"
+#include "WidgetTexts.h"
 
 #include "consoles/frmConsole1.h"
 #include "consoles/frmConsole2.h"
@@ -13,12 +13,17 @@
 #include "stage/frmMainDJ.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -306,6 +311,100 @@ TEST(OperatingSystemConsole, ClosingItAtTheFirstStartEndsTheProgram)
     EXPECT_TRUE(fixture.vars().StopRequested);
     fixture.tick();
     EXPECT_TRUE(fixture.program().ended());
+}
+
+// The texts and tick boxes of the consoles as they are drawn.
+class ConsoleLooksTest : public ConsolesTest {
+protected:
+    void SetUp() override { fixture.start(); }
+
+    // Every console, shown, with the frame it shares.
+    std::vector<std::pair<QWidget*, ConsoleFrame*>> consoles()
+    {
+        std::vector<std::pair<QWidget*, ConsoleFrame*>> all = {
+            {&console<frmConsole1>(), &console<frmConsole1>().frame},
+            {&console<frmConsole2>(), &console<frmConsole2>().frame},
+            {&console<frmConsole3>(), &console<frmConsole3>().frame},
+            {&console<frmConsole4>(), &console<frmConsole4>().frame},
+            {&console<frmConsole5>(), &console<frmConsole5>().frame}};
+        for (const auto& [window, frame] : all)
+            window->show();
+        return all;
+    }
+
+    // The text of a label, where its alignment draws it in the label.
+    static QRect drawnText(const QLabel& label)
+    {
+        const QRect text = label.fontMetrics().boundingRect(label.text());
+        return QStyle::alignedRect(Qt::LeftToRight, label.alignment(), text.size(),
+                                   label.contentsRect());
+    }
+};
+
+// The heading lies over the character's picture, so its letters keep their
+// feet ("DJ", not "DI").
+TEST_F(ConsoleLooksTest, TheHeadingShowsWhole)
+{
+    for (const auto& [window, frame] : consoles()) {
+        SCOPED_TRACE(window->metaObject()->className());
+        const QLabel& heading = *frame->Label5;
+        const QRect text = drawnText(heading);
+        EXPECT_TRUE(heading.rect().contains(text));
+        for (const QPoint& corner : {text.bottomLeft(), text.bottomRight(), text.topLeft()})
+            EXPECT_EQ(window->childAt(heading.mapTo(window, corner)), &heading);
+    }
+}
+
+TEST_F(ConsoleLooksTest, TheOperatingSystemListShowsItsLongestEntryWhole)
+{
+    frmConsole4& system = console<frmConsole4>();
+    system.show();
+    system.Form_Activate();
+    QComboBox& list = *system.cboOperatingSystem;
+    ASSERT_EQ(list.currentText(), "(Choose Operating System)");
+    const QStyleOptionComboBox option = [&] {
+        QStyleOptionComboBox o;
+        o.initFrom(&list);
+        return o;
+    }();
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    EXPECT_GE(field.width(), list.fontMetrics().horizontalAdvance(list.currentText()));
+    const QRect caption = drawnText(*system.Label2).translated(system.Label2->pos());
+    EXPECT_FALSE(list.geometry().intersects(caption));
+    EXPECT_FALSE(list.geometry().intersects(system.frame.cmdSave->geometry()));
+}
+
+// A tick square, empty or ticked, stands out from the dark console.
+TEST_F(ConsoleLooksTest, TickBoxesStandOutFromTheConsole)
+{
+    const auto lightness = [](const QImage& image, const QRect& area) {
+        double sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                sum += QColor(image.pixel(x, y)).lightness();
+        return sum / (area.width() * area.height());
+    };
+    for (const auto& [window, frame] : consoles()) {
+        for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+            if (!box->isVisible())
+                continue;
+            SCOPED_TRACE(box->text().toStdString());
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect square =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const QImage background = window->grab(QRect(0, 0, 4, 4)).toImage();
+            for (bool ticked : {false, true}) {
+                box->setChecked(ticked);
+                const QImage drawn = box->grab().toImage();
+                EXPECT_GT(lightness(drawn, square.adjusted(2, 2, -2, -2)) -
+                              lightness(background, background.rect()),
+                          100)
+                    << (ticked ? "ticked" : "empty");
+            }
+        }
+    }
 }
 
 } // namespace

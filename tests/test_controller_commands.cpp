@@ -26,7 +26,9 @@ const QString kUnset = QStringLiteral("<unset>");
 class RecordedActions : public ControllerActions {
 public:
     QStringList calls;
+    QStringList notes;
     QListWidget* playList = nullptr;
+    QString savedMixName;
 
     void SwitchSong(int intStart, int intEnd) override
     {
@@ -44,7 +46,11 @@ public:
         calls << QStringLiteral("RemoveQueueRow(%1)").arg(row);
         delete playList->takeItem(row);
     }
-    void SaveList() override { calls << QStringLiteral("SaveList"); }
+    QString SaveList() override
+    {
+        calls << QStringLiteral("SaveList");
+        return savedMixName;
+    }
     bool AddRequest(const QString& strTrackName, const QString& strGenreName,
                     const QString& strFullPath) override
     {
@@ -58,6 +64,7 @@ public:
     QString GetGenreName(const QString&) override { return QStringLiteral("Dance"); }
     void ShowPreferences() override { calls << QStringLiteral("ShowPreferences"); }
     void ShowMusicLocations() override { calls << QStringLiteral("ShowMusicLocations"); }
+    void confirmChange(const QString& text) override { notes << text; }
 };
 
 // A started program with one music folder, its controller, and commands
@@ -100,25 +107,27 @@ struct LevelCase {
     const char* rateBefore;
     const char* rateAfter;
     const char* answerClip; // nullptr: the voice deck is left alone
+    const char* note;       // what the user is told, also at a bound
 };
 
 TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
 {
     const LevelCase cases[] = {
-        {"VolumeUp", -200, 0, "0", "1.05", "1.05", nullptr},
-        {"VolumeUp", 0, 0, nullptr, "1.05", "1.05", nullptr},
-        {"VolumeUp", -8200, -8000, "-8000", "1.05", "1.05", nullptr},
-        {"VolumeDown", -8000, -8200, "-8200", "1.05", "1.05", nullptr},
-        {"VolumeDown", -8200, -8200, nullptr, "1.05", "1.05", nullptr},
-        {"VolumeDown", 0, -200, "-200", "1.05", "1.05", nullptr},
-        {"VolumeUp2", -400, -200, nullptr, "1.05", "1.05", nullptr},
-        {"VolumeUp2", 0, 0, nullptr, "1.05", "1.05", nullptr},
-        {"VolumeDown2", -8000, -8200, nullptr, "1.05", "1.05", nullptr},
-        {"VolumeDown2", -8200, -8200, nullptr, "1.05", "1.05", nullptr},
-        {"RateDown", -200, -200, nullptr, "1.05", "1.03", "slowdown.mp3"},
-        {"RateUp", -200, -200, nullptr, "1.05", "1.07", "pickitup.mp3"},
+        {"VolumeUp", -200, 0, "0", "1.05", "1.05", nullptr, "Song volume 0 dB"},
+        {"VolumeUp", 0, 0, nullptr, "1.05", "1.05", nullptr, "Song volume 0 dB"},
+        {"VolumeUp", -8200, -8000, "-8000", "1.05", "1.05", nullptr, "Song volume -80 dB"},
+        {"VolumeDown", -8000, -8200, "-8200", "1.05", "1.05", nullptr, "Song volume -82 dB"},
+        {"VolumeDown", -8200, -8200, nullptr, "1.05", "1.05", nullptr, "Song volume -82 dB"},
+        {"VolumeDown", 0, -200, "-200", "1.05", "1.05", nullptr, "Song volume -2 dB"},
+        {"VolumeUp2", -400, -200, nullptr, "1.05", "1.05", nullptr, "Volume -2 dB"},
+        {"VolumeUp2", -450, -250, nullptr, "1.05", "1.05", nullptr, "Volume -2.5 dB"},
+        {"VolumeUp2", 0, 0, nullptr, "1.05", "1.05", nullptr, "Volume 0 dB"},
+        {"VolumeDown2", -8000, -8200, nullptr, "1.05", "1.05", nullptr, "Volume -82 dB"},
+        {"VolumeDown2", -8200, -8200, nullptr, "1.05", "1.05", nullptr, "Volume -82 dB"},
+        {"RateDown", -200, -200, nullptr, "1.05", "1.03", "slowdown.mp3", "Tempo 103 %"},
+        {"RateUp", -200, -200, nullptr, "1.05", "1.07", "pickitup.mp3", "Tempo 107 %"},
         // No bound: the deck refuses such a rate and the track plays on.
-        {"RateDown", -200, -200, nullptr, "0.01", "-0.01", "slowdown.mp3"},
+        {"RateDown", -200, -200, nullptr, "0.01", "-0.01", "slowdown.mp3", "Tempo -1 %"},
     };
     FakeDeck& voice = fixture.ctlPlayer3();
     for (const LevelCase& c : cases) {
@@ -129,8 +138,10 @@ TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
         v().PlaybackRate = QLatin1String(c.rateBefore);
         voice.setVolume(-1700);
         voice.loadHistory.clear();
+        actions.notes.clear();
 
         EXPECT_TRUE(send(QLatin1String(c.command)));
+        EXPECT_EQ(actions.notes, QStringList{QLatin1String(c.note)});
         EXPECT_EQ(v().MasterVolume, c.volumeAfter);
         EXPECT_EQ(setting(QStringLiteral("Volume")), c.storedVolume ? c.storedVolume : "-1234");
         EXPECT_EQ(v().PlaybackRate, c.rateAfter);
@@ -152,10 +163,12 @@ TEST_F(ControllerCommandsTest, LyricsTogglesTheExplicitFlag)
         SCOPED_TRACE(before);
         v().CurrentExplicit = QLatin1String(before);
         actions.calls.clear();
+        actions.notes.clear();
         send(QStringLiteral("Lyrics"));
         EXPECT_EQ(v().CurrentExplicit, after);
         EXPECT_EQ(setting(QStringLiteral("Explicit")), after);
         EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
+        EXPECT_EQ(actions.notes, QStringList{QStringLiteral("Explicit lyrics: ") + after});
     }
 }
 
@@ -178,6 +191,7 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
     EXPECT_EQ(v().CurrentExplicit, "No");
     EXPECT_EQ(v().CurrentSongStart, "");
     EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
+    EXPECT_EQ(actions.notes, QStringList{"Song settings cleared"});
 }
 
 TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
@@ -192,6 +206,16 @@ TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
     send(QStringLiteral("End"));
     EXPECT_EQ(setting(QStringLiteral("SongEnd")), "201.5");
     EXPECT_EQ(v().CurrentSongStart, "83.25");
+    EXPECT_EQ(actions.notes, QStringList({"Start set at 1:23", "End set at 3:21"}));
+}
+
+TEST_F(ControllerCommandsTest, SaveListTellsTheNameOfASavedMixAndNothingElse)
+{
+    send(QStringLiteral("SaveList"));
+    EXPECT_EQ(actions.notes, QStringList());
+    actions.savedMixName = QStringLiteral("Party Mix");
+    send(QStringLiteral("SaveList"));
+    EXPECT_EQ(actions.notes, QStringList{"Mix saved: Party Mix"});
 }
 
 struct ListCase {

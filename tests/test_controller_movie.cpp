@@ -1,31 +1,19 @@
 #include "ControllerFace.h"
 #include "ProgramFixture.h"
+#include "SceneFacePlatform.h"
 
-#include "controller/ControllerCommands.h"
 #include "controller/frmController.h"
 #include "platform/MediaDeck.h"
-#include "platform/QmlSurface.h"
 #include "stage/frmMainDJ.h"
 
-#include <QQmlEngine>
+#include <QListWidget>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Fake decks, but the real scenes on every surface.
-class SceneFacePlatform : public FakePlatform {
-public:
-    std::unique_ptr<MovieSurface> createSurface(QWidget* parent) override
-    {
-        return std::make_unique<QmlSurface>(m_engine, parent);
-    }
-
-private:
-    QQmlEngine m_engine;
-};
 
 TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
 {
@@ -43,12 +31,13 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     };
     SharedVariables& v = fixture.vars();
 
-    // The face offers every command, each spelled as the table spells it.
+    // The face offers every command, each spelled as the table spells it,
+    // and the two image buttons it stands for.
     QStringList offered;
     for (const QVariant& button : face->rootObject()->property("buttons").toList())
         offered << button.toMap().value(QStringLiteral("command")).toString();
     offered.sort();
-    QStringList known = ControllerCommands::names();
+    QStringList known = ControllerFace::sentNames();
     known.sort();
     EXPECT_EQ(offered, known);
 
@@ -61,8 +50,65 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     EXPECT_FALSE(v.FirstPlay);
     EXPECT_TRUE(v.PlaybackRunning);
     EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+
+    // The face's pause and stage buttons are clicks on their image buttons;
+    // the stage toggle is in the compact outlines, where the image lies.
+    click("imgPause1");
+    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Paused);
+    click("PlaySong");
+    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+    click("Enlarge");
+    ASSERT_EQ(v.ControllerState, 1);
+    ASSERT_FALSE(fixture.stage().isVisible());
+    click("Image1");
+    EXPECT_TRUE(fixture.stage().isVisible());
+    click("Image1");
+    EXPECT_FALSE(fixture.stage().isVisible());
+    EXPECT_EQ(v.ControllerState, 1);
+
     click("Close");
     EXPECT_TRUE(v.StopRequested);
+}
+
+// The window tells its face which outline it shows and which of the two
+// boxes sharing one place lies in front, so the face can show what the tabs
+// and the outline buttons did.
+TEST(ControllerMovie, TheFaceFollowsTheOutlineAndTheBoxInFront)
+{
+    SceneFacePlatform platform;
+    ProgramFixture fixture(&platform);
+    fixture.installProgramFiles();
+    fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+    fixture.start();
+    frmController& controller = *fixture.program().find<frmController>();
+    ControllerFace controllerFace(controller);
+    QQuickItem* root = controllerFace.widget()->rootObject();
+    ASSERT_NE(root, nullptr);
+    QWidget* inside = controller.inside();
+    const auto inFront = [&] {
+        QWidget* top = inside->childAt(controller.txtSongInfo->geometry().center());
+        return top == controller.txtSongInfo || controller.txtSongInfo->isAncestorOf(top)
+                   ? QStringLiteral("SongInfo")
+               : controller.lstPlayList->isAncestorOf(top) ? QStringLiteral("PlayList")
+                                                           : QString();
+    };
+    EXPECT_EQ(root->property("sOutline").toString(), "3");
+    EXPECT_EQ(inFront(), "SongInfo");
+
+    const struct {
+        const char* command;
+        const char* outline;
+        const char* boxInFront;
+    } steps[] = {{"ShowConsole", "4", "SongInfo"},  {"SongList", "4", "PlayList"},
+                 {"SettingsLeft", "5", "PlayList"}, {"SingleSong", "5", "SongInfo"},
+                 {"Enlarge", "2", "SongInfo"},      {"SongList", "2", "PlayList"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command);
+        ASSERT_TRUE(controllerFace.click(QLatin1String(step.command)));
+        EXPECT_EQ(root->property("sOutline").toString(), step.outline);
+        EXPECT_EQ(root->property("sBoxInFront").toString(), step.boxInFront);
+        EXPECT_EQ(inFront(), step.boxInFront);
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -53,10 +55,11 @@ TEST_F(ControllerWindowTest, EveryControlSitsAtItsPlace)
     frmController& c = *controller;
     const Place places[] = {
         {c.swfController->widget(), 0, -15, 11700, 3795},
-        {c.lstPlayList, 3810, 1650, 3255, 1395},
+        // The song box and the play list share one place.
+        {c.lstPlayList, 420, 1500, 4050, 1530},
         {c.lstPickList, 7185, 1770, 4275, 1200},
         {c.cboGenres, 7185, 1440, 3360, 315},
-        {c.txtSongInfo, 420, 1650, 3300, 1425},
+        {c.txtSongInfo, 420, 1500, 4050, 1530},
         {c.imgConsoleMain, 0, -15, 5355, 1575},
         {c.imgPlay, 450, 960, 450, 435},
         {c.imgPlay2, 450, 945, 480, 450},
@@ -157,6 +160,47 @@ TEST_F(ControllerWindowTest, Image1HidesTheStageAndShowsItAgainElsewhere)
     EXPECT_EQ(controller->pos(), QPoint(Twips::toPixelsX(100), Twips::toPixelsY(5225)));
     EXPECT_EQ(fixture.vars().ControllerState, state);
     EXPECT_EQ(controller->mask(), outline);
+}
+
+TEST_F(ControllerWindowTest, TheGenreBoxIsAListToChooseFromAndTakesNoTyping)
+{
+    QComboBox* genres = controller->cboGenres;
+    QStringList listed;
+    for (int i = 0; i < genres->count(); ++i)
+        listed << genres->itemText(i);
+    ASSERT_FALSE(listed.isEmpty());
+
+    genres->setFocus();
+    QTest::keyClicks(genres, QStringLiteral("Jazz"));
+    QTest::keyClick(genres, Qt::Key_Return);
+    QStringList after;
+    for (int i = 0; i < genres->count(); ++i)
+        after << genres->itemText(i);
+    EXPECT_EQ(after, listed);
+    EXPECT_TRUE(listed.contains(genres->currentText()));
+}
+
+// Buttons that change a setting say so briefly beside the pointer.
+TEST_F(ControllerWindowTest, AChangedSettingIsConfirmedBesideThePointer)
+{
+    const auto note = []() -> QLabel* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("confirmation"))
+                return qobject_cast<QLabel*>(window);
+        return nullptr;
+    };
+    FakeSurface& face = fixture.surface(controller->swfController);
+    fixture.vars().MasterVolume = -200;
+    face.sendCommand(QStringLiteral("VolumeDown2"));
+    ASSERT_NE(note(), nullptr);
+    EXPECT_TRUE(note()->isVisible());
+    EXPECT_EQ(note()->text(), "Volume -4 dB");
+    EXPECT_FALSE(note()->isActiveWindow());
+
+    fixture.dialogs.inputAnswers << QStringLiteral("Party Mix");
+    face.sendCommand(QStringLiteral("SaveList"));
+    EXPECT_EQ(note()->text(), "Mix saved: Party Mix");
+    EXPECT_TRUE(QFileInfo::exists(fixture.appFolder() + "/Mixes/Party Mix.pla"));
 }
 
 TEST_F(ControllerWindowTest, TheHiddenButtonOpensTheSoundTestPanel)

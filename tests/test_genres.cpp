@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
-#include "WidgetTexts.h"
 #include "QtPrinters.h"
+#include "WidgetTexts.h"
 
 #include "consoles/frmConsole2.h"
 #include "controller/frmController.h"
@@ -104,7 +104,8 @@ TEST(GenreListing, OnlyTheFirstFolderOfAGenreNameAndNeverAnEmptyPath)
 
     // A genre no folder entry has: nothing is listed, not the working folder.
     QFile(QDir::current().filePath("stray.mp3")).open(QIODevice::WriteOnly);
-    controller.cboGenres->setEditText("Jazz");
+    controller.cboGenres->addItem("Jazz");
+    controller.cboGenres->setCurrentText("Jazz");
     controller.cboGenres_Click();
     QFile::remove(QDir::current().filePath("stray.mp3"));
     EXPECT_EQ(controller.lstPickList->count(), 0);

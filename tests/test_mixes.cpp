@@ -114,7 +114,9 @@ TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)
     EXPECT_EQ(controller().lstPlayList->count(), 1 + 100);
 }
 
-TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowButNoPlayListEntry)
+// Such a line names no track, but its row keeps an entry in the play list so
+// that every entry goes on naming its own row.
+TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowAndAnEmptyEntry)
 {
     writeMix("Odd", "\r\nlonely\r\nG','N','P\r\n");
     controller().LoadMix(mixes + "/Odd.pla");
@@ -122,7 +124,7 @@ TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowButNoPlayListEntry)
     EXPECT_EQ(v().PlayQueue.cell(1, 1), "");
     EXPECT_EQ(v().PlayQueue.cell(2, 1), "lonely");
     EXPECT_EQ(v().PlayQueue.cell(3, 3), "P");
-    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "N"}));
+    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "", "", "N"}));
 }
 
 TEST_F(MixesTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
@@ -181,14 +183,15 @@ TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
     // From the pick list the mix fills the controller's play list...
     controller().lstPickList->addItem("(mix) - Party");
     controller().lstPickList->setCurrentRow(controller().lstPickList->count() - 1);
-    controller().cboGenres->setEditText("Mixes");
+    controller().cboGenres->setCurrentText("Mixes");
     controller().lstPickList_DblClick();
     EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "x"}));
 
-    // ...while a request names the stage's own list.
+    // ...and so does a request, which the stage loads into its own list.
     controller().AddRequest("(mix) - Party", "Mixes", QString());
     EXPECT_EQ(v().QueueCount, 3);
     EXPECT_EQ(texts(fixture.stage().lstPlayList), QStringList({"x"}));
+    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "x", "x"}));
 }
 
 } // namespace

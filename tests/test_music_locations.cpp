@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
-#include "WidgetTexts.h"
 #include "QtPrinters.h"
+#include "WidgetTexts.h"
 
 #include "consoles/frmConsole1.h"
 #include "consoles/frmConsole2.h"
@@ -8,13 +8,19 @@
 #include "consoles/frmConsole4.h"
 #include "controller/frmController.h"
 #include "core/SettingsStore.h"
+#include "platform/Dialogs.h"
+#include "platform/FolderChooser.h"
 #include "stage/frmMainDJ.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +179,71 @@ TEST_F(MusicLocationsTest, DoneOnAnotherConsoleCommitsALoadedList)
     fixture.program().window<frmConsole1>().ChooseSection("Banner Setup");
     fixture.program().find<frmConsole3>()->frame.cmdSave->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[0], paths[1], mixes()}));
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// ADD's folder browser opens in the user's music folder, wherever the
+// desktop says it is, or at home when there is none; never in the folder the
+// program was started from.
+TEST(FolderBrowser, OpensInTheMusicFolderOrAtHome)
+{
+    QTemporaryDir home;
+    ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    ScopedVariable config("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    EXPECT_EQ(Dialogs::startFolder(), QDir::homePath());
+
+    QDir(home.path()).mkpath("Music");
+    EXPECT_EQ(Dialogs::startFolder(), home.path() + "/Music");
+
+    QDir(home.path()).mkpath(".config");
+    QDir(home.path()).mkpath("Tunes");
+    QFile dirs(home.path() + "/.config/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_MUSIC_DIR=\"$HOME/Tunes\"\n");
+    dirs.close();
+    EXPECT_EQ(Dialogs::startFolder(), home.path() + "/Tunes");
+
+    FolderChooser chooser(nullptr, kPrompt, Dialogs::startFolder());
+    EXPECT_EQ(chooser.folders()->directory().absolutePath(), home.path() + "/Tunes");
+    QMetaObject::invokeMethod(chooser.folders(), "accept");
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.chosenFolder(), home.path() + "/Tunes");
+}
+
+// The prompt is too long for a title bar: it shows whole above the folders,
+// under a short title.
+TEST(FolderBrowser, ShowsThePromptAboveTheFoldersUnderAShortTitle)
+{
+    FolderChooser chooser(nullptr, kPrompt, QDir::homePath());
+    EXPECT_EQ(chooser.windowTitle(), "Select a Music Location");
+    EXPECT_EQ(chooser.promptLabel()->text(), kPrompt);
+    EXPECT_TRUE(chooser.promptLabel()->wordWrap());
+    EXPECT_EQ(chooser.folders()->fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(chooser.folders()->testOption(QFileDialog::ShowDirsOnly));
+    EXPECT_EQ(chooser.chosenFolder(), QString());
 }
 
 TEST(FirstStart, FromTheWelcomeToAStageWithGenres)

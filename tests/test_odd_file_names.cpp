@@ -33,7 +33,7 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
     SharedVariables& v = fixture.vars();
     frmController& controller = *fixture.program().find<frmController>();
 
-    controller.cboGenres->setEditText("Odd");
+    controller.cboGenres->setCurrentText("Odd");
     controller.cboGenres_Click();
     QStringList listed;
     for (int row = 0; row < controller.lstPickList->count(); ++row)

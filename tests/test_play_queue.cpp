@@ -51,7 +51,7 @@ protected:
         controller().lstPickList->clear();
         controller().lstPickList->addItem(entry);
         controller().lstPickList->setCurrentRow(0);
-        controller().cboGenres->setEditText(genre);
+        controller().cboGenres->setCurrentText(genre);
         controller().lstPickList_DblClick();
     }
 
@@ -194,6 +194,26 @@ TEST_F(PlayQueueTest, RemovingARowKeepsThePlayListInStep)
     EXPECT_EQ(queuedNames(), QStringList({"a", "b", "d"}));
     EXPECT_EQ(playList(), queuedNames());
     EXPECT_EQ(v().PlayQueue.cell(3, 2), "");
+}
+
+// The play list is what the user goes by: after requests, moves and a
+// removal the entry shown first is the track that starts next, every time.
+TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
+{
+    for (const char* name : {"b", "c", "d", "e"})
+        controller().AddRequest(name, "Dance", QString());
+    controller().SwitchSong(4, 3);
+    controller().SwitchSong(1, 0);
+    controller().playQueue().removeRow(4);
+    ASSERT_EQ(playList(), QStringList({"b", "a", "c", "e"}));
+
+    for (const char* expected : {"b", "a", "c", "e"}) {
+        SCOPED_TRACE(expected);
+        ASSERT_EQ(playList(), queuedNames());
+        ASSERT_EQ(playList().first(), expected);
+        fixture.stage().GetNextTrackInfo();
+        EXPECT_EQ(v().CurrentTrackPath, dance + "/" + expected + ".mp3");
+    }
 }
 
 TEST_F(PlayQueueTest, AFullQueueRefusesRequestsAndOverwritesNothing)

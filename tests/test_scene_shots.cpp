@@ -184,7 +184,8 @@ TEST_F(SceneShotsTest, StageMoments)
     }
 }
 
-// The list boxes and the song box that the controller lays over its face.
+// The list boxes and the song box that the controller lays over its face;
+// the song box and the play list share one place.
 class NativeControls {
 public:
     NativeControls()
@@ -208,17 +209,18 @@ public:
             QStringLiteral("QTextEdit { background: black; color: rgb(0, 192, 0); }"));
         m_songInfo.setPlainText(QStringLiteral("Title: Midnight Groove\nArtist: The Neon "
                                                "Cats\nExplicit Lyrics: No\nFolder: Dance Party\n"));
-        place(*m_playList, 3810, 1650, 3255, 1395);
+        place(*m_playList, 420, 1500, 4050, 1530);
+        place(m_songInfo, 420, 1500, 4050, 1530);
         place(*m_pickList, 7185, 1770, 4275, 1200);
         place(m_genres, 7185, 1440, 3360, 315);
-        place(m_songInfo, 420, 1650, 3300, 1425);
     }
 
-    void paint(QPainter& painter, QPoint inside)
+    void paint(QPainter& painter, QPoint inside, bool playListInFront)
     {
+        QWidget* inFront = playListInFront ? static_cast<QWidget*>(m_playList.get())
+                                           : static_cast<QWidget*>(&m_songInfo);
         for (QWidget* widget :
-             {static_cast<QWidget*>(m_playList.get()), static_cast<QWidget*>(m_pickList.get()),
-              static_cast<QWidget*>(&m_genres), static_cast<QWidget*>(&m_songInfo)})
+             {inFront, static_cast<QWidget*>(m_pickList.get()), static_cast<QWidget*>(&m_genres)})
             painter.drawImage(inside + widget->pos(), widget->grab().toImage());
     }
 
@@ -239,19 +241,25 @@ TEST_F(SceneShotsTest, ControllerInEachOutline)
     const QRect face = Twips::toPixels(0, -15, 11700, 3795);
     const QPoint inside(Twips::kFrameSide, Twips::kFrameTop);
     Shot faceShot(m_engine, face.size());
-    faceShot.show(QStringLiteral("controller.swf"), 5);
     NativeControls controls;
-
-    QImage window(Twips::toPixels(0, 0, 11880, 4455).size() + QSize(8, 27),
-                  QImage::Format_ARGB32_Premultiplied);
-    window.fill(Qt::black);
-    {
-        QPainter painter(&window);
-        painter.drawImage(inside + face.topLeft(), faceShot.image());
-        controls.paint(painter, inside);
-    }
     const QString dir = outputDir("DJZUZU_SHOTS_DIR");
     for (int state = 1; state <= 5; ++state) {
+        // The play list in front in the outlines that show the pick list or
+        // only the play list's place, the song box in the others.
+        const bool playListInFront = state == 1 || state == 4;
+        faceShot.show(
+            QStringLiteral("controller.swf"), 5,
+            {{QStringLiteral("sOutline"), QString::number(state)},
+             {QStringLiteral("sBoxInFront"),
+              playListInFront ? QStringLiteral("PlayList") : QStringLiteral("SongInfo")}});
+        QImage window(Twips::toPixels(0, 0, 11880, 4455).size() + QSize(8, 27),
+                      QImage::Format_ARGB32_Premultiplied);
+        window.fill(Qt::black);
+        {
+            QPainter painter(&window);
+            painter.drawImage(inside + face.topLeft(), faceShot.image());
+            controls.paint(painter, inside, playListInFront);
+        }
         const QVector<QPoint> points =
             WindowShapes::parseCoordinates(WindowShapes::controllerCoordinates(state), 0);
         QPainterPath outline;

@@ -1,5 +1,6 @@
 // Every scene the program plays, loaded through the real surface and held to
 // the scene contract of DJGraphics/README.md.
+#include "ControllerFace.h"
 #include "ShippedScene.h"
 #include "controller/WindowShapes.h"
 #include "core/Twips.h"
@@ -255,81 +256,85 @@ TEST_F(ScenesTest, TheBoothsLevelMeterMovesOnlyWhileATrackPlays)
 }
 
 // Where the controller's window puts its own boxes over the face, in the
-// face's pixels (the face sits one pixel above the window's inside).
+// face's pixels (the face sits one pixel above the window's inside): the
+// shared place of the song box and the play list, the genre box, the pick
+// list.
 QList<QRect> nativeBoxes()
 {
     const QRect face = Twips::toPixels(0, -15, 11700, 3795);
     QList<QRect> boxes;
     for (const QRect& box :
-         {Twips::toPixels(3810, 1650, 3255, 1395), Twips::toPixels(7185, 1770, 4275, 1200),
-          Twips::toPixels(7185, 1440, 3360, 315), Twips::toPixels(420, 1650, 3300, 1425)})
+         {Twips::toPixels(420, 1500, 4050, 1530), Twips::toPixels(7185, 1770, 4275, 1200),
+          Twips::toPixels(7185, 1440, 3360, 315)})
         boxes << box.translated(-face.topLeft());
     return boxes;
 }
 
-TEST_F(ScenesTest, TheControllerFaceSendsEveryCommandOnceFromAVisibleButton)
+// The outline of a state in the face's pixels: the window frame is 4 pixels
+// at the side and 23 at the top, and the face sits one pixel higher.
+QPolygon outlineOnFace(int state)
 {
-    const QStringList commands = {QStringLiteral("MoveDown"),     QStringLiteral("MoveUp"),
-                                  QStringLiteral("SaveList"),     QStringLiteral("RemoveItem"),
-                                  QStringLiteral("defaults"),     QStringLiteral("Lyrics"),
-                                  QStringLiteral("VolumeUp"),     QStringLiteral("VolumeDown"),
-                                  QStringLiteral("Zuzu"),         QStringLiteral("VolumeUp2"),
-                                  QStringLiteral("VolumeDown2"),  QStringLiteral("ShowConsole"),
-                                  QStringLiteral("SettingsLeft"), QStringLiteral("Begin"),
-                                  QStringLiteral("End"),          QStringLiteral("info"),
-                                  QStringLiteral("RateUp"),       QStringLiteral("RateDown"),
-                                  QStringLiteral("PlaySong"),     QStringLiteral("StopSong"),
-                                  QStringLiteral("Enlarge"),      QStringLiteral("Close"),
-                                  QStringLiteral("Minimize"),     QStringLiteral("Next"),
-                                  QStringLiteral("Preferences"),  QStringLiteral("Prev"),
-                                  QStringLiteral("SongList"),     QStringLiteral("SingleSong"),
-                                  QStringLiteral("Request")};
+    const QPoint faceInWindow(Twips::kFrameSide, Twips::kFrameTop + Twips::toPixelsY(-15));
+    return QPolygon(WindowShapes::parseCoordinates(WindowShapes::controllerCoordinates(state), 0))
+        .translated(-faceInWindow);
+}
+
+class ControllerFaceOutlineTest : public ScenesTest, public ::testing::WithParamInterface<int> {};
+
+// In each outline the window tells the face, every button the user needs
+// there shows whole inside the outline, clear of the window's own boxes, and
+// sends its name once; a button that does nothing there is dimmed and sends
+// nothing; no button is cut in two by the outline.
+TEST_P(ControllerFaceOutlineTest, EveryNeededButtonShowsAndSends)
+{
+    const int state = GetParam();
     load("controller.swf");
     view().resize(Twips::toPixels(0, -15, 11700, 3795).size());
+    surface.setVariable(QStringLiteral("sOutline"), QString::number(state));
     QSignalSpy spy(&surface, &MovieSurface::fsCommand);
+    const QRegion outline(outlineOnFace(state), Qt::WindingFill);
+    const QStringList sent = ControllerFace::sentNames();
 
-    // The outlines in the face's pixels: the window frame is 4 pixels at the
-    // side and 23 at the top, and the face sits one pixel higher.
-    const QPoint faceInWindow(Twips::kFrameSide, Twips::kFrameTop + Twips::toPixelsY(-15));
-    QList<QPolygon> outlines;
-    for (int state = 1; state <= 5; ++state)
-        outlines << QPolygon(WindowShapes::parseCoordinates(
-                                 WindowShapes::controllerCoordinates(state), 0))
-                        .translated(-faceInWindow);
-
-    QStringList named;
-    for (QQuickItem* item : itemsUnder(root()))
-        if (commands.contains(item->objectName()))
-            named << item->objectName();
-    named.sort();
-    QStringList expected = commands;
-    expected.sort();
-    EXPECT_EQ(named, expected) << "one button per command";
-
-    for (const QString& command : commands) {
-        SCOPED_TRACE(command.toStdString());
-        const QList<QQuickItem*> items = itemsUnder(root());
-        const auto button = std::find_if(items.begin(), items.end(), [&](QQuickItem* item) {
-            return item->objectName() == command;
-        });
-        ASSERT_NE(button, items.end());
-        const QRect place = (*button)->mapRectToScene((*button)->boundingRect()).toAlignedRect();
-        const bool shownWhole =
-            std::any_of(outlines.begin(), outlines.end(), [&](const QPolygon& o) {
-                return o.containsPoint(place.topLeft(), Qt::WindingFill) &&
-                       o.containsPoint(place.bottomRight(), Qt::WindingFill) &&
-                       o.containsPoint(place.topRight(), Qt::WindingFill) &&
-                       o.containsPoint(place.bottomLeft(), Qt::WindingFill);
-            });
-        EXPECT_TRUE(shownWhole) << "inside an outline";
+    QStringList usable;
+    for (QQuickItem* button : itemsUnder(root())) {
+        const QString name = button->objectName();
+        if (!sent.contains(name) || !button->isVisible())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const QRect place = button->mapRectToScene(button->boundingRect()).toAlignedRect();
+        const bool shownWhole = QRegion(place).subtracted(outline).isEmpty();
+        EXPECT_TRUE(shownWhole || outline.intersected(place).isEmpty()) << "cut by the outline";
+        if (!shownWhole)
+            continue;
         for (const QRect& box : nativeBoxes())
             EXPECT_FALSE(box.intersects(place)) << "clear of the window's own boxes";
 
         spy.clear();
         QTest::mouseClick(&view(), Qt::LeftButton, {}, place.center());
-        ASSERT_EQ(spy.count(), 1);
-        EXPECT_EQ(spy.at(0).at(0).toString(), command);
+        if (button->isEnabled()) {
+            ASSERT_EQ(spy.count(), 1);
+            EXPECT_EQ(spy.at(0).at(0).toString(), name);
+            EXPECT_FALSE(usable.contains(name)) << "one button per name";
+            usable << name;
+        } else {
+            EXPECT_EQ(spy.count(), 0);
+        }
     }
+    for (const QString& name : ControllerFace::neededButtons(state))
+        EXPECT_TRUE(usable.contains(name)) << name.toStdString() << " in outline " << state;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, ControllerFaceOutlineTest, ::testing::Range(1, 6));
+
+// With the test above, every name the face sends has a usable button in
+// some outline.
+TEST(ControllerFaceNeeds, EveryNameTheFaceSendsIsNeededInSomeOutline)
+{
+    QStringList needed;
+    for (int state = 1; state <= 5; ++state)
+        needed << ControllerFace::neededButtons(state);
+    for (const QString& name : ControllerFace::sentNames())
+        EXPECT_TRUE(needed.contains(name)) << name.toStdString();
 }
 
 } // namespace

@@ -80,9 +80,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-# Window titles as the desktop sees them ("<title> — DJ Zuzu").
-console='^DJ Zuzu - Console'
-controller='^DJ Zuzu 1\.0 - Vantrel'
+# Window titles as the desktop sees them: each window's caption and nothing
+# more.
+console='^DJ Zuzu - Console$'
+controller='^DJ Zuzu 1\.0 - Vantrel$'
 stage='^DJ Zuzu$'
 
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
@@ -113,9 +114,9 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # The controller's face buttons, in the window's coordinates: the face lies
 # 4 pixels in and 22 down (the old window frame), its buttons where
 # DJGraphics/controller.qml puts them.
-play_button=(107 249)
-lists_button=(544 242)
-save_button=(457 115)
+play_button=(92 249)
+lists_button=(532 242)
+save_button=(332 210)
 close_button=(755 242)
 
 start_program() {

@@ -1,5 +1,6 @@
 #include "ControllerFace.h"
 
+#include "controller/ControllerCommands.h"
 #include "controller/frmController.h"
 #include "platform/MovieSurface.h"
 
@@ -27,14 +28,58 @@ ControllerFace::ControllerFace(frmController& controller)
 {
 }
 
-bool ControllerFace::click(const QString& command)
+QQuickItem* ControllerFace::button(const QString& name) const
 {
     if (!m_widget || !m_widget->rootObject())
+        return nullptr;
+    return findItem(*m_widget->rootObject(), name);
+}
+
+bool ControllerFace::click(const QString& command)
+{
+    QQuickItem* found = button(command);
+    if (!found)
         return false;
-    QQuickItem* button = findItem(*m_widget->rootObject(), command);
-    if (!button)
-        return false;
-    const QPointF centre = button->mapToScene(QPointF(button->width(), button->height()) / 2);
+    const QPointF centre = found->mapToScene(QPointF(found->width(), found->height()) / 2);
     QTest::mouseClick(m_widget, Qt::LeftButton, {}, centre.toPoint());
     return true;
+}
+
+QStringList ControllerFace::sentNames()
+{
+    return ControllerCommands::names() << QStringLiteral("imgPause1") << QStringLiteral("Image1");
+}
+
+QStringList ControllerFace::neededButtons(int outline)
+{
+    QStringList needed = {"Prev",        "PlaySong",  "imgPause1", "StopSong", "Next",
+                          "VolumeDown2", "VolumeUp2", "RateDown",  "RateUp",   "ShowConsole",
+                          "Preferences", "Enlarge",   "Minimize",  "Close"};
+    const QStringList songAndPlayList = {"SingleSong", "SongList",   "info",    "MoveUp",
+                                         "MoveDown",   "RemoveItem", "SaveList"};
+    const QStringList songSettings = {"Begin",      "End",      "Lyrics",
+                                      "VolumeDown", "VolumeUp", "defaults"};
+    switch (outline) {
+    case 1:
+    case 2:
+        needed << "SettingsLeft"
+               << "Image1" << songAndPlayList;
+        if (outline == 2)
+            needed << songSettings;
+        break;
+    case 3:
+        needed << "Zuzu";
+        break;
+    case 4:
+        needed << "Zuzu"
+               << "SettingsLeft" << songAndPlayList << "Request";
+        break;
+    case 5:
+        needed << "Zuzu"
+               << "SettingsLeft" << songAndPlayList << songSettings;
+        break;
+    default:
+        break;
+    }
+    return needed;
 }
