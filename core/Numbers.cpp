@@ -15,7 +15,10 @@ double toNumber(const QString& text)
     return value;
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value);
+}
 
 int toInt16(double value)
 {
@@ -25,6 +28,9 @@ int toInt16(double value)
     return static_cast<int>(rounded);
 }
 
-QString toText(double value) { return QString::number(value, 'g', 15); }
+QString toText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
 
 } // namespace Numbers

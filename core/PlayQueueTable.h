@@ -17,10 +17,7 @@ public:
     PlayQueueTable() : m_rows(kRows) {}
 
     QString& cell(int row, int column) { return m_rows[checked(row, column)][column]; }
-    const QString& cell(int row, int column) const
-    {
-        return m_rows[checked(row, column)][column];
-    }
+    const QString& cell(int row, int column) const { return m_rows[checked(row, column)][column]; }
     Row& row(int row) { return m_rows[checked(row, 1)]; }
     const Row& row(int row) const { return m_rows[checked(row, 1)]; }
 

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store,
-                 PlatformFactory& platform)
+Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform)
     : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform)
 {
 }

@@ -8,8 +8,8 @@ namespace {
 
 std::mt19937_64& engine()
 {
-    static std::mt19937_64 generator(
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 generator(static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
     return generator;
 }
 
@@ -28,9 +28,15 @@ double next()
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
 }
 
-int wholeFromOneTo(int n) { return static_cast<int>(next() * n) + 1; }
+int wholeFromOneTo(int n)
+{
+    return static_cast<int>(next() * n) + 1;
+}
 
-int index(int rows) { return static_cast<int>(next() * rows); }
+int index(int rows)
+{
+    return static_cast<int>(next() * rows);
+}
 
 void seedFromClock()
 {
@@ -38,6 +44,9 @@ void seedFromClock()
         std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void setSource(std::function<double()> replacement) { source() = std::move(replacement); }
+void setSource(std::function<double()> replacement)
+{
+    source() = std::move(replacement);
+}
 
 } // namespace Random

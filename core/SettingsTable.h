@@ -40,10 +40,7 @@ public:
     }
     // A table that is about to go hands its rows over, so that a loop over
     // store.getAll(section).rows() never reads rows that are gone.
-    QVector<Row> rows() &&
-    {
-        return m_rows ? std::move(*m_rows) : QVector<Row>();
-    }
+    QVector<Row> rows() && { return m_rows ? std::move(*m_rows) : QVector<Row>(); }
 
 private:
     const Row& at(int row) const

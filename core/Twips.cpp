@@ -25,12 +25,30 @@ int divideRounded(int twips, int perPixelValue)
 
 } // namespace
 
-int perPixelX() { return perPixel(true); }
-int perPixelY() { return perPixel(false); }
-int toPixelsX(int twips) { return divideRounded(twips, perPixelX()); }
-int toPixelsY(int twips) { return divideRounded(twips, perPixelY()); }
-int fromPixelsX(int pixels) { return pixels * perPixelX(); }
-int fromPixelsY(int pixels) { return pixels * perPixelY(); }
+int perPixelX()
+{
+    return perPixel(true);
+}
+int perPixelY()
+{
+    return perPixel(false);
+}
+int toPixelsX(int twips)
+{
+    return divideRounded(twips, perPixelX());
+}
+int toPixelsY(int twips)
+{
+    return divideRounded(twips, perPixelY());
+}
+int fromPixelsX(int pixels)
+{
+    return pixels * perPixelX();
+}
+int fromPixelsY(int pixels)
+{
+    return pixels * perPixelY();
+}
 
 QRect toPixels(int left, int top, int width, int height)
 {

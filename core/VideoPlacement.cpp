@@ -20,6 +20,9 @@ void toFullStage(MediaDeck& deck)
     deck.setHeight(8400);
 }
 
-void park(MediaDeck& deck) { deck.setLeft(kParkedLeft); }
+void park(MediaDeck& deck)
+{
+    deck.setLeft(kParkedLeft);
+}
 
 } // namespace VideoPlacement

@@ -49,6 +49,12 @@ frmSplash::frmSplash(Program& program)
         move(screen->geometry().center() - rect().center());
 }
 
-void frmSplash::mousePressEvent(QMouseEvent*) { m_program.unload<frmSplash>(); }
+void frmSplash::mousePressEvent(QMouseEvent*)
+{
+    m_program.unload<frmSplash>();
+}
 
-void frmSplash::keyPressEvent(QKeyEvent*) { m_program.unload<frmSplash>(); }
+void frmSplash::keyPressEvent(QKeyEvent*)
+{
+    m_program.unload<frmSplash>();
+}

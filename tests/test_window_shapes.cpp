@@ -17,8 +17,7 @@ TEST(WindowShapes, SpacesAroundNumbersGiveTheSamePoints)
 
 TEST(WindowShapes, TheBarOnWindowsXpRunsFromY234To274)
 {
-    const auto points =
-        WindowShapes::parseCoordinates(WindowShapes::controllerCoordinates(3), 5);
+    const auto points = WindowShapes::parseCoordinates(WindowShapes::controllerCoordinates(3), 5);
     int top = 1000;
     int bottom = 0;
     for (int i = 0; i < 16; ++i) {

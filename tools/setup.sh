@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache clang-format-14
   qt6-base-dev qt6-declarative-dev
   qml6-module-qtquick qml6-module-qtquick-timeline qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qtquick-window qml6-module-qtqml-models
@@ -30,6 +30,21 @@ install_missing_packages() {
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Every C++ file must be exactly as clang-format 14 leaves it under the
+# repository's .clang-format. Fails naming the files that are not.
+check_format() {
+  local source_dir files unformatted
+  source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  mapfile -t files < <(cd "$source_dir" && git ls-files '*.cpp' '*.h')
+  unformatted=$(cd "$source_dir" && clang-format-14 --dry-run --Werror "${files[@]}" 2>&1 |
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
+  if [ -n "$unformatted" ]; then
+    echo "These files are not formatted (run: clang-format-14 -i FILE...):" >&2
+    echo "$unformatted" | sed 's/^/  /' >&2
+    return 1
+  fi
 }
 
 configure_and_build() {

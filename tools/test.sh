@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=build-tests BUILD_TYPE=Debug
 source tools/setup.sh
 install_missing_packages
+# Before the long build: an unformatted file fails at once.
+check_format
 configure_and_build -DDJZUZU_WERROR=ON
 # Tests use the null audio sink and the offscreen platform; none touches the
 # user's settings.

@@ -32,7 +32,10 @@ void ProgramFixture::installProgramFiles()
     }
 }
 
-SettingsStore& ProgramFixture::store() { return m_program->store(); }
+SettingsStore& ProgramFixture::store()
+{
+    return m_program->store();
+}
 
 QString ProgramFixture::makeMusicFolder(const QString& name, const QStringList& files)
 {
@@ -62,7 +65,10 @@ void ProgramFixture::tick(int count)
         stage().Timer1_Timer();
 }
 
-frmMainDJ& ProgramFixture::stage() { return *m_program->find<frmMainDJ>(); }
+frmMainDJ& ProgramFixture::stage()
+{
+    return *m_program->find<frmMainDJ>();
+}
 
 FakeSurface& ProgramFixture::surface(const MovieSurface* surface)
 {
