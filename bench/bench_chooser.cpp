@@ -2,9 +2,9 @@
 // the time of one choice (listing a folder, picking, queueing the track).
 #include "BenchReport.h"
 #include "ProgramFixture.h"
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "selection/PlayQueue.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,15 +34,15 @@ int main(int argc, char** argv)
     fixture.start();
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
-    frmMainDJ& stage = fixture.stage();
-    PlayQueue& queue = fixture.program().find<frmController>()->playQueue();
+    StageWindow& stage = fixture.stage();
+    PlayQueue& queue = fixture.program().find<ControllerWindow>()->playQueue();
     SharedVariables& v = fixture.vars();
     QVector<double> choiceMs;
     int failed = 0;
     for (int i = 0; i < choices; ++i) {
         QElapsedTimer one;
         one.start();
-        const QString path = stage.ChooseSong();
+        const QString path = stage.chooseSong();
         choiceMs << one.nsecsElapsed() / 1e6;
         if (path.isEmpty())
             ++failed;

@@ -79,7 +79,7 @@ double searchMs(const QString& root, const QString& storePath, FolderSearch::Pro
         QFile::remove(storePath);
         SqliteSettingsStore store(storePath);
         FolderSearch search(store, progress);
-        search.Search(root);
+        search.search(root);
     });
 }
 
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     for (int file = 0; file < 2000; ++file)
         touch(QStringLiteral("%1/Artist %2 - Title %2.mp3").arg(genre).arg(file));
     int listed = 0;
-    const double listing = medianMs(21, [&] { listed = GenreListing::ListFolder(genre).size(); });
+    const double listing = medianMs(21, [&] { listed = GenreListing::listFolder(genre).size(); });
 
     QVector<SettingsTable::Row> locations;
     for (int location = 0; location < 100; ++location) {
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     const SettingsTable folders(locations);
     qsizetype printableSize = 0;
     const double printable = medianMs(5, [&] {
-        printableSize = PrintablePlaylist::Encode(PrintablePlaylist::ListText(folders)).size();
+        printableSize = PrintablePlaylist::encode(PrintablePlaylist::listText(folders)).size();
     });
 
     std::printf("tree of 20 421 folders, %d with music, %d recorded; genre folder of 2000 files, "

@@ -208,7 +208,7 @@ int main(int argc, char** argv)
     const double search = medianMs(3, [&] {
         QFile::remove(storePath);
         SqliteSettingsStore store(storePath);
-        FolderSearch(store, [](const QString&) {}).Search(root);
+        FolderSearch(store, [](const QString&) {}).search(root);
         recorded = store.getAll(QStringLiteral("AvailableFolders")).rows().size();
     });
 
@@ -221,7 +221,7 @@ int main(int argc, char** argv)
                   .arg(kKinds[file % kKinds.size()]));
     int listedToday = 0;
     const double listing =
-        medianMs(21, [&] { listedToday = GenreListing::ListFolder(genre).size(); });
+        medianMs(21, [&] { listedToday = GenreListing::listFolder(genre).size(); });
     int listedEveryKind = 0;
     const double listingEveryKind =
         medianMs(21, [&] { listedEveryKind = listEveryKind(genre).size(); });

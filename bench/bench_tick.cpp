@@ -1,5 +1,5 @@
 // The main tick on the real decks while the party plays: the stage's own
-// Timer1 (as paced in the program) drives it, tracks cross-fade every ten
+// partyTimer (as paced in the program) drives it, tracks cross-fade every ten
 // seconds, the character and the screen animate. Gives the duration of the
 // tick's own work, the tick rate really achieved, and the time from start-up
 // to the stage and controller on screen.
@@ -8,9 +8,9 @@
 #include "BenchReport.h"
 #include "RealParty.h"
 #include "TickClock.h"
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/MainTick.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,17 +43,17 @@ int main(int argc, char** argv)
     QElapsedTimer startUp;
     startUp.start();
     fixture.start();
-    frmMainDJ& stage = fixture.stage();
-    frmController* controller = fixture.program().find<frmController>();
+    StageWindow& stage = fixture.stage();
+    ControllerWindow* controller = fixture.program().find<ControllerWindow>();
     while (!(onScreen(&stage) && onScreen(controller)) && startUp.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
     SharedVariables& v = fixture.vars();
-    stage.lblPlay_Click();
+    stage.playOrSkip();
     int transitions = 0;
     int deck = v.CurrentDeck;
-    TickClock ticks(*stage.Timer1);
+    TickClock ticks(*stage.partyTimer);
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (v.CurrentDeck != deck) {
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     watch.start(100);
     QElapsedTimer run;
     run.start();
-    stage.Timer1->start();
+    stage.partyTimer->start();
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QApplication::quit);
     QApplication::exec();
     const double achieved = ticks.durationsMs.size() / (run.nsecsElapsed() / 1e9);

@@ -4,7 +4,7 @@
 #include "RealParty.h"
 #include "core/MainTick.h"
 #include "platform/MediaDeck.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,23 +22,23 @@ int main(int argc, char** argv)
         return 1;
     ProgramFixture& fixture = party.fixture;
     fixture.start();
-    frmMainDJ& stage = fixture.stage();
+    StageWindow& stage = fixture.stage();
     SharedVariables& v = fixture.vars();
-    stage.lblPlay_Click();
+    stage.playOrSkip();
 
     QVector<double> tickMs;
     QVector<double> toPlayingMs;
     for (int i = 0; i < transitions; ++i) {
         // Let the track play a little, then make this tick the fade-point tick.
         for (int tick = 0; tick < 32; ++tick) {
-            stage.Timer1_Timer();
+            stage.onPartyTick();
             QTest::qWait(static_cast<int>(MainTick::kRealPeriodMs));
         }
         v.FadePoint = 0;
         const int deck = v.CurrentDeck;
         QElapsedTimer clock;
         clock.start();
-        stage.Timer1_Timer();
+        stage.onPartyTick();
         tickMs << clock.nsecsElapsed() / 1e6;
         if (v.CurrentDeck == deck) {
             std::puts("the fade-point tick did not start the next track");

@@ -10,10 +10,10 @@
 #include "TickClock.h"
 #include "core/MainTick.h"
 #include "platform/EspeakSynthesizer.h"
+#include "stage/StageWindow.h"
 #include "stage/character/ArtistIntroduction.h"
 #include "stage/character/ArtistVoices.h"
 #include "stage/character/VoiceCache.h"
-#include "stage/frmMainDJ.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,8 +79,8 @@ int main(int argc, char** argv)
         return 1;
     ProgramFixture& fixture = party.fixture;
     fixture.start();
-    frmMainDJ& stage = fixture.stage();
-    stage.lblPlay_Click();
+    StageWindow& stage = fixture.stage();
+    stage.playOrSkip();
 
     ArtistVoices voices(std::make_unique<EspeakSynthesizer>(), cache.filePath("party"));
     bool making = false;
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
             askForNext();
     });
 
-    TickClock ticks(*stage.Timer1);
+    TickClock ticks(*stage.partyTimer);
     QVector<int> stretchStarts;
     int stretch = 0;
     QTimer stretches;
@@ -113,11 +113,11 @@ int main(int argc, char** argv)
     QObject::connect(&stretches, &QTimer::timeout, beginStretch);
     beginStretch();
     stretches.start(static_cast<int>(seconds * 1000 * 2 / kStretches));
-    stage.Timer1->start();
+    stage.partyTimer->start();
     QElapsedTimer run;
     run.start();
     QApplication::exec();
-    stage.Timer1->stop();
+    stage.partyTimer->stop();
     stretchStarts << ticks.durationsMs.size();
 
     // Wall-clock and CPU times of the settled ticks of each kind of stretch.

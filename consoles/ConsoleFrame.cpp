@@ -31,32 +31,32 @@ ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList,
         window.move(screen->geometry().center() - window.rect().center());
 
     ConsoleFrame frame;
-    frame.Label5 = new QLabel(QStringLiteral("DJ ZUZU"), &window);
-    frame.Label5->setFont(Colours::font(QStringLiteral("Impact"), 18));
-    QPalette red = frame.Label5->palette();
+    frame.heading = new QLabel(QStringLiteral("DJ ZUZU"), &window);
+    frame.heading->setFont(Colours::font(QStringLiteral("Impact"), 18));
+    QPalette red = frame.heading->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    frame.Label5->setPalette(red);
-    Twips::place(frame.Label5, 105, 240, 2190, 555);
+    frame.heading->setPalette(red);
+    Twips::place(frame.heading, 105, 240, 2190, 555);
 
-    frame.Picture1 = new QLabel(&window);
-    Twips::place(frame.Picture1, 165, 645, 1500, 3135);
-    frame.Picture1->setPixmap(QPixmap(graphicsFolder + QStringLiteral("Picture1.png")));
+    frame.picture = new QLabel(&window);
+    Twips::place(frame.picture, 165, 645, 1500, 3135);
+    frame.picture->setPixmap(QPixmap(graphicsFolder + QStringLiteral("Picture1.png")));
     // The picture's top overlaps the heading's box: the heading lies over
     // it, or the foot of the "J" is cut off ("DI ZUZU").
-    frame.Label5->raise();
+    frame.heading->raise();
 
     if (withSectionList) {
-        frame.lblSection = new QLabel(QStringLiteral("Section"), &window);
-        frame.lblSection->setFont(Colours::font(QStringLiteral("Lucida Console"), 9.75));
-        Twips::place(frame.lblSection, 1935, 120, 2310, 225);
-        frame.cboSection = new QComboBox(&window);
-        Twips::place(frame.cboSection, 1935, 330, 5355, 315);
-        frame.cmdSave = new QPushButton(QStringLiteral("Done"), &window);
-        Twips::place(frame.cmdSave, 6120, 3480, 1095, 315);
+        frame.sectionLabel = new QLabel(QStringLiteral("Section"), &window);
+        frame.sectionLabel->setFont(Colours::font(QStringLiteral("Lucida Console"), 9.75));
+        Twips::place(frame.sectionLabel, 1935, 120, 2310, 225);
+        frame.sectionList = new QComboBox(&window);
+        Twips::place(frame.sectionList, 1935, 330, 5355, 315);
+        frame.doneButton = new QPushButton(QStringLiteral("Done"), &window);
+        Twips::place(frame.doneButton, 6120, 3480, 1095, 315);
     } else {
-        frame.cmdSave = new QPushButton(QStringLiteral("NEXT >>"), &window);
-        Twips::place(frame.cmdSave, 6120, 3465, 1095, 330);
-        frame.cmdSave->setEnabled(false);
+        frame.doneButton = new QPushButton(QStringLiteral("NEXT >>"), &window);
+        Twips::place(frame.doneButton, 6120, 3465, 1095, 330);
+        frame.doneButton->setEnabled(false);
     }
     return frame;
 }
@@ -71,16 +71,16 @@ void ConsoleFrame::showTickBox(QCheckBox& box)
     box.setPalette(palette);
 }
 
-void ConsoleFrame::FillSectionList(const QString& ownSection)
+void ConsoleFrame::fillSectionList(const QString& ownSection)
 {
     m_ownSection = ownSection;
-    cboSection->clear();
-    cboSection->addItems(kConsoleSections);
+    sectionList->clear();
+    sectionList->addItems(kConsoleSections);
     reselectOwnSection();
 }
 
 void ConsoleFrame::reselectOwnSection()
 {
-    if (cboSection && !m_ownSection.isEmpty())
-        cboSection->setCurrentIndex(cboSection->findText(m_ownSection));
+    if (sectionList && !m_ownSection.isEmpty())
+        sectionList->setCurrentIndex(sectionList->findText(m_ownSection));
 }

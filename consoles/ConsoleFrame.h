@@ -13,11 +13,11 @@ class QWidget;
 // the screen, the product name, the character's picture, the Section list and
 // the Done button.
 struct ConsoleFrame {
-    QLabel* Label5 = nullptr;
-    QLabel* Picture1 = nullptr;
-    QLabel* lblSection = nullptr;
-    QComboBox* cboSection = nullptr;
-    QPushButton* cmdSave = nullptr;
+    QLabel* heading = nullptr;
+    QLabel* picture = nullptr;
+    QLabel* sectionLabel = nullptr;
+    QComboBox* sectionList = nullptr;
+    QPushButton* doneButton = nullptr;
 
     // Builds the frame on window; the operating-system console has no Section
     // list and its Done button reads "NEXT >>". The character's picture comes
@@ -28,7 +28,7 @@ struct ConsoleFrame {
     static void showTickBox(QCheckBox& box);
 
     // Fills the Section list with every section and shows the console's own.
-    void FillSectionList(const QString& ownSection);
+    void fillSectionList(const QString& ownSection);
     // A console that comes to the front shows its own name again, whatever
     // was last chosen in its list.
     void reselectOwnSection();

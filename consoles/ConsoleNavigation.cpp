@@ -1,11 +1,11 @@
 #include "consoles/ConsoleNavigation.h"
 
-#include "consoles/frmConsole1.h"
-#include "consoles/frmConsole2.h"
-#include "consoles/frmConsole3.h"
-#include "consoles/frmConsole4.h"
-#include "consoles/frmConsole5.h"
-#include "controller/frmController.h"
+#include "consoles/BannerConsole.h"
+#include "consoles/CharacterConsole.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "consoles/PagerConsole.h"
+#include "consoles/WelcomeConsole.h"
+#include "controller/ControllerWindow.h"
 #include "core/Program.h"
 
 #include <QComboBox>
@@ -21,11 +21,12 @@ template <class W> bool onScreen(const Program& program)
 
 } // namespace
 
-void connectSectionList(Program& program, QComboBox& cboSection)
+void connectSectionList(Program& program, QComboBox& sectionList)
 {
-    QObject::connect(&cboSection, qOverload<int>(&QComboBox::activated), &cboSection,
-                     [&program, &cboSection](int index) {
-                         program.window<frmConsole1>().ChooseSection(cboSection.itemText(index));
+    QObject::connect(&sectionList, qOverload<int>(&QComboBox::activated), &sectionList,
+                     [&program, &sectionList](int index) {
+                         program.window<CharacterConsole>().chooseSection(
+                             sectionList.itemText(index));
                      });
 }
 
@@ -36,19 +37,27 @@ void bringToFront(QWidget& console)
     console.activateWindow();
 }
 
+void showMusicLocations(Program& program, bool disableSections)
+{
+    MusicLocationsConsole& console = program.window<MusicLocationsConsole>();
+    bringToFront(console);
+    if (disableSections)
+        console.frame.sectionList->setEnabled(false);
+}
+
 void closedByCloseBox(Program& program)
 {
-    if (onScreen<frmController>(program) || onScreen<frmConsole1>(program) ||
-        onScreen<frmConsole2>(program) || onScreen<frmConsole3>(program) ||
-        onScreen<frmConsole4>(program) || onScreen<frmConsole5>(program))
+    if (onScreen<ControllerWindow>(program) || onScreen<CharacterConsole>(program) ||
+        onScreen<MusicLocationsConsole>(program) || onScreen<BannerConsole>(program) ||
+        onScreen<WelcomeConsole>(program) || onScreen<PagerConsole>(program))
         return;
     // A console loaded out of sight (the character console keeps the message
     // consoles' flags) would otherwise keep the ended program alive.
-    program.unload<frmConsole1>();
-    program.unload<frmConsole2>();
-    program.unload<frmConsole3>();
-    program.unload<frmConsole4>();
-    program.unload<frmConsole5>();
+    program.unload<CharacterConsole>();
+    program.unload<MusicLocationsConsole>();
+    program.unload<BannerConsole>();
+    program.unload<WelcomeConsole>();
+    program.unload<PagerConsole>();
     program.vars.StopRequested = true;
 }
 

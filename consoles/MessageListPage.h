@@ -12,7 +12,7 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 class SettingsTable;
-class frmConsole1;
+class CharacterConsole;
 struct SharedVariables;
 
 // The page the banner and pager consoles share: a text box with a length
@@ -29,24 +29,24 @@ public:
         QString enableCaption;                    // caption of the enable box
         QRect enablePlace;                        // its place and size, in twips
         SettingsTable SharedVariables::*messages; // the program-wide copy
-        QCheckBox* frmConsole1::*flag;            // the flag the box mirrors
+        QCheckBox* CharacterConsole::*flag;       // the flag the box mirrors
     };
 
     MessageListPage(Program& program, QWidget& console, Kind kind);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtMessage = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QListWidget* lstValues = nullptr;
-    QCheckBox* chkEnable = nullptr;
+    QLabel* hint = nullptr;
+    QLineEdit* messageBox = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* removeButton = nullptr;
+    QListWidget* messageList = nullptr;
+    QCheckBox* enableBox = nullptr;
 
     // Reads the messages into the list and the flag into the enable box.
-    void LoadList();
-    void txtMessage_Change();
-    void cmdAdd_Click();
-    void cmdRemove_Click();
-    void chkEnable_Click();
+    void loadList();
+    void messageChanged();
+    void addMessage();
+    void removeEntries();
+    void enableClicked();
 
 private:
     QCheckBox& flag();

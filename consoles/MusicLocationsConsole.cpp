@@ -1,15 +1,196 @@
 #include "consoles/MusicLocationsConsole.h"
 
+#include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
-#include "consoles/frmConsole2.h"
+#include "controller/ControllerWindow.h"
+#include "core/Colours.h"
+#include "core/Failure.h"
 #include "core/Program.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "library/FolderSearch.h"
+#include "library/PrintablePlaylist.h"
+#include "platform/Dialogs.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
-void showMusicLocationsConsole(Program& program, bool disableSections)
+namespace {
+
+const QString kBrowsePrompt = QStringLiteral(
+    "Please choose the folder that contains MP3s or MPGs that you would like to play.");
+
+// The hourglass while a search keeps the console busy.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+MusicLocationsConsole::MusicLocationsConsole(Program& program) : m_program(program)
 {
-    frmConsole2& console = program.window<frmConsole2>();
-    ConsoleNavigation::bringToFront(console);
-    if (disableSections)
-        console.frame.cboSection->setEnabled(false);
+    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
+    createControls();
+    ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);
+    connect(addButton, &QPushButton::clicked, this, [this] { addLocation(); });
+    connect(removeButton, &QPushButton::clicked, this, [this] { removeEntries(); });
+    connect(printableListButton, &QPushButton::clicked, this, [this] { makePrintableList(); });
+    connect(frame.doneButton, &QPushButton::clicked, this, [this] { done(); });
+}
+
+void MusicLocationsConsole::createControls()
+{
+    hint = new QLabel(QStringLiteral("Click ADD to select music locations >>>"), this);
+    hint->setFont(Colours::font(QStringLiteral("Arial"), 8.25, true));
+    QPalette red = hint->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    hint->setPalette(red);
+    Twips::place(hint, 2070, 750, 3375, 270);
+
+    addButton = new QPushButton(QStringLiteral("ADD"), this);
+    addButton->setToolTip(
+        QStringLiteral("Click here to choose a directory where your MP3s are located."));
+    Twips::place(addButton, 5370, 705, 945, 315);
+
+    removeButton = new QPushButton(QStringLiteral("REMOVE"), this);
+    removeButton->setToolTip(
+        QStringLiteral("Click here to remove a directory from your list of Music Locations"));
+    Twips::place(removeButton, 6360, 705, 945, 315);
+
+    locationList = new QListWidget(this);
+    Twips::place(locationList, 1935, 1080, 5310, 1860);
+    // A plain white list, as list boxes are, so that the tick boxes show.
+    Colours::paint(locationList, Qt::black, Qt::white);
+
+    searchedFolder = new QLabel(this);
+    Twips::place(searchedFolder, 1965, 3510, 4035, 210);
+
+    printableListButton = new QPushButton(QStringLiteral("Make Printable Playlist"), this);
+    Twips::place(printableListButton, 4065, 3480, 1965, 315);
+    // The caption was made for a narrower system font.
+    QFont smaller = printableListButton->font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
+    printableListButton->setFont(smaller);
+}
+
+void MusicLocationsConsole::load()
+{
+    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Music Locations")); });
+    skipOnFailure([&] { fillLocations(); });
+    m_program.vars.FoldersEdited = true;
+}
+
+void MusicLocationsConsole::unload()
+{
+    // The list goes with the console: a later Done elsewhere must not commit
+    // from a list that no longer exists and so replace the chosen locations.
+    m_program.vars.FoldersEdited = false;
+}
+
+void MusicLocationsConsole::fillLocations()
+{
+    const MusicLocations::LocationList locations = MusicLocations::read(m_program.store());
+    if (!locations.anyAvailable)
+        frame.sectionList->setEnabled(false);
+    locationList->clear();
+    for (const MusicLocations::Entry& entry : locations.entries) {
+        auto* item = new QListWidgetItem(entry.path, locationList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(entry.ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QVector<MusicLocations::Entry> MusicLocationsConsole::locationEntries() const
+{
+    QVector<MusicLocations::Entry> entries;
+    for (int row = 0; row < locationList->count(); ++row) {
+        const QListWidgetItem* item = locationList->item(row);
+        entries.append({item->text(), item->checkState() == Qt::Checked});
+    }
+    return entries;
+}
+
+void MusicLocationsConsole::search(const QString& folder)
+{
+    FolderSearch search(m_program.store(), [this](const QString& subFolder) {
+        searchedFolder->setText(subFolder);
+        searchedFolder->repaint();
+    });
+    search.search(folder);
+}
+
+void MusicLocationsConsole::addLocation()
+{
+    const QString folder = Dialogs::chooseFolder(this, kBrowsePrompt);
+    if (folder.isEmpty())
+        return;
+    BusyPointer busy;
+    search(folder);
+    fillLocations();
+    searchedFolder->clear();
+}
+
+void MusicLocationsConsole::removeEntries()
+{
+    QListWidgetItem* current = locationList->currentItem();
+    if (!current)
+        return;
+    const MusicLocations::Entry entry{current->text(), current->checkState() == Qt::Checked};
+    if (failed([&] { MusicLocations::remove(m_program.store(), entry); }))
+        return;
+    delete current;
+}
+
+void MusicLocationsConsole::makePrintableList()
+{
+    try {
+        PrintablePlaylist::make(m_program.store().getAll(QStringLiteral("Folders")),
+                                m_program.appFolder());
+    } catch (const std::exception& failure) {
+        Dialogs::message(QStringLiteral("The printable playlist could not be written to ") +
+                             QString::fromStdString(failure.what()),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+    }
+}
+
+void MusicLocationsConsole::done()
+{
+    m_program.vars.ChooseAttempts = 0;
+    if (locationList->count() == 0) {
+        const Dialogs::Answer answer = Dialogs::message(
+            QStringLiteral("If you do not choose any music locations, DJ Zuzu will not be able to "
+                           "play any music.\n\nDo you wish to continue without choosing music "
+                           "locations?"),
+            QStringLiteral("No music locations chosen"), Dialogs::Icon::None,
+            Dialogs::Buttons::YesNo);
+        if (answer != Dialogs::Answer::Yes)
+            return;
+    }
+    Program& program = m_program;
+    program.window<ControllerWindow>().applyOutlineState();
+    program.window<CharacterConsole>().finishSettings();
+}
+
+void MusicLocationsConsole::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        frame.reselectOwnSection();
+}
+
+void MusicLocationsConsole::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Program& program = m_program;
+    program.unload<MusicLocationsConsole>();
+    ConsoleNavigation::closedByCloseBox(program);
 }

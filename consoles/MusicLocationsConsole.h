@@ -1,8 +1,53 @@
 #pragma once
 
-class Program;
+#include "consoles/ConsoleFrame.h"
+#include "library/MusicLocations.h"
 
-// Loads the music-locations console (frmConsole2), shows it in front and,
-// when asked, disables its section box so that the user deals with the music
-// locations first. Used when the music files cannot be found.
-void showMusicLocationsConsole(Program& program, bool disableSections);
+#include <QWidget>
+
+class Program;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The "Music Locations" section: every music folder found so far with a tick
+// box, ADD to search below a chosen folder, REMOVE to forget one, and the
+// printable track list. Other windows open it, with its Section list
+// disabled, when no music can be found.
+class MusicLocationsConsole : public QWidget {
+    Q_OBJECT
+public:
+    explicit MusicLocationsConsole(Program& program);
+
+    void load();
+    void unload();
+
+    ConsoleFrame frame;
+    QLabel* hint = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* removeButton = nullptr;
+    QListWidget* locationList = nullptr;
+    QLabel* searchedFolder = nullptr;
+    QPushButton* printableListButton = nullptr;
+
+    // Rebuilds the location list from the store; ticks made since the last
+    // commit are dropped.
+    void fillLocations();
+    // The list as the user left it, for the commit.
+    QVector<MusicLocations::Entry> locationEntries() const;
+
+    void addLocation();
+    void removeEntries();
+    void makePrintableList();
+    void done();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void search(const QString& folder);
+
+    Program& m_program;
+};

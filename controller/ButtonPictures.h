@@ -5,7 +5,7 @@
 #include <QString>
 
 // The pictures of the controller's image buttons. A picture named after its
-// image ("imgPlay2.png") in the graphics folder is used when there is one;
+// image ("playImageLit.png") in the graphics folder is used when there is one;
 // otherwise a round glowing button with the button's sign is drawn.
 namespace ButtonPictures {
 

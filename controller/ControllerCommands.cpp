@@ -1,8 +1,8 @@
 #include "controller/ControllerCommands.h"
 
 #include "controller/ControllerActions.h"
+#include "controller/ControllerWindow.h"
 #include "controller/OutlineStates.h"
-#include "controller/frmController.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Program.h"
@@ -11,7 +11,7 @@
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QListWidget>
 #include <cstdlib>
@@ -61,38 +61,38 @@ void selectEntry(QListWidget& list, const QString& text, int row)
 } // namespace
 
 const ControllerCommands::Command ControllerCommands::kCommands[] = {
-    {"MoveDown", &ControllerCommands::MoveDown},
-    {"MoveUp", &ControllerCommands::MoveUp},
-    {"SaveList", &ControllerCommands::SaveList},
-    {"RemoveItem", &ControllerCommands::RemoveItem},
-    {"defaults", &ControllerCommands::Defaults},
-    {"Lyrics", &ControllerCommands::Lyrics},
-    {"VolumeUp", &ControllerCommands::VolumeUp},
-    {"VolumeDown", &ControllerCommands::VolumeDown},
-    {"Zuzu", &ControllerCommands::Zuzu},
-    {"VolumeUp2", &ControllerCommands::VolumeUp2},
-    {"VolumeDown2", &ControllerCommands::VolumeDown2},
-    {"ShowConsole", &ControllerCommands::ShowConsole},
-    {"SettingsLeft", &ControllerCommands::SettingsLeft},
-    {"Begin", &ControllerCommands::Begin},
-    {"End", &ControllerCommands::End},
-    {"info", &ControllerCommands::Info},
-    {"RateUp", &ControllerCommands::RateUp},
-    {"RateDown", &ControllerCommands::RateDown},
-    {"PlaySong", &ControllerCommands::PlaySong},
-    {"StopSong", &ControllerCommands::StopSong},
-    {"Enlarge", &ControllerCommands::Enlarge},
-    {"Close", &ControllerCommands::Close},
-    {"Minimize", &ControllerCommands::Minimize},
-    {"Next", &ControllerCommands::Next},
-    {"Preferences", &ControllerCommands::Preferences},
-    {"Prev", &ControllerCommands::Prev},
-    {"SongList", &ControllerCommands::SongList},
-    {"SingleSong", &ControllerCommands::SingleSong},
-    {"Request", &ControllerCommands::Request},
+    {"MoveDown", &ControllerCommands::moveDown},
+    {"MoveUp", &ControllerCommands::moveUp},
+    {"SaveList", &ControllerCommands::saveList},
+    {"RemoveItem", &ControllerCommands::removeItem},
+    {"defaults", &ControllerCommands::clearSongSettings},
+    {"Lyrics", &ControllerCommands::toggleLyrics},
+    {"VolumeUp", &ControllerCommands::raiseSongVolume},
+    {"VolumeDown", &ControllerCommands::lowerSongVolume},
+    {"Zuzu", &ControllerCommands::shoutOut},
+    {"VolumeUp2", &ControllerCommands::raiseVolume},
+    {"VolumeDown2", &ControllerCommands::lowerVolume},
+    {"ShowConsole", &ControllerCommands::showConsole},
+    {"SettingsLeft", &ControllerCommands::settingsLeft},
+    {"Begin", &ControllerCommands::markSongStart},
+    {"End", &ControllerCommands::markSongEnd},
+    {"info", &ControllerCommands::requestFile},
+    {"RateUp", &ControllerCommands::speedUp},
+    {"RateDown", &ControllerCommands::slowDown},
+    {"PlaySong", &ControllerCommands::playSong},
+    {"StopSong", &ControllerCommands::stopSong},
+    {"Enlarge", &ControllerCommands::enlarge},
+    {"Close", &ControllerCommands::close},
+    {"Minimize", &ControllerCommands::minimise},
+    {"Next", &ControllerCommands::next},
+    {"Preferences", &ControllerCommands::showPreferences},
+    {"Prev", &ControllerCommands::rewind},
+    {"SongList", &ControllerCommands::showPlayList},
+    {"SingleSong", &ControllerCommands::showSongInfo},
+    {"Request", &ControllerCommands::requestPick},
 };
 
-ControllerCommands::ControllerCommands(Program& program, frmController& controller,
+ControllerCommands::ControllerCommands(Program& program, ControllerWindow& controller,
                                        ControllerActions& actions)
     : m_program(program), m_controller(controller), m_actions(actions)
 {
@@ -106,7 +106,7 @@ QStringList ControllerCommands::names()
     return all;
 }
 
-bool ControllerCommands::FSCommand(const QString& command, const QString&)
+bool ControllerCommands::dispatch(const QString& command)
 {
     for (const Command& entry : kCommands) {
         if (command != QLatin1String(entry.name))
@@ -124,12 +124,12 @@ void ControllerCommands::reportFailure()
     if (v.MusicFolderCount != 0 || v.QueueCount != 0)
         return;
     Dialogs::message(QStringLiteral("Please set you Preferred Music Folders"));
-    m_actions.ShowMusicLocations();
+    m_actions.showMusicLocations();
 }
 
-frmMainDJ& ControllerCommands::stage()
+StageWindow& ControllerCommands::stage()
 {
-    return m_program.window<frmMainDJ>();
+    return m_program.window<StageWindow>();
 }
 
 void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
@@ -140,69 +140,69 @@ void ControllerCommands::storeSongSetting(const QString& key, const QString& val
 
 void ControllerCommands::moveSelectedEntry(int step)
 {
-    QListWidget& list = *m_controller.lstPlayList;
+    QListWidget& list = *m_controller.playList;
     const int row = selectedRow(list);
     if (row < 0)
         return;
     const QString text = list.item(row)->text();
-    m_actions.SwitchSong(row, row + step);
+    m_actions.switchSong(row, row + step);
     selectEntry(list, text, row + step);
 }
 
-void ControllerCommands::MoveDown()
+void ControllerCommands::moveDown()
 {
     moveSelectedEntry(1);
 }
 
-void ControllerCommands::MoveUp()
+void ControllerCommands::moveUp()
 {
     moveSelectedEntry(-1);
 }
 
-void ControllerCommands::SaveList()
+void ControllerCommands::saveList()
 {
-    const QString saved = m_actions.SaveList();
+    const QString saved = m_actions.saveList();
     if (!saved.isEmpty())
         m_actions.confirmChange(QStringLiteral("Mix saved: ") + saved);
 }
 
-void ControllerCommands::RemoveItem()
+void ControllerCommands::removeItem()
 {
-    QListWidget& list = *m_controller.lstPlayList;
+    QListWidget& list = *m_controller.playList;
     const int row = selectedRow(list);
     if (row < 0)
         return;
-    m_actions.RemoveQueueRow(row);
+    m_actions.removeQueueRow(row);
     // The list would select the entry that moved up; a second "RemoveItem"
     // must not take that one too.
     list.setCurrentRow(-1);
     QString nextTrack = list.count() > 0 ? m_program.vars.PlayQueue.cell(0, 3) : QString();
-    stage().GetTrackInfo(nextTrack);
+    stage().prepareNextTrack(nextTrack);
 }
 
-void ControllerCommands::Defaults()
+void ControllerCommands::clearSongSettings()
 {
     for (const char* key : {"SongStart", "SongEnd", "RestartStart", "RestartEnd", "Volume"})
         storeSongSetting(QLatin1String(key), QString());
     storeSongSetting(QStringLiteral("Explicit"), QStringLiteral("No"));
     m_program.vars.CurrentExplicit = QStringLiteral("No");
     m_program.vars.CurrentSongStart.clear();
-    m_actions.ShowSongInfo();
+    m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Song settings cleared"));
 }
 
-void ControllerCommands::Lyrics()
+void ControllerCommands::toggleLyrics()
 {
     SharedVariables& v = m_program.vars;
     const QString explicitLyrics =
         v.CurrentExplicit != QLatin1String("Yes") ? QStringLiteral("Yes") : QStringLiteral("No");
     storeSongSetting(QStringLiteral("Explicit"), explicitLyrics);
     v.CurrentExplicit = explicitLyrics;
-    m_actions.ShowSongInfo();
+    m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Explicit lyrics: ") + explicitLyrics);
 }
 
-bool ControllerCommands::raiseVolume()
+bool ControllerCommands::stepVolumeUp()
 {
     if (m_program.vars.MasterVolume > kHighestVolumeToRaise)
         return false;
@@ -210,7 +210,7 @@ bool ControllerCommands::raiseVolume()
     return true;
 }
 
-bool ControllerCommands::lowerVolume()
+bool ControllerCommands::stepVolumeDown()
 {
     if (m_program.vars.MasterVolume < kLowestVolumeToLower)
         return false;
@@ -224,44 +224,44 @@ void ControllerCommands::storeVolume()
 }
 
 // At either end the note tells the volume that stays.
-void ControllerCommands::VolumeUp()
+void ControllerCommands::raiseSongVolume()
 {
-    if (raiseVolume())
+    if (stepVolumeUp())
         storeVolume();
     m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
 }
 
-void ControllerCommands::VolumeDown()
+void ControllerCommands::lowerSongVolume()
 {
-    if (lowerVolume())
+    if (stepVolumeDown())
         storeVolume();
     m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
 }
 
-void ControllerCommands::VolumeUp2()
+void ControllerCommands::raiseVolume()
 {
-    raiseVolume();
+    stepVolumeUp();
     m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
 }
 
-void ControllerCommands::VolumeDown2()
+void ControllerCommands::lowerVolume()
 {
-    lowerVolume();
+    stepVolumeDown();
     m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
 }
 
-void ControllerCommands::Zuzu()
+void ControllerCommands::shoutOut()
 {
     SharedVariables& v = m_program.vars;
     const int siren = v.WordClipCount + 1;
     const int clip = Random::wholeFromOneTo(siren);
     if (clip != siren) {
-        stage().SaySomething(QStringLiteral("Word%1.wav").arg(clip));
+        stage().say(QStringLiteral("Word%1.wav").arg(clip));
         return;
     }
     v.MoveStep = 0;
     v.CurrentMove = QStringLiteral("ZubScratchRight");
-    stage().ctlPlayer3().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
+    stage().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
 }
 
 void ControllerCommands::changeOutline(const QString& command)
@@ -271,7 +271,7 @@ void ControllerCommands::changeOutline(const QString& command)
     if (!change.changes)
         return;
     if (change.stage == OutlineChange::Stage::Shown) {
-        frmMainDJ& stageWindow = stage();
+        StageWindow& stageWindow = stage();
         stageWindow.show();
         stageWindow.move(Twips::toPixelsX(v.StageLeft - 125), Twips::toPixelsY(-300));
         m_controller.move(0, Twips::toPixelsY(4625));
@@ -279,25 +279,25 @@ void ControllerCommands::changeOutline(const QString& command)
         stage().hide();
     }
     v.ControllerState = change.state;
-    m_controller.ChangePlayerState();
+    m_controller.applyOutlineState();
 }
 
-void ControllerCommands::ShowConsole()
+void ControllerCommands::showConsole()
 {
     changeOutline(QStringLiteral("ShowConsole"));
 }
 
-void ControllerCommands::SettingsLeft()
+void ControllerCommands::settingsLeft()
 {
     changeOutline(QStringLiteral("SettingsLeft"));
 }
 
-void ControllerCommands::Enlarge()
+void ControllerCommands::enlarge()
 {
     changeOutline(QStringLiteral("Enlarge"));
 }
 
-void ControllerCommands::Begin()
+void ControllerCommands::markSongStart()
 {
     const double seconds = m_program.vars.currentPlayer().currentPosition();
     const QString position = Numbers::toText(seconds);
@@ -306,22 +306,22 @@ void ControllerCommands::Begin()
     m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
 }
 
-void ControllerCommands::End()
+void ControllerCommands::markSongEnd()
 {
     const double seconds = m_program.vars.currentPlayer().currentPosition();
     storeSongSetting(QStringLiteral("SongEnd"), Numbers::toText(seconds));
     m_actions.confirmChange(positionNote(QStringLiteral("End"), seconds));
 }
 
-void ControllerCommands::Info()
+void ControllerCommands::requestFile()
 {
     const QString fileName =
         Dialogs::openFile(&m_controller, QStringLiteral("MP3 or MPG (*.mp3 *.mpg *.MP3 *.MPG)"));
     if (fileName.isEmpty())
         return;
-    const QString trackName = m_actions.GetTrackName(fileName);
-    const QString genreName = m_actions.GetGenreName(fileName);
-    m_actions.AddRequest(trackName, genreName, fileName);
+    const QString trackName = m_actions.trackName(fileName);
+    const QString genreName = m_actions.genreName(fileName);
+    m_actions.addRequest(trackName, genreName, fileName);
 }
 
 void ControllerCommands::changeRate(double step, const QString& clip)
@@ -330,68 +330,68 @@ void ControllerCommands::changeRate(double step, const QString& clip)
     const double rate = Numbers::toNumber(v.PlaybackRate) + step;
     v.PlaybackRate = Numbers::toText(rate);
     m_actions.confirmChange(QStringLiteral("Tempo %1 %").arg(qRound(rate * 100)));
-    MediaDeck& voice = stage().ctlPlayer3();
+    MediaDeck& voice = stage().voiceDeck();
     voice.setVolume(0);
     voice.setFileName(v.WordsFolder + clip);
 }
 
-void ControllerCommands::RateUp()
+void ControllerCommands::speedUp()
 {
     changeRate(kRateStep, QStringLiteral("pickitup.mp3"));
 }
 
-void ControllerCommands::RateDown()
+void ControllerCommands::slowDown()
 {
     changeRate(-kRateStep, QStringLiteral("slowdown.mp3"));
 }
 
-void ControllerCommands::PlaySong()
+void ControllerCommands::playSong()
 {
-    stage().lblPlay_Click();
+    stage().playOrSkip();
 }
 
-void ControllerCommands::StopSong()
+void ControllerCommands::stopSong()
 {
-    stage().lblStop_Click();
+    stage().stopMusic();
 }
 
-void ControllerCommands::Close()
+void ControllerCommands::close()
 {
     m_program.vars.StopRequested = true;
 }
 
-void ControllerCommands::Minimize()
+void ControllerCommands::minimise()
 {
     m_controller.showMinimized();
 }
 
-void ControllerCommands::Next()
+void ControllerCommands::next()
 {
-    stage().lblPlay_Click();
+    stage().playOrSkip();
 }
 
-void ControllerCommands::Preferences()
+void ControllerCommands::showPreferences()
 {
-    m_actions.ShowPreferences();
+    m_actions.showPreferences();
 }
 
-void ControllerCommands::Prev()
+void ControllerCommands::rewind()
 {
-    stage().Rewind();
+    stage().rewind();
 }
 
-void ControllerCommands::SongList()
+void ControllerCommands::showPlayList()
 {
     m_controller.bringPlayListToFront();
 }
 
-void ControllerCommands::SingleSong()
+void ControllerCommands::showSongInfo()
 {
     m_controller.bringSongInfoToFront();
 }
 
-void ControllerCommands::Request()
+void ControllerCommands::requestPick()
 {
-    if (selectedRow(*m_controller.lstPickList) >= 0)
-        m_actions.lstPickList_DblClick();
+    if (selectedRow(*m_controller.pickList) >= 0)
+        m_actions.requestPickedEntry();
 }

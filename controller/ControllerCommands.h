@@ -5,8 +5,8 @@
 
 class ControllerActions;
 class Program;
-class frmController;
-class frmMainDJ;
+class ControllerWindow;
+class StageWindow;
 
 // The commands the controller's movie sends. Names compare exactly, in the
 // order of the table; the first equal name runs and a name that is not in the
@@ -15,11 +15,10 @@ class frmMainDJ;
 // folders.
 class ControllerCommands {
 public:
-    ControllerCommands(Program& program, frmController& controller, ControllerActions& actions);
+    ControllerCommands(Program& program, ControllerWindow& controller, ControllerActions& actions);
 
-    // The movie's FSCommand event; args is never used. False when no command
-    // has that name.
-    bool FSCommand(const QString& command, const QString& args);
+    // Runs the command the face sent. False when no command has that name.
+    bool dispatch(const QString& command);
 
     // All command names in the order they are tested.
     static QStringList names();
@@ -32,47 +31,47 @@ private:
     };
     static const Command kCommands[];
 
-    void MoveDown();
-    void MoveUp();
-    void SaveList();
-    void RemoveItem();
-    void Defaults();
-    void Lyrics();
-    void VolumeUp();
-    void VolumeDown();
-    void Zuzu();
-    void VolumeUp2();
-    void VolumeDown2();
-    void ShowConsole();
-    void SettingsLeft();
-    void Begin();
-    void End();
-    void Info();
-    void RateUp();
-    void RateDown();
-    void PlaySong();
-    void StopSong();
-    void Enlarge();
-    void Close();
-    void Minimize();
-    void Next();
-    void Preferences();
-    void Prev();
-    void SongList();
-    void SingleSong();
-    void Request();
+    void moveDown();
+    void moveUp();
+    void saveList();
+    void removeItem();
+    void clearSongSettings();
+    void toggleLyrics();
+    void raiseSongVolume();
+    void lowerSongVolume();
+    void shoutOut();
+    void raiseVolume();
+    void lowerVolume();
+    void showConsole();
+    void settingsLeft();
+    void markSongStart();
+    void markSongEnd();
+    void requestFile();
+    void speedUp();
+    void slowDown();
+    void playSong();
+    void stopSong();
+    void enlarge();
+    void close();
+    void minimise();
+    void next();
+    void showPreferences();
+    void rewind();
+    void showPlayList();
+    void showSongInfo();
+    void requestPick();
 
     void moveSelectedEntry(int step);
-    bool raiseVolume();
-    bool lowerVolume();
+    bool stepVolumeUp();
+    bool stepVolumeDown();
     void storeVolume();
     void changeRate(double step, const QString& clip);
     void changeOutline(const QString& command);
     void storeSongSetting(const QString& key, const QString& value);
     void reportFailure();
-    frmMainDJ& stage();
+    StageWindow& stage();
 
     Program& m_program;
-    frmController& m_controller;
+    ControllerWindow& m_controller;
     ControllerActions& m_actions;
 };

@@ -6,8 +6,8 @@
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-#include "stage/frmMainDJ.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -25,16 +25,16 @@ constexpr double kVideoSwitchWindow = 2.0;
 
 } // namespace
 
-MainTick::MainTick(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+MainTick::MainTick(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
 
 // Every statement runs under the tick's rule: a failing call is skipped and a
 // test that cannot be evaluated counts as passed.
-void MainTick::Timer1_Timer()
+void MainTick::onPartyTick()
 {
     SharedVariables& v = m_program.vars;
     applyVolumes();
     if (v.StopRequested) {
-        m_stage.UnloadAll();
+        m_stage.unloadAll();
         return;
     }
     spontaneousTalk();
@@ -46,10 +46,10 @@ void MainTick::Timer1_Timer()
     skipOnFailure([&] { m_stage.moves().step(); });
     if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
                               v.TransitionMode == QLatin1String("Scratch")))
-        skipOnFailure([&] { m_stage.CrossFade(); });
+        skipOnFailure([&] { m_stage.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.
-    skipOnFailure([&] { StageParts::showWhetherMusicPlays(v, *m_stage.ShockwaveFlash3); });
+    skipOnFailure([&] { StageParts::showWhetherMusicPlays(v, *m_stage.characterSurface); });
 }
 
 void MainTick::applyVolumes()
@@ -62,20 +62,20 @@ void MainTick::applyVolumes()
 void MainTick::spontaneousTalk()
 {
     SharedVariables& v = m_program.vars;
-    ++m_TalkTicks;
-    if (m_TalkTicks > v.TalkInterval) {
+    ++m_talkTicks;
+    if (m_talkTicks > v.TalkInterval) {
         if (v.CurrentMove == QLatin1String("ZubRight")) {
             v.MoveStep = 0;
             v.CurrentMove = QStringLiteral("SaySomething");
         }
-        m_TalkTicks = 0;
+        m_talkTicks = 0;
     }
 }
 
 void MainTick::finishRewind()
 {
     SharedVariables& v = m_program.vars;
-    MediaDeck& voice = m_stage.ctlPlayer3();
+    MediaDeck& voice = m_stage.voiceDeck();
     if (!passesOnFailure(
             [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
         return;
@@ -89,12 +89,12 @@ void MainTick::swapScreen()
 {
     SharedVariables& v = m_program.vars;
     if (!passesOnFailure(
-            [&] { return v.ScreenChangePending && m_stage.ShockwaveFlash1->frameNum() > 18; }))
+            [&] { return v.ScreenChangePending && m_stage.screenSurface->frameNum() > 18; }))
         return;
-    skipOnFailure([&] { m_stage.ShockwaveFlash1->setFrameNum(21); });
+    skipOnFailure([&] { m_stage.screenSurface->setFrameNum(21); });
     v.ScreenChangePending = false;
-    MediaDeck& current = v.CurrentDeck == 1 ? m_stage.ctlPlayer() : m_stage.ctlPlayer2();
-    MediaDeck& other = v.CurrentDeck == 1 ? m_stage.ctlPlayer2() : m_stage.ctlPlayer();
+    MediaDeck& current = v.CurrentDeck == 1 ? m_stage.firstDeck() : m_stage.secondDeck();
+    MediaDeck& other = v.CurrentDeck == 1 ? m_stage.secondDeck() : m_stage.firstDeck();
     VideoPlacement::toVideoWindow(current);
     VideoPlacement::park(other);
     if (v.IncomingIsVideo)
@@ -104,14 +104,14 @@ void MainTick::swapScreen()
 
 // No failure rule of its own: a failing statement leaves the check, and the
 // transition step that called it, for this tick.
-void MainTick::TalkCheck(MediaDeck& player)
+void MainTick::checkCues(MediaDeck& player)
 {
     SharedVariables& v = m_program.vars;
     if (!v.CurrentRestartStart.isEmpty() && v.CurrentRestartStart != QLatin1String("0")) {
         const double restartStart = Numbers::toNumber(v.CurrentRestartStart);
         if (player.currentPosition() > restartStart && v.RestartArmed) {
             v.RestartArmed = false;
-            MediaDeck& voice = m_stage.ctlPlayer3();
+            MediaDeck& voice = m_stage.voiceDeck();
             voice.setFileName(QString());
             voice.setCurrentPosition(0);
             voice.play();
@@ -140,7 +140,7 @@ void MainTick::TalkCheck(MediaDeck& player)
     const double position = player.currentPosition();
     if (!v.VideoSwitched && !screenOpening && isVideoPath(v.currentPlayer().fileName()) &&
         position > videoSwitchAt && position < videoSwitchAt + kVideoSwitchWindow)
-        m_stage.VideoSwitch();
+        m_stage.enlargeVideo();
 
     const double talkAt = v.FadePoint / 1.8;
     if (position > talkAt && position < talkAt + 1) {

@@ -1,10 +1,10 @@
 #pragma once
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 class MediaDeck;
 
-// The stage's Timer1: asked for every 5 ms, really delivered every 15.625 ms
+// The stage's partyTimer: asked for every 5 ms, really delivered every 15.625 ms
 // (64 ticks a second), the pace the character and the fade-out were made for.
 // Each tick applies the deck volumes and the rate, ends the program when asked
 // to, lets an idle character talk, finishes a rewind, swaps the video windows
@@ -16,13 +16,13 @@ public:
     static constexpr int kRequestedIntervalMs = 5;
     static constexpr double kRealPeriodMs = 15.625;
 
-    MainTick(Program& program, frmMainDJ& stage);
+    MainTick(Program& program, StageWindow& stage);
 
-    void Timer1_Timer();
+    void onPartyTick();
     // The in-track cue check: restart section, video switch, talk cue.
-    void TalkCheck(MediaDeck& player);
+    void checkCues(MediaDeck& player);
 
-    int talkTicks() const { return m_TalkTicks; }
+    int talkTicks() const { return m_talkTicks; }
 
 private:
     void applyVolumes();
@@ -31,6 +31,6 @@ private:
     void swapScreen();
 
     Program& m_program;
-    frmMainDJ& m_stage;
-    int m_TalkTicks = 0;
+    StageWindow& m_stage;
+    int m_talkTicks = 0;
 };

@@ -1,7 +1,7 @@
 #include "core/Program.h"
 
 #include "core/SettingsStore.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ Program::~Program()
 void Program::start()
 {
     m_started = true;
-    window<frmMainDJ>();
+    window<StageWindow>();
 }
 
 void Program::unload(std::type_index type)

@@ -16,8 +16,8 @@ class SettingsStore;
 
 // One run of the program: its shared state, its settings store, the platform
 // that makes decks and movie surfaces, and its windows. A window is loaded the
-// first time it is asked for (its Form_Load runs then) and stays loaded until
-// it is unloaded (its Form_Unload runs, then it goes). The program has ended
+// first time it is asked for (its load runs then) and stays loaded until
+// it is unloaded (its unload runs, then it goes). The program has ended
 // when its last window is gone.
 class Program : public QObject {
     Q_OBJECT
@@ -39,8 +39,8 @@ public:
             return *loaded;
         auto created = std::make_unique<W>(*this);
         W& ref = *created;
-        m_windows[typeid(W)] = Loaded{std::move(created), [&ref] { ref.Form_Unload(); }};
-        ref.Form_Load();
+        m_windows[typeid(W)] = Loaded{std::move(created), [&ref] { ref.unload(); }};
+        ref.load();
         return ref;
     }
 

@@ -1,7 +1,7 @@
 #include "core/StartUp.h"
 
-#include "consoles/frmConsole4.h"
-#include "controller/frmController.h"
+#include "consoles/WelcomeConsole.h"
+#include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "core/Program.h"
 #include "core/Random.h"
@@ -10,8 +10,8 @@
 #include "library/Genres.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
-#include "stage/frmMainDJ.h"
-#include "stage/frmSplash.h"
+#include "stage/SplashWindow.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -47,10 +47,10 @@ void giveFirstValues(SharedVariables& v)
     v.MusicFolderCount = 0;
 }
 
-void parkVideoWindows(frmMainDJ& stage)
+void parkVideoWindows(StageWindow& stage)
 {
-    stage.ctlPlayer().setLeft(13000);
-    stage.ctlPlayer2().setLeft(13000);
+    stage.firstDeck().setLeft(13000);
+    stage.secondDeck().setLeft(13000);
 }
 
 // Type mismatches are expected (an empty section has no size); any other
@@ -71,7 +71,7 @@ void runSteps(const std::vector<std::function<void()>>& steps)
 
 } // namespace
 
-void run(Program& program, frmMainDJ& stage)
+void run(Program& program, StageWindow& stage)
 {
     SharedVariables& v = program.vars;
     SettingsStore& store = program.store();
@@ -89,7 +89,7 @@ void run(Program& program, frmMainDJ& stage)
             stage.move(Twips::toPixelsX(v.StageLeft - 2000), Twips::toPixelsY(-1000));
         },
         [&] {
-            frmSplash& splash = program.window<frmSplash>();
+            SplashWindow& splash = program.window<SplashWindow>();
             splash.show();
             splash.repaint();
             splash.hide();
@@ -101,62 +101,62 @@ void run(Program& program, frmMainDJ& stage)
             v.WordsFolder = v.AppFolder + QStringLiteral("/DJWords/");
         },
         [&] {
-            stage.ShockwaveFlash1->setMovie(v.GraphicsFolder + QStringLiteral("screenopen.swf"));
-            stage.ShockwaveFlash3->setMovie(v.GraphicsFolder + QStringLiteral("headbob7.swf"));
-            stage.swfPulse->setMovie(v.GraphicsFolder + QStringLiteral("pulse.swf"));
-            stage.swfBottom->setMovie(v.GraphicsFolder + QStringLiteral("SongTitle.swf"));
+            stage.screenSurface->setMovie(v.GraphicsFolder + QStringLiteral("screenopen.swf"));
+            stage.characterSurface->setMovie(v.GraphicsFolder + QStringLiteral("headbob7.swf"));
+            stage.pulseStrip->setMovie(v.GraphicsFolder + QStringLiteral("pulse.swf"));
+            stage.titleStrip->setMovie(v.GraphicsFolder + QStringLiteral("SongTitle.swf"));
         },
         [&] {
-            stage.ShockwaveFlash1->setPlaying(false);
-            stage.swfBottom->setPlaying(false);
+            stage.screenSurface->setPlaying(false);
+            stage.titleStrip->setPlaying(false);
         },
-        [&] { stage.CreatePolygon(stage); },
+        [&] { stage.applyOutline(stage); },
         [&] { stage.hide(); },
-        [&] { program.window<frmController>(); },
+        [&] { program.window<ControllerWindow>(); },
         [&] {
-            program.window<frmController>().swfController->setMovie(
+            program.window<ControllerWindow>().faceSurface->setMovie(
                 v.GraphicsFolder + QStringLiteral("controller.swf"));
         },
         [&] {
-            frmController& controller = program.window<frmController>();
+            ControllerWindow& controller = program.window<ControllerWindow>();
             controller.show();
             controller.repaint();
         },
-        [&] { stage.ctlPlayer3().setVolume(v.BaseVolume - 1500); },
+        [&] { stage.voiceDeck().setVolume(v.BaseVolume - 1500); },
         [&] { parkVideoWindows(stage); },
         [&] {
-            v.objCurrentPlayer = &stage.ctlPlayer();
-            v.objOtherPlayer = &stage.ctlPlayer2();
+            v.objCurrentPlayer = &stage.firstDeck();
+            v.objOtherPlayer = &stage.secondDeck();
         },
         [&] {
-            stage.ctlPlayer().setVolume(v.BaseVolume);
-            stage.ctlPlayer2().setVolume(v.BaseVolume);
+            stage.firstDeck().setVolume(v.BaseVolume);
+            stage.secondDeck().setVolume(v.BaseVolume);
         },
         [&] { parkVideoWindows(stage); },
-        [&] { stage.EraseAll(); },
-        [&] { stage.txtVoicePath_LostFocus(); },
+        [&] { stage.hideHiddenPanels(); },
+        [&] { stage.countWordClips(); },
         [&] { v.MusicFolders = store.getAll(QStringLiteral("Folders")); },
-        [&] { Genres::PopulateGenres(program); },
-        [&] { program.window<frmController>().cboGenres_Click(); },
+        [&] { Genres::populate(program); },
+        [&] { program.window<ControllerWindow>().listGenre(); },
         [&] { v.MusicFolderCount = v.MusicFolders.rowCount(); },
-        [&] { v.NextTrackPath = stage.ChooseSong(); },
-        [&] { stage.GetTrackInfo(v.NextTrackPath); },
-        [&] { stage.GetNextTrackInfo(QString()); },
+        [&] { v.NextTrackPath = stage.chooseSong(); },
+        [&] { stage.prepareNextTrack(v.NextTrackPath); },
+        [&] { stage.advanceTracks(QString()); },
         [&] { stage.cboModes->setEditText(QStringLiteral("Party FX")); },
         [&] { stage.moves().buildMoveLengthLists(); },
         [&] {
             if (v.MusicFolderCount != 0)
                 return;
-            program.window<frmController>().hide();
+            program.window<ControllerWindow>().hide();
             stage.hide();
-            program.window<frmConsole4>().show();
+            program.window<WelcomeConsole>().show();
         },
     };
     runSteps(steps);
     // The tick runs however the sequence ended, but only once it has ended:
     // showing the splash and the controller lets queued events through, and a
     // tick then would find the decks and the move lists not yet set up.
-    stage.Timer1->start();
+    stage.partyTimer->start();
 }
 
 } // namespace StartUp

@@ -65,7 +65,7 @@ bool FolderSearch::isMusicFolder(const QStringList& fileNames) const
     return false;
 }
 
-void FolderSearch::Search(const QString& folderPath)
+void FolderSearch::search(const QString& folderPath)
 {
     const QString path = QDir::cleanPath(folderPath);
     m_found.clear();

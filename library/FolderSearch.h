@@ -29,7 +29,7 @@ public:
 
     FolderSearch(SettingsStore& store, Progress progress, Lister lister = listFolder);
 
-    void Search(const QString& folderPath);
+    void search(const QString& folderPath);
 
     // The file system's own listing: plain files and sub-folders sorted by
     // name, hidden ones included; nothing for a folder that is gone or that

@@ -7,7 +7,7 @@
 
 namespace GenreListing {
 
-QString FolderOfGenre(const SettingsTable& folderSettings, const QString& genre)
+QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)
 {
     const int count = folderSettings.rowCount();
     for (int row = 0; row < count; ++row) {
@@ -17,7 +17,7 @@ QString FolderOfGenre(const SettingsTable& folderSettings, const QString& genre)
     return QString();
 }
 
-QString EntryText(const QString& fileName)
+QString entryText(const QString& fileName)
 {
     // The dot belongs to the extension: the request rebuilds name & ".mp3",
     // so a file merely ending in "mp3" could never be played from the list.
@@ -32,7 +32,7 @@ QString EntryText(const QString& fileName)
     return QString();
 }
 
-QStringList ListFolder(const QString& folder)
+QStringList listFolder(const QString& folder)
 {
     QStringList entries;
     // An empty path would list the working directory, which is no genre.
@@ -42,7 +42,7 @@ QStringList ListFolder(const QString& folder)
     for (const QString& file : files) {
         if (entries.size() == kMaxEntries)
             break;
-        const QString entry = EntryText(file);
+        const QString entry = entryText(file);
         if (!entry.isEmpty())
             entries << entry;
     }

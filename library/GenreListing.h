@@ -16,14 +16,14 @@ constexpr int kMaxEntries = 2000;
 // The folder (ending with "/") of the first folder entry whose name is genre,
 // exactly; "" when no entry has that name. Throws a type mismatch when the
 // folder entries were read from an empty section.
-QString FolderOfGenre(const SettingsTable& folderSettings, const QString& genre);
+QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre);
 
 // The pick-list text of a file: its name less the extension, tagged by kind
 // (the extension compares without regard to case); "" for a file that is not
 // a track, a video or a mix.
-QString EntryText(const QString& fileName);
+QString entryText(const QString& fileName);
 
 // The sorted entries of a folder's plain files; an empty path lists nothing.
-QStringList ListFolder(const QString& folder);
+QStringList listFolder(const QString& folder);
 
 } // namespace GenreListing

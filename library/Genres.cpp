@@ -1,10 +1,10 @@
 #include "library/Genres.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/Program.h"
 #include "core/SettingsStore.h"
 #include "library/ListingSort.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 
@@ -15,18 +15,18 @@ const QString kMixAllGenres = QStringLiteral("Mix All Genres");
 
 } // namespace
 
-void ClearAllGenres(Program& program)
+void clear(Program& program)
 {
-    frmMainDJ& stage = program.window<frmMainDJ>();
-    stage.cboGenres->clear();
-    stage.cboGenres->setEditText(QString());
-    stage.cboGenres2->clear();
-    stage.cboGenres2->setEditText(QString());
-    program.window<frmController>().cboGenres->clear();
+    StageWindow& stage = program.window<StageWindow>();
+    stage.genreBox->clear();
+    stage.genreBox->setEditText(QString());
+    stage.genreBox2->clear();
+    stage.genreBox2->setEditText(QString());
+    program.window<ControllerWindow>().genreBox->clear();
     program.vars.GenreNames.fill(QString());
 }
 
-void SortGenres(Program& program)
+void sort(Program& program)
 {
     SharedVariables& v = program.vars;
     v.MusicFolders = program.store().getAll(QStringLiteral("folders"));
@@ -38,27 +38,27 @@ void SortGenres(Program& program)
         v.GenreNames[row] = v.MusicFolders.value(row);
     ListingSort::sortListing(v.GenreNames.begin(), v.GenreNames.begin() + count);
 
-    frmMainDJ& stage = program.window<frmMainDJ>();
-    QComboBox* controllerGenres = program.window<frmController>().cboGenres;
+    StageWindow& stage = program.window<StageWindow>();
+    QComboBox* controllerGenres = program.window<ControllerWindow>().genreBox;
     for (int row = 0; row < count; ++row) {
-        stage.cboGenres->addItem(v.GenreNames[row]);
-        stage.cboGenres2->addItem(v.GenreNames[row]);
+        stage.genreBox->addItem(v.GenreNames[row]);
+        stage.genreBox2->addItem(v.GenreNames[row]);
         controllerGenres->addItem(v.GenreNames[row]);
     }
 }
 
-void PopulateGenres(Program& program)
+void populate(Program& program)
 {
-    ClearAllGenres(program);
-    SortGenres(program);
+    clear(program);
+    sort(program);
 
-    QComboBox* stageGenres = program.window<frmMainDJ>().cboGenres;
+    QComboBox* stageGenres = program.window<StageWindow>().genreBox;
     stageGenres->addItem(kMixAllGenres);
     stageGenres->setCurrentIndex(stageGenres->count() - 1);
 
     // The first location as stored, not the first in sorted order.
     const QString first = program.vars.MusicFolders.value(0);
-    QComboBox* controllerGenres = program.window<frmController>().cboGenres;
+    QComboBox* controllerGenres = program.window<ControllerWindow>().genreBox;
     const int index = controllerGenres->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         controllerGenres->setCurrentIndex(index);

@@ -9,10 +9,10 @@ namespace Genres {
 // Rebuilds the three genre boxes from the "Folders" section and leaves
 // MusicFolders holding what it read. With no chosen locations the boxes stay
 // empty and a type mismatch goes to the caller.
-void PopulateGenres(Program& program);
+void populate(Program& program);
 // Empties the three boxes and the sort area.
-void ClearAllGenres(Program& program);
+void clear(Program& program);
 // Reads the genre names, sorts them and appends them to the three boxes.
-void SortGenres(Program& program);
+void sort(Program& program);
 
 } // namespace Genres

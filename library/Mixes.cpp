@@ -53,7 +53,7 @@ void tellNotSaved(const QString& path, const QString& reason)
 
 } // namespace
 
-QString SaveMix(const SharedVariables& v)
+QString save(const SharedVariables& v)
 {
     const QString name = Dialogs::input(QStringLiteral("Type in the name of the Playlist"),
                                         QStringLiteral("Playlist"));
@@ -81,11 +81,11 @@ QString SaveMix(const SharedVariables& v)
     return name;
 }
 
-void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName)
+void load(SharedVariables& v, PlayListView& playList, const QString& fileName)
 {
-    QFile file(strFileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Dialogs::message(QStringLiteral("The mix \"%1\" could not be opened.").arg(strFileName),
+        Dialogs::message(QStringLiteral("The mix \"%1\" could not be opened.").arg(fileName),
                          Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
         return;
     }

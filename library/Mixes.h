@@ -17,11 +17,11 @@ constexpr int kMaxLines = 100;
 // reach outside the "Mixes" folder is refused. When the file cannot be
 // written the user is told where and why. The name the mix was saved under,
 // or "" when nothing was saved.
-QString SaveMix(const SharedVariables& v);
+QString save(const SharedVariables& v);
 
 // Appends the first lines of the mix file to the queue, and each line's track
 // name to the play list. A mix that cannot be opened loads nothing; when the
 // queue fills up, what fits is loaded and the user is told.
-void LoadMix(SharedVariables& v, PlayListView& playList, const QString& strFileName);
+void load(SharedVariables& v, PlayListView& playList, const QString& fileName);
 
 } // namespace Mixes

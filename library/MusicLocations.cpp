@@ -12,7 +12,7 @@ const QString kFolders = QStringLiteral("Folders");
 
 } // namespace
 
-LocationList ReadLocations(const SettingsStore& store)
+LocationList read(const SettingsStore& store)
 {
     const SettingsTable available = store.getAll(kAvailableFolders);
     const SettingsTable chosen = store.getAll(kFolders);
@@ -31,24 +31,24 @@ LocationList ReadLocations(const SettingsStore& store)
     return list;
 }
 
-void RemoveLocation(SettingsStore& store, const Entry& entry)
+void remove(SettingsStore& store, const Entry& entry)
 {
     if (entry.ticked)
         skipOnFailure([&] { store.deleteKey(kFolders, entry.path); });
     store.deleteKey(kAvailableFolders, entry.path);
 }
 
-void CommitLocations(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder)
+void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder)
 {
     skipOnFailure([&] { store.deleteSection(kFolders); });
     for (const Entry& entry : entries) {
         if (entry.ticked)
-            store.save(kFolders, entry.path, NameOf(entry.path));
+            store.save(kFolders, entry.path, nameOf(entry.path));
     }
     store.save(kFolders, ProgramFolders::mixesFolder(appFolder), QStringLiteral("Mixes"));
 }
 
-QString NameOf(const QString& path)
+QString nameOf(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }

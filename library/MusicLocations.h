@@ -25,18 +25,18 @@ struct LocationList {
 
 // The available locations in store order, ticked where a chosen location has
 // exactly the same path.
-LocationList ReadLocations(const SettingsStore& store);
+LocationList read(const SettingsStore& store);
 
 // Forgets one location. A ticked entry is also taken out of the chosen set;
 // one ticked since the last commit is not there yet, which is no reason to
 // stop. Throws when the entry is no longer available in the store.
-void RemoveLocation(SettingsStore& store, const Entry& entry);
+void remove(SettingsStore& store, const Entry& entry);
 
 // Replaces the chosen set by the ticked entries, in list order, followed by
 // the "Mixes" folder (ProgramFolders::mixesFolder).
-void CommitLocations(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder);
+void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder);
 
 // The genre name of a location: the text after its last separator.
-QString NameOf(const QString& path);
+QString nameOf(const QString& path);
 
 } // namespace MusicLocations

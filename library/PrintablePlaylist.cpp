@@ -51,7 +51,7 @@ QStringList folderEntries(const QString& folder)
 
 } // namespace
 
-QString ListText(const SettingsTable& folders)
+QString listText(const SettingsTable& folders)
 {
     QString text;
     for (const SettingsTable::Row& row : folders.rows()) {
@@ -66,18 +66,18 @@ QString ListText(const SettingsTable& folders)
     return text;
 }
 
-QByteArray Encode(const QString& text)
+QByteArray encode(const QString& text)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     return encoder.encode(text);
 }
 
-void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolder)
+void make(const SettingsTable& folders, const QString& appFolder)
 {
     const QString filePath =
         ProgramFolders::writableFolder(appFolder) + QStringLiteral("/TempFile.txt");
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Encode(ListText(folders))) < 0 ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(encode(listText(folders))) < 0 ||
         !file.commit())
         throw Failure(FailureKind::Other,
                       QStringLiteral("\"%1\": %2")

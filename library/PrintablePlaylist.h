@@ -15,16 +15,16 @@ constexpr int kMaxEntries = 2000;
 // The list's text, lines ended by CR LF: per location its path, 48 hyphens,
 // its sorted entries and an empty line. A location that no longer exists is
 // left out.
-QString ListText(const SettingsTable& folders);
+QString listText(const SettingsTable& folders);
 
 // The file's bytes: UTF-16 little-endian with a byte-order mark.
-QByteArray Encode(const QString& text);
+QByteArray encode(const QString& text);
 
 // Writes the list of the chosen locations to "TempFile.txt" in the program's
 // folder (the user's own for an installed copy, ProgramFolders::writableFolder),
 // replacing the previous one, and opens it in the desktop's editor (or says
 // where it is when the desktop has none). Throws when the file cannot be
 // written.
-void MakePrintablePlaylist(const SettingsTable& folders, const QString& appFolder);
+void make(const SettingsTable& folders, const QString& appFolder);
 
 } // namespace PrintablePlaylist

@@ -3,9 +3,10 @@
 #include "core/Program.h"
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
-PlayControls::PlayControls(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage)
+PlayControls::PlayControls(Program& program, StageWindow& stage)
+    : m_program(program), m_stage(stage)
 {
 }
 
@@ -13,7 +14,7 @@ PlayControls::PlayControls(Program& program, frmMainDJ& stage) : m_program(progr
 // the party is left running: the main tick's fade-point check then tries the
 // tracks after them, as it does for a track that fails during the party,
 // instead of the music stopping for good after the track now playing.
-void PlayControls::lblPlay_Click()
+void PlayControls::playOrSkip()
 {
     try {
         startOrSkip();
@@ -31,9 +32,9 @@ void PlayControls::lblPlay_Click()
 void PlayControls::startOrSkip()
 {
     SharedVariables& v = m_program.vars;
-    m_stage.EraseAll();
+    m_stage.hideHiddenPanels();
     if (v.FirstPlay) {
-        m_stage.FadeTheTracks();
+        m_stage.fadeTheTracks();
         v.FirstPlay = false;
     }
     v.MoveStep = 0;
@@ -43,7 +44,7 @@ void PlayControls::startOrSkip()
         current.play();
         return;
     }
-    m_stage.FadeTheTracks();
+    m_stage.fadeTheTracks();
     if (!v.DeckTrackPath.isEmpty())
         v.PlaybackRunning = true;
 }
@@ -51,7 +52,7 @@ void PlayControls::startOrSkip()
 // Stopping puts the picture away as for a track that has none, so the stage
 // shows the DJ again instead of a frozen frame. A screen change still under
 // way is called off: its swap would start the stopped deck again.
-void PlayControls::lblStop_Click()
+void PlayControls::stopMusic()
 {
     SharedVariables& v = m_program.vars;
     v.currentPlayer().stop();
@@ -61,7 +62,7 @@ void PlayControls::lblStop_Click()
     VideoPlacement::park(v.otherPlayer());
 }
 
-void PlayControls::lblMute_Click()
+void PlayControls::togglePause()
 {
     MediaDeck& current = m_program.vars.currentPlayer();
     if (current.playState() == MediaDeck::Paused)
@@ -72,9 +73,9 @@ void PlayControls::lblMute_Click()
 
 // The scratch clip plays at once; the main tick sends the track back to its
 // start when the clip has played out.
-void PlayControls::Rewind()
+void PlayControls::rewind()
 {
     SharedVariables& v = m_program.vars;
-    m_stage.ctlPlayer3().setFileName(v.WordsFolder + QStringLiteral("Scratch2.wav"));
+    m_stage.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("Scratch2.wav"));
     v.RewindPending = true;
 }

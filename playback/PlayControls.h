@@ -1,22 +1,22 @@
 #pragma once
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 
 // The transport: play (also the skip to the next track), stop, pause and the
 // scratch rewind.
 class PlayControls {
 public:
-    PlayControls(Program& program, frmMainDJ& stage);
+    PlayControls(Program& program, StageWindow& stage);
 
-    void lblPlay_Click();
-    void lblStop_Click();
-    void lblMute_Click();
-    void Rewind();
+    void playOrSkip();
+    void stopMusic();
+    void togglePause();
+    void rewind();
 
 private:
     void startOrSkip();
 
     Program& m_program;
-    frmMainDJ& m_stage;
+    StageWindow& m_stage;
 };

@@ -1,13 +1,13 @@
 #include "playback/Transitions.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/Numbers.h"
 #include "core/Program.h"
 #include "core/Random.h"
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 namespace {
 
@@ -18,11 +18,13 @@ bool isVideoPath(const QString& path)
 
 } // namespace
 
-Transitions::Transitions(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+Transitions::Transitions(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
+{
+}
 
 // A failure from the fade floor on is retried once with the recent tracks
 // forgotten; a second failure goes to the caller.
-void Transitions::FadeTheTracks()
+void Transitions::fadeTheTracks()
 {
     SharedVariables& v = m_program.vars;
     v.MoveStep = 0;
@@ -41,12 +43,12 @@ void Transitions::FadeTheTracks()
 void Transitions::startNextTrack()
 {
     SharedVariables& v = m_program.vars;
-    v.DeckTrackPath = m_stage.GetTrack();
+    v.DeckTrackPath = m_stage.takeNextTrack();
     if (v.DeckTrackPath.isEmpty()) {
         v.PlaybackRunning = false;
         return;
     }
-    m_program.window<frmController>().ShowSongInfo();
+    m_program.window<ControllerWindow>().showSongInfo();
     MediaDeck& incoming = v.otherPlayer();
     incoming.setFileName(v.DeckTrackPath);
 
@@ -67,7 +69,7 @@ void Transitions::startNextTrack()
     v.FadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
 
     swapDecks();
-    m_stage.ShowTitle();
+    m_stage.showTitle();
     changeScreen();
     v.currentPlayer().play();
 }
@@ -76,15 +78,15 @@ void Transitions::swapDecks()
 {
     SharedVariables& v = m_program.vars;
     if (v.CurrentDeck == 2) {
-        v.objCurrentPlayer = &m_stage.ctlPlayer();
-        v.objOtherPlayer = &m_stage.ctlPlayer2();
+        v.objCurrentPlayer = &m_stage.firstDeck();
+        v.objOtherPlayer = &m_stage.secondDeck();
         v.CurrentDeck = 1;
     } else {
-        v.objCurrentPlayer = &m_stage.ctlPlayer2();
-        v.objOtherPlayer = &m_stage.ctlPlayer();
+        v.objCurrentPlayer = &m_stage.secondDeck();
+        v.objOtherPlayer = &m_stage.firstDeck();
         v.CurrentDeck = 2;
     }
-    m_stage.ctlPlayer3().setFileName(QString());
+    m_stage.voiceDeck().setFileName(QString());
     v.RestartArmed = true;
     v.RestartLimit = Random::index(2);
     v.RestartCount = 0;
@@ -112,21 +114,21 @@ void Transitions::changeScreen()
     v.ScreenChangePending = true;
     VideoPlacement::park(current);
     VideoPlacement::park(previous);
-    m_stage.ShockwaveFlash3->setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
-    m_stage.ShockwaveFlash1->setMovie(v.GraphicsFolder + (newIsVideo
-                                                              ? QStringLiteral("ScreenOpen.swf")
-                                                              : QStringLiteral("ScreenClose.swf")));
-    m_stage.ShockwaveFlash1->setLoop(false);
-    m_stage.ShockwaveFlash1->play();
+    m_stage.characterSurface->setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
+    m_stage.screenSurface->setMovie(v.GraphicsFolder + (newIsVideo
+                                                            ? QStringLiteral("ScreenOpen.swf")
+                                                            : QStringLiteral("ScreenClose.swf")));
+    m_stage.screenSurface->setLoop(false);
+    m_stage.screenSurface->play();
 }
 
 // No failure rule of its own: the main tick skips the rest of a failing step.
-void Transitions::CrossFade()
+void Transitions::crossFadeStep()
 {
     SharedVariables& v = m_program.vars;
     MediaDeck& current = v.currentPlayer();
     MediaDeck& previous = v.otherPlayer();
-    m_stage.TalkCheck(current);
+    m_stage.checkCues(current);
 
     // An unloaded deck reports no track at all, not a finished one; otherwise
     // the character would be sent back to listening on every tick.
@@ -152,19 +154,19 @@ void Transitions::CrossFade()
     }
 
     if (Numbers::toInt16(current.currentPosition()) >= v.FadePoint) {
-        MediaDeck& voice = m_stage.ctlPlayer3();
+        MediaDeck& voice = m_stage.voiceDeck();
         voice.setFileName(QString());
         voice.setCurrentPosition(0);
-        FadeTheTracks();
+        fadeTheTracks();
     }
 }
 
-void Transitions::VideoSwitch()
+void Transitions::enlargeVideo()
 {
     SharedVariables& v = m_program.vars;
     if (m_stage.isVisible()) {
-        MediaDeck& current = v.CurrentDeck == 2 ? m_stage.ctlPlayer2() : m_stage.ctlPlayer();
-        MediaDeck& other = v.CurrentDeck == 2 ? m_stage.ctlPlayer() : m_stage.ctlPlayer2();
+        MediaDeck& current = v.CurrentDeck == 2 ? m_stage.secondDeck() : m_stage.firstDeck();
+        MediaDeck& other = v.CurrentDeck == 2 ? m_stage.firstDeck() : m_stage.secondDeck();
         current.setDisplaySize(4);
         VideoPlacement::toFullStage(current);
         VideoPlacement::park(other);

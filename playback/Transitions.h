@@ -1,7 +1,7 @@
 #pragma once
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 
 // Moving from track to track on the two music decks: the next track starts on
 // the idle deck while the previous one fades out on the other.
@@ -10,14 +10,14 @@ public:
     // The fade-out lowers the previous track by this much every tick.
     static constexpr int kFadeStep = 6;
 
-    Transitions(Program& program, frmMainDJ& stage);
+    Transitions(Program& program, StageWindow& stage);
 
     // The transition: the next track becomes current and starts playing.
-    void FadeTheTracks();
+    void fadeTheTracks();
     // The per-tick step while playback runs: cues, fade-out, next transition.
-    void CrossFade();
+    void crossFadeStep();
     // Enlarges the current video to the whole stage, once per track.
-    void VideoSwitch();
+    void enlargeVideo();
 
 private:
     void startNextTrack();
@@ -25,5 +25,5 @@ private:
     void changeScreen();
 
     Program& m_program;
-    frmMainDJ& m_stage;
+    StageWindow& m_stage;
 };

@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "selection/PlayListView.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 namespace {
 
@@ -50,16 +50,16 @@ bool PlayQueue::isFull(const SharedVariables& v)
     return v.QueueCount >= PlayQueueTable::kRows;
 }
 
-bool PlayQueue::AddRequest(const QString& strTrackName, const QString& strGenreName,
-                           const QString& strFullPath)
+bool PlayQueue::addRequest(const QString& trackName, const QString& genre,
+                           const QString& fullPath)
 {
     const SharedVariables& v = m_program.vars;
-    const QString folder = TrackNames::ConvertToPath(v.FolderSettings, strGenreName);
-    QString name = strTrackName;
-    QString path = strFullPath;
+    const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
+    QString name = trackName;
+    QString path = fullPath;
     if (!folder.isEmpty()) {
         if (name.startsWith(kMixTag)) {
-            m_program.window<frmMainDJ>().LoadMix(
+            m_program.window<StageWindow>().loadMix(
                 listedFile(folder, name.mid(kMixTagLength), QStringLiteral("pla")));
             // The stage lists the mix in its own list; the controller's must
             // show the queue too, or its entries stop naming their rows.
@@ -77,23 +77,23 @@ bool PlayQueue::AddRequest(const QString& strTrackName, const QString& strGenreN
     }
     if (refuseWhenFull(name))
         return false;
-    appendRow(strGenreName, name, path);
+    appendRow(genre, name, path);
     return true;
 }
 
-bool PlayQueue::RequestPick(const QString& strEntry, const QString& strGenreName)
+bool PlayQueue::requestPick(const QString& entry, const QString& genre)
 {
     SharedVariables& v = m_program.vars;
     v.MoveStep = 0;
     v.CurrentMove = QStringLiteral("ZubGetRecord");
-    const QString folder = TrackNames::ConvertToPath(v.FolderSettings, strGenreName);
-    if (strEntry.startsWith(kMixTag)) {
-        Mixes::LoadMix(v, m_playList,
-                       listedFile(folder, strEntry.mid(kMixTagLength), QStringLiteral("pla")));
+    const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
+    if (entry.startsWith(kMixTag)) {
+        Mixes::load(v, m_playList,
+                    listedFile(folder, entry.mid(kMixTagLength), QStringLiteral("pla")));
         return true;
     }
-    const bool video = strEntry.startsWith(kVideoTag);
-    const QString name = video ? strEntry.mid(kVideoTagLength) : strEntry;
+    const bool video = entry.startsWith(kVideoTag);
+    const QString name = video ? entry.mid(kVideoTagLength) : entry;
     const QString path =
         listedFile(folder, name, video ? QStringLiteral("mpg") : QStringLiteral("mp3"));
     if (refuseWhenFull(name))
@@ -103,7 +103,7 @@ bool PlayQueue::RequestPick(const QString& strEntry, const QString& strGenreName
     const QString trends = QStringLiteral("Trends\\MostPicked");
     const double picked = Numbers::toNumber(store.get(trends, path, QStringLiteral("0")));
     store.save(trends, path, Numbers::toText(picked + 1));
-    appendRow(strGenreName, name, path);
+    appendRow(genre, name, path);
     return false;
 }
 
@@ -112,7 +112,7 @@ void PlayQueue::appendRow(const QString& genre, const QString& name, const QStri
     SharedVariables& v = m_program.vars;
     const SettingsStore& store = m_program.store();
     auto setting = [&](const char* key) {
-        return TrackNames::GetText(store, path, QString::fromLatin1(key));
+        return TrackNames::songSetting(store, path, QString::fromLatin1(key));
     };
     PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
     row[3] = path;
@@ -144,16 +144,17 @@ bool PlayQueue::refuseWhenFull(const QString& name)
 
 // Each step is skipped on failure so that the list and the song information
 // are brought up to date whatever happened before.
-void PlayQueue::SwitchSong(int intStart, int intEnd)
+void PlayQueue::switchSong(int from, int to)
 {
     SharedVariables& v = m_program.vars;
-    if ((intStart == 0 && intEnd == 1) || (intStart == 1 && intEnd == 0)) {
+    if ((from == 0 && to == 1) || (from == 1 && to == 0)) {
         // The track about to become row 0 must be the prepared next track; an
         // empty row 1 gets a chosen track, written back into the row.
-        skipOnFailure([&] { m_program.window<frmMainDJ>().GetTrackInfo(v.PlayQueue.cell(1, 3)); });
+        skipOnFailure(
+            [&] { m_program.window<StageWindow>().prepareNextTrack(v.PlayQueue.cell(1, 3)); });
     }
     bool moved = false;
-    skipOnFailure([&] { moved = moveRow(intStart, intEnd); });
+    skipOnFailure([&] { moved = moveRow(from, to); });
     if (moved)
         skipOnFailure([&] { refillPlayList(); });
 }

@@ -15,13 +15,12 @@ public:
 
     // Appends a request, or loads it onto the stage when it names a mix.
     // False when the queue is full (the user is told) and nothing was added.
-    bool AddRequest(const QString& strTrackName, const QString& strGenreName,
-                    const QString& strFullPath);
+    bool addRequest(const QString& trackName, const QString& genre, const QString& path);
     // Requests an entry of the pick list of a genre: a track, a video or a mix.
     // True when the entry was a mix.
-    bool RequestPick(const QString& strEntry, const QString& strGenreName);
-    // Moves row intStart to the neighbouring position intEnd.
-    void SwitchSong(int intStart, int intEnd);
+    bool requestPick(const QString& entry, const QString& genre);
+    // Moves row from to the neighbouring position to.
+    void switchSong(int from, int to);
     // Removes a row; the rows after it move up one place.
     void removeRow(int row);
 

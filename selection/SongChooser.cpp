@@ -1,13 +1,13 @@
 #include "selection/SongChooser.h"
 
-#include "consoles/MusicLocationsConsole.h"
-#include "controller/frmController.h"
+#include "consoles/ConsoleNavigation.h"
+#include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "core/Program.h"
 #include "core/Random.h"
 #include "platform/Dialogs.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QDir>
 #include <algorithm>
@@ -38,9 +38,11 @@ int stepTicksFor(const QString& genre)
 
 } // namespace
 
-SongChooser::SongChooser(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+SongChooser::SongChooser(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
+{
+}
 
-QString SongChooser::ChooseSong()
+QString SongChooser::chooseSong()
 {
     try {
         return chooseFromFolders();
@@ -104,18 +106,18 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
 {
     SharedVariables& v = m_program.vars;
     QString fullPath = folder + fileName;
-    const QString trackName = TrackNames::GetTrackName(fullPath);
-    const QString genre = TrackNames::GetGenreName(fullPath);
-    m_stage.ShowChosenTrack(trackName, genre);
-    v.RecentTracks[m_RecentSlot] = trackName;
-    m_RecentSlot = (m_RecentSlot + 1) % kRecentRing;
+    const QString trackName = TrackNames::trackName(fullPath);
+    const QString genre = TrackNames::genreName(fullPath);
+    m_stage.showChosenTrack(trackName, genre);
+    v.RecentTracks[m_recentSlot] = trackName;
+    m_recentSlot = (m_recentSlot + 1) % kRecentRing;
     v.StepTicks = stepTicksFor(genre);
     if (fileName.startsWith(QLatin1String("(video)")))
         fullPath = folder + fileName.mid(10);
     const QString queuedName = fileName.endsWith(QLatin1String("mpg"))
                                    ? QStringLiteral("(video) - ") + trackName
                                    : trackName;
-    if (!m_program.window<frmController>().AddRequest(queuedName, genre, QString()))
+    if (!m_program.window<ControllerWindow>().addRequest(queuedName, genre, QString()))
         return QString();
     return fullPath;
 }
@@ -123,15 +125,15 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
 void SongChooser::reportMissingMusic()
 {
     Dialogs::message(kMissingText, kMissingTitle, Dialogs::Icon::Critical);
-    skipOnFailure([this] { m_stage.lblStop_Click(); });
-    showMusicLocationsConsole(m_program, true);
+    skipOnFailure([this] { m_stage.stopMusic(); });
+    ConsoleNavigation::showMusicLocations(m_program, true);
 }
 
-QString SongChooser::GetTrack(const QString&)
+QString SongChooser::takeNextTrack(const QString&)
 {
     Random::seedFromClock();
     try {
-        m_stage.GetNextTrackInfo(QString());
+        m_stage.advanceTracks(QString());
     } catch (const Failure& failure) {
         if (failure.kind() == FailureKind::InvalidCall)
             reportMissingMusic();

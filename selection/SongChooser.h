@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 
 // Picks the next track when no request is waiting, the way a DJ reaches into
 // a crate: a random music folder, a random file in it, refusing files chosen
@@ -15,12 +15,12 @@ public:
     static constexpr int kPicksBeforeForgetting = 100;
     static constexpr int kRecentRing = 20;
 
-    SongChooser(Program& program, frmMainDJ& stage);
+    SongChooser(Program& program, StageWindow& stage);
 
     // Full path of the chosen track (also queued), or "" when none was found.
-    QString ChooseSong();
+    QString chooseSong();
     // Advances the track records; the path of the track that is to start now.
-    QString GetTrack(const QString& strPath);
+    QString takeNextTrack(const QString& path);
 
 private:
     QString chooseFromFolders();
@@ -31,6 +31,6 @@ private:
     void reportMissingMusic();
 
     Program& m_program;
-    frmMainDJ& m_stage;
-    int m_RecentSlot = 0;
+    StageWindow& m_stage;
+    int m_recentSlot = 0;
 };

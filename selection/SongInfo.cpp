@@ -1,12 +1,12 @@
 #include "selection/SongInfo.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/Program.h"
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ void tellDropped(const QString& path)
 {
     const QString text =
         QStringLiteral("\"%1\" was dropped from the play list: its file %2 is not there any more.")
-            .arg(TrackNames::GetTrackName(path), QDir::toNativeSeparators(path));
+            .arg(TrackNames::trackName(path), QDir::toNativeSeparators(path));
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [text] { Dialogs::message(text, Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation); },
@@ -31,32 +31,32 @@ void tellDropped(const QString& path)
 
 } // namespace
 
-SongInfo::SongInfo(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+SongInfo::SongInfo(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
 
-void SongInfo::GetTrackInfo(QString& strFileName)
+void SongInfo::prepareNextTrack(QString& fileName)
 {
-    if (strFileName.isEmpty())
-        strFileName = m_stage.ChooseSong();
-    if (strFileName.isEmpty())
+    if (fileName.isEmpty())
+        fileName = m_stage.chooseSong();
+    if (fileName.isEmpty())
         return;
     SharedVariables& v = m_program.vars;
     const SettingsStore& store = m_program.store();
-    const QString section = TrackNames::songInfoSection(strFileName);
-    v.NextTrackPath = strFileName;
+    const QString section = TrackNames::songInfoSection(fileName);
+    v.NextTrackPath = fileName;
     v.NextSongStart = store.get(section, QStringLiteral("SongStart"), QStringLiteral("0"));
     v.NextSongEnd = store.get(section, QStringLiteral("SongEnd"));
     v.NextRestartStart = store.get(section, QStringLiteral("RestartStart"));
     v.NextRestartEnd = store.get(section, QStringLiteral("RestartEnd"));
-    const QString trackName = TrackNames::GetTrackName(strFileName);
-    v.NextArtist = TrackNames::GetArtistName(trackName);
-    v.NextTitle = TrackNames::GetTitle(trackName);
+    const QString trackName = TrackNames::trackName(fileName);
+    v.NextArtist = TrackNames::artistName(trackName);
+    v.NextTitle = TrackNames::title(trackName);
     v.NextVolumeSetting =
         store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
     v.NextExplicit = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
-    v.NextFolder = TrackNames::GetGenreName(strFileName);
+    v.NextFolder = TrackNames::genreName(fileName);
 }
 
-void SongInfo::GetNextTrackInfo(const QString&)
+void SongInfo::advanceTracks(const QString&)
 {
     SharedVariables& v = m_program.vars;
     v.CurrentTrackPath = v.NextTrackPath;
@@ -76,8 +76,8 @@ void SongInfo::GetNextTrackInfo(const QString&)
         v.CurrentVolumeSetting = QString::number(v.BaseVolume);
 
     QString followingTrack = v.PlayQueue.cell(1, 3);
-    m_stage.GetTrackInfo(followingTrack);
+    m_stage.prepareNextTrack(followingTrack);
     if (v.QueueCount <= 0)
         return;
-    m_program.window<frmController>().playQueue().removeRow(0);
+    m_program.window<ControllerWindow>().playQueue().removeRow(0);
 }

@@ -3,22 +3,22 @@
 #include <QString>
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 
 // The next-track and current-track records built from each track's settings
 // (section "SongInfo\" followed by the track's path).
 class SongInfo {
 public:
-    SongInfo(Program& program, frmMainDJ& stage);
+    SongInfo(Program& program, StageWindow& stage);
 
     // Fills the next-track record; an empty name is replaced, in the caller's
     // variable too, by a chosen track.
-    void GetTrackInfo(QString& strFileName);
+    void prepareNextTrack(QString& fileName);
     // Makes the next track current and prepares a new next track from queue
     // row 1, or a chosen one; then the head row leaves the queue.
-    void GetNextTrackInfo(const QString& strNextTrack);
+    void advanceTracks(const QString& nextTrack);
 
 private:
     Program& m_program;
-    frmMainDJ& m_stage;
+    StageWindow& m_stage;
 };

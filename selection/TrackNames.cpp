@@ -12,54 +12,54 @@ const QString kArtistSeparator = QStringLiteral(" - ");
 
 } // namespace
 
-QString GetTrackName(const QString& strFullPath)
+QString trackName(const QString& path)
 {
-    const QString fileName = strFullPath.section(kSeparator, -1);
+    const QString fileName = path.section(kSeparator, -1);
     if (fileName.size() < 4)
         throw Failure(FailureKind::InvalidCall, QStringLiteral("Invalid procedure call"));
     return fileName.left(fileName.size() - 4);
 }
 
-QString GetGenreName(const QString& strFullPath)
+QString genreName(const QString& path)
 {
-    const QStringList parts = strFullPath.split(kSeparator);
+    const QStringList parts = path.split(kSeparator);
     if (parts.size() < 2)
         throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     return parts.at(parts.size() - 2);
 }
 
-QString GetArtistName(const QString& strSong)
+QString artistName(const QString& song)
 {
-    const int at = strSong.indexOf(kArtistSeparator);
-    return at < 0 ? QStringLiteral("Unspecified") : strSong.left(at);
+    const int at = song.indexOf(kArtistSeparator);
+    return at < 0 ? QStringLiteral("Unspecified") : song.left(at);
 }
 
-QString GetTitle(const QString& strSong)
+QString title(const QString& song)
 {
-    const int at = strSong.indexOf(kArtistSeparator);
-    return at < 0 ? strSong : strSong.mid(at + kArtistSeparator.size());
+    const int at = song.indexOf(kArtistSeparator);
+    return at < 0 ? song : song.mid(at + kArtistSeparator.size());
 }
 
-QString GetText(const SettingsStore& store, const QString& strSong, const QString& strLabel)
+QString songSetting(const SettingsStore& store, const QString& song, const QString& key)
 {
     try {
-        return store.get(songInfoSection(strSong), strLabel);
+        return store.get(songInfoSection(song), key);
     } catch (const std::exception&) {
         return QString();
     }
 }
 
-QString ConvertToPath(const SettingsTable& folderSettings, const QString& strName)
+QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)
 {
-    for (const auto& [folder, genre] : folderSettings.rows())
-        if (genre == strName)
+    for (const auto& [folder, name] : folderSettings.rows())
+        if (name == genre)
             return folder + kSeparator;
     return QString();
 }
 
-QString songInfoSection(const QString& strFullPath)
+QString songInfoSection(const QString& path)
 {
-    return QStringLiteral("SongInfo\\") + strFullPath;
+    return QStringLiteral("SongInfo\\") + path;
 }
 
 } // namespace TrackNames

@@ -11,21 +11,21 @@ namespace TrackNames {
 
 // The file name without its last four characters ("Artist - Title" of
 // ".../Dance/Artist - Title.mp3"); an invalid call for a name shorter than that.
-QString GetTrackName(const QString& strFullPath);
+QString trackName(const QString& path);
 // The name of the folder holding the file ("Dance" of ".../Dance/a.mp3").
-QString GetGenreName(const QString& strFullPath);
+QString genreName(const QString& path);
 // The text before the first " - ", or "Unspecified" when there is none.
-QString GetArtistName(const QString& strSong);
+QString artistName(const QString& song);
 // The text after the first " - ", or the whole name when there is none.
-QString GetTitle(const QString& strSong);
+QString title(const QString& song);
 
 // The value of a per-song setting of the track; "" when missing or unreadable.
-QString GetText(const SettingsStore& store, const QString& strSong, const QString& strLabel);
+QString songSetting(const SettingsStore& store, const QString& song, const QString& key);
 // The folder of the first music location with that genre name, with "/"
 // appended; "" when no location has that name.
-QString ConvertToPath(const SettingsTable& folderSettings, const QString& strName);
+QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre);
 
 // The settings section of a track.
-QString songInfoSection(const QString& strFullPath);
+QString songInfoSection(const QString& path);
 
 } // namespace TrackNames

@@ -32,7 +32,7 @@ TEST_P(ScreenMoveTest, ShowsItsMovieOnAnIdleScreenUnlessAVideoPlays)
     v().BannerMessages = messages({"HAPPY BIRTHDAY"});
     v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
     v().StepTicks = 13;
-    FakeDeck& other = fixture.ctlPlayer2();
+    FakeDeck& other = fixture.secondDeck();
     other.setFileName(QStringLiteral("/music/Video/last.mpg"));
     const int loadsBefore = screen().loadHistory.size();
 
@@ -75,7 +75,7 @@ TEST_P(BannerDrawTest, TwoDrawsInFiveShowVoxWithoutText)
     const BannerDrawCase& c = GetParam();
     ScriptedRandom draws({c.kindDraw, 0.6});
     v().BannerMessages = messages({"WELCOME", "DANCE!"});
-    stage().Banner();
+    stage().showBanner();
     EXPECT_EQ(screen().movie(), graphic(c.movie));
     if (c.text) {
         EXPECT_EQ(screen().variables.value("sBannerText"), c.text);
@@ -97,7 +97,7 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
     v().BannerMessages = SettingsTable();
     const QString before = screen().movie();
     screen().setFrameNum(screen().totalFrames() - 2);
-    EXPECT_THROW(stage().Banner(), Failure);
+    EXPECT_THROW(stage().showBanner(), Failure);
     EXPECT_EQ(screen().frameNum(), 0);
     EXPECT_EQ(screen().movie(), before);
 

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, FrameTimedMoveTest,
 TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsAtFrame40)
 {
     character().frameCounts["HeadDiz10.swf"] = 80;
-    fixture.ctlPlayer().setFileName(QStringLiteral("/music/Video/clip.mpg"));
+    fixture.firstDeck().setFileName(QStringLiteral("/music/Video/clip.mpg"));
     // The same movie under another spelling counts as another movie.
     character().setMovie(graphic("headbob10.swf"));
     startMove("ZubListen");
@@ -107,7 +107,7 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
     moves().step();
     EXPECT_EQ(character().frameNum(), 45);
 
-    fixture.ctlPlayer().setFileName(QStringLiteral("/music/Rock/a.mp3"));
+    fixture.firstDeck().setFileName(QStringLiteral("/music/Rock/a.mp3"));
     moves().step();
     EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
 }
@@ -161,8 +161,8 @@ TEST_F(RandomMoveTest, TheWalkOnNeverComesFromTheDrawButAnyOtherEligibleKeyDoes)
 TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
 {
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
-    FakeDeck& current = fixture.ctlPlayer();
-    FakeDeck& other = fixture.ctlPlayer2();
+    FakeDeck& current = fixture.firstDeck();
+    FakeDeck& other = fixture.secondDeck();
     current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
     v().PlayQueue.cell(0, 3) = QStringLiteral("/music/Rock/next.mp3");
     v().PlayQueue.cell(0, 6) = QStringLiteral("40");

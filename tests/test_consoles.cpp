@@ -2,15 +2,15 @@
 #include "QtPrinters.h"
 #include "WidgetTexts.h"
 
-#include "consoles/frmConsole1.h"
-#include "consoles/frmConsole2.h"
-#include "consoles/frmConsole3.h"
-#include "consoles/frmConsole4.h"
-#include "consoles/frmConsole5.h"
-#include "controller/frmController.h"
+#include "consoles/BannerConsole.h"
+#include "consoles/CharacterConsole.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "consoles/PagerConsole.h"
+#include "consoles/WelcomeConsole.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -44,29 +44,29 @@ protected:
 TEST_F(ConsolesTest, SectionListMovesBetweenConsolesAndEachShowsItsOwnName)
 {
     fixture.start();
-    frmConsole1& character = console<frmConsole1>();
+    CharacterConsole& character = console<CharacterConsole>();
     character.show();
     const QStringList sections{"Music Locations", "Banner Setup", "Pager Setup",
                                "Character Animations", "Change Operating System"};
-    ASSERT_EQ(character.frame.cboSection->count(), 5);
+    ASSERT_EQ(character.frame.sectionList->count(), 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(character.frame.cboSection->itemText(i), sections[i]);
+        EXPECT_EQ(character.frame.sectionList->itemText(i), sections[i]);
 
-    character.frame.cboSection->setCurrentIndex(1);
-    emit character.frame.cboSection->activated(1);
-    frmConsole3& banner = *fixture.program().find<frmConsole3>();
+    character.frame.sectionList->setCurrentIndex(1);
+    emit character.frame.sectionList->activated(1);
+    BannerConsole& banner = *fixture.program().find<BannerConsole>();
     ASSERT_TRUE(banner.isVisible());
-    EXPECT_EQ(banner.frame.cboSection->currentText(), "Banner Setup");
+    EXPECT_EQ(banner.frame.sectionList->currentText(), "Banner Setup");
 
-    banner.frame.cboSection->setCurrentIndex(3);
-    emit banner.frame.cboSection->activated(3);
+    banner.frame.sectionList->setCurrentIndex(3);
+    emit banner.frame.sectionList->activated(3);
     QCoreApplication::processEvents();
     EXPECT_TRUE(character.isActiveWindow());
-    EXPECT_EQ(character.frame.cboSection->currentText(), "Character Animations");
+    EXPECT_EQ(character.frame.sectionList->currentText(), "Character Animations");
 
-    character.ChooseSection("Change Operating System");
-    ASSERT_TRUE(fixture.program().isLoaded<frmConsole4>());
-    EXPECT_TRUE(fixture.program().find<frmConsole4>()->frame.cmdSave->isEnabled());
+    character.chooseSection("Change Operating System");
+    ASSERT_TRUE(fixture.program().isLoaded<WelcomeConsole>());
+    EXPECT_TRUE(fixture.program().find<WelcomeConsole>()->frame.doneButton->isEnabled());
 }
 
 TEST_F(ConsolesTest, CharacterConsoleReadsPreferencesAndHoldsFlagsOffWithoutMessages)
@@ -79,19 +79,19 @@ TEST_F(ConsolesTest, CharacterConsoleReadsPreferencesAndHoldsFlagsOffWithoutMess
     store().save("Character Words", "Shout Outs", "1");
     store().save("Preferences", "SplitScreen", "1");
     fixture.start();
-    frmConsole1& character = console<frmConsole1>();
+    CharacterConsole& character = console<CharacterConsole>();
 
-    EXPECT_TRUE(character.chkWave->isChecked());
-    EXPECT_FALSE(character.chkEatChips->isChecked());
-    EXPECT_TRUE(character.chkShouts->isChecked());
-    EXPECT_FALSE(character.chkIntros->isChecked());
-    EXPECT_TRUE(character.chkSplitScreen->isChecked());
-    EXPECT_TRUE(character.chkSplitScreen->isHidden());
-    EXPECT_FALSE(character.chkBanners->isChecked());
-    EXPECT_FALSE(character.chkBanners->isEnabled());
+    EXPECT_TRUE(character.waveBox->isChecked());
+    EXPECT_FALSE(character.chipsBox->isChecked());
+    EXPECT_TRUE(character.shoutOutsBox->isChecked());
+    EXPECT_FALSE(character.introsBox->isChecked());
+    EXPECT_TRUE(character.undockBox->isChecked());
+    EXPECT_TRUE(character.undockBox->isHidden());
+    EXPECT_FALSE(character.bannersFlag->isChecked());
+    EXPECT_FALSE(character.bannersFlag->isEnabled());
     EXPECT_EQ(store().get(kAnimations, "ZubBanner"), "0");
-    EXPECT_TRUE(character.chk2Way->isChecked());
-    EXPECT_TRUE(character.chk2Way->isEnabled());
+    EXPECT_TRUE(character.pagerFlag->isChecked());
+    EXPECT_TRUE(character.pagerFlag->isEnabled());
     EXPECT_TRUE(fixture.vars().PagerMessages.hasRows());
 }
 
@@ -102,7 +102,7 @@ TEST_F(ConsolesTest, DoneWithoutTheCharacterConsoleWritesTheStoredValuesBack)
     store().save("Banner", "HELLO", "HELLO");
     store().save(kAnimations, "ZubBanner", "1");
     fixture.start();
-    console<frmConsole3>().frame.cmdSave->click();
+    console<BannerConsole>().frame.doneButton->click();
 
     EXPECT_EQ(store().get(kAnimations, "ZubBeer"), "1");
     EXPECT_EQ(store().get(kAnimations, "ZubPoint"), "0");
@@ -115,16 +115,16 @@ TEST_F(ConsolesTest, DoneWithoutTheCharacterConsoleWritesTheStoredValuesBack)
 TEST_F(ConsolesTest, FinishSettingsPlacesTheStage)
 {
     fixture.start();
-    frmMainDJ& stage = fixture.stage();
+    StageWindow& stage = fixture.stage();
     const int topBefore = stage.y();
-    console<frmConsole1>().FinishSettings();
+    console<CharacterConsole>().finishSettings();
     EXPECT_EQ(fixture.vars().StageLeft, 0);
     EXPECT_EQ(stage.x(), Twips::toPixelsX(-140));
     EXPECT_EQ(stage.y(), topBefore);
 
-    frmConsole1& character = console<frmConsole1>();
-    character.chkSplitScreen->setChecked(true);
-    character.FinishSettings();
+    CharacterConsole& character = console<CharacterConsole>();
+    character.undockBox->setChecked(true);
+    character.finishSettings();
     // 11860 and 100 twips at 15 twips per pixel.
     const int stageLeft = 800 * Twips::perPixelX();
     EXPECT_EQ(fixture.vars().StageLeft, stageLeft);
@@ -140,12 +140,13 @@ TEST_F(ConsolesTest, DoneClosesEveryConsole)
 {
     fixture.start();
     for (const char* section : {"Music Locations", "Banner Setup", "Pager Setup"})
-        console<frmConsole1>().ChooseSection(section);
-    console<frmConsole5>().frame.cmdSave->click();
+        console<CharacterConsole>().chooseSection(section);
+    console<PagerConsole>().frame.doneButton->click();
     Program& program = fixture.program();
-    EXPECT_FALSE(program.isLoaded<frmConsole1>() || program.isLoaded<frmConsole2>() ||
-                 program.isLoaded<frmConsole3>() || program.isLoaded<frmConsole5>());
-    EXPECT_TRUE(program.find<frmController>()->isVisible());
+    EXPECT_FALSE(program.isLoaded<CharacterConsole>() ||
+                 program.isLoaded<MusicLocationsConsole>() || program.isLoaded<BannerConsole>() ||
+                 program.isLoaded<PagerConsole>());
+    EXPECT_TRUE(program.find<ControllerWindow>()->isVisible());
 }
 
 struct MessageConsoleCase {
@@ -162,21 +163,21 @@ protected:
         fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3"}));
         fixture.start();
         if (GetParam().section == QLatin1String("Banner")) {
-            auto& shown = fixture.program().window<frmConsole3>();
+            auto& shown = fixture.program().window<BannerConsole>();
             text = shown.txtBannerMessage;
             add = shown.cmdBannerMessage;
-            remove = shown.cmdRemove;
+            remove = shown.removeButton;
             list = shown.lstBannerValues;
-            enable = shown.chkBanners;
-            flag = fixture.program().find<frmConsole1>()->chkBanners;
+            enable = shown.bannersFlag;
+            flag = fixture.program().find<CharacterConsole>()->bannersFlag;
         } else {
-            auto& shown = fixture.program().window<frmConsole5>();
+            auto& shown = fixture.program().window<PagerConsole>();
             text = shown.txtPagerMessage;
             add = shown.cmdPagerMessage;
-            remove = shown.cmdRemove;
+            remove = shown.removeButton;
             list = shown.lstPagerValues;
             enable = shown.chk2way;
-            flag = fixture.program().find<frmConsole1>()->chk2Way;
+            flag = fixture.program().find<CharacterConsole>()->pagerFlag;
         }
     }
 
@@ -240,7 +241,7 @@ TEST_P(MessageConsoleTest, TheEnableBoxSetsTheFlagThatDoneStores)
     EXPECT_FALSE(enable->isChecked());
     enable->click();
     EXPECT_TRUE(flag->isChecked());
-    fixture.program().find<frmConsole1>()->FinishSettings();
+    fixture.program().find<CharacterConsole>()->finishSettings();
     const QString key = GetParam().section == QLatin1String("Banner") ? "ZubBanner" : "ZubPage";
     EXPECT_EQ(fixture.store().get(kAnimations, key), "1");
 }
@@ -258,16 +259,16 @@ TEST(OperatingSystemConsole, NextAtTheFirstStartStoresDefaultsAndLeadsOn)
     fixture.store().save("Banner", "MINE", "MINE");
     fixture.store().save("Pager", "VANTREL!", "old");
     fixture.start();
-    frmConsole4& welcome = *fixture.program().find<frmConsole4>();
-    welcome.Form_Activate();
-    welcome.Form_Activate();
-    EXPECT_EQ(welcome.cboOperatingSystem->count(), 3);
-    EXPECT_EQ(welcome.cboOperatingSystem->currentText(), "(Choose Operating System)");
-    EXPECT_FALSE(welcome.frame.cmdSave->isEnabled());
+    WelcomeConsole& welcome = *fixture.program().find<WelcomeConsole>();
+    welcome.activate();
+    welcome.activate();
+    EXPECT_EQ(welcome.systemList->count(), 3);
+    EXPECT_EQ(welcome.systemList->currentText(), "(Choose Operating System)");
+    EXPECT_FALSE(welcome.frame.doneButton->isEnabled());
 
-    welcome.cboOperatingSystem->setCurrentText("Windows XP");
-    emit welcome.cboOperatingSystem->activated(1);
-    welcome.frame.cmdSave->click();
+    welcome.systemList->setCurrentText("Windows XP");
+    emit welcome.systemList->activated(1);
+    welcome.frame.doneButton->click();
 
     SettingsStore& store = fixture.store();
     EXPECT_EQ(store.get("Operating System", "Version"), "Windows XP");
@@ -280,8 +281,8 @@ TEST(OperatingSystemConsole, NextAtTheFirstStartStoresDefaultsAndLeadsOn)
         EXPECT_EQ(store.get(kAnimations, move), "1") << move;
     EXPECT_EQ(fixture.vars().WindowShapeOffset, 5);
     EXPECT_EQ(fixture.vars().OperatingSystemName, "Windows XP");
-    ASSERT_TRUE(fixture.program().isLoaded<frmConsole2>());
-    EXPECT_TRUE(fixture.program().find<frmConsole2>()->isVisible());
+    ASSERT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
+    EXPECT_TRUE(fixture.program().find<MusicLocationsConsole>()->isVisible());
     EXPECT_TRUE(welcome.isVisible());
 }
 
@@ -289,17 +290,17 @@ TEST_F(ConsolesTest, NextFromTheSectionListSwitchesTheMovesOnAndClosesTheConsole
 {
     store().save("Operating System", "Version", "Windows XP");
     fixture.start();
-    frmConsole1& character = console<frmConsole1>();
-    character.ChooseSection("Change Operating System");
-    frmConsole4& system = *fixture.program().find<frmConsole4>();
-    system.Form_Activate();
-    EXPECT_EQ(system.cboOperatingSystem->currentText(), "Windows XP");
-    system.frame.cmdSave->click();
+    CharacterConsole& character = console<CharacterConsole>();
+    character.chooseSection("Change Operating System");
+    WelcomeConsole& system = *fixture.program().find<WelcomeConsole>();
+    system.activate();
+    EXPECT_EQ(system.systemList->currentText(), "Windows XP");
+    system.frame.doneButton->click();
 
     for (const char* move : {"ZubBanner", "ZubPage", "ZubShot", "ZubBeer", "ZubPoint"})
         EXPECT_EQ(store().get(kAnimations, move), "1") << move;
-    EXPECT_FALSE(fixture.program().isLoaded<frmConsole1>());
-    EXPECT_FALSE(fixture.program().isLoaded<frmConsole4>());
+    EXPECT_FALSE(fixture.program().isLoaded<CharacterConsole>());
+    EXPECT_FALSE(fixture.program().isLoaded<WelcomeConsole>());
     EXPECT_TRUE(fixture.vars().BannerMessages.hasRows());
 }
 
@@ -307,7 +308,7 @@ TEST(OperatingSystemConsole, ClosingItAtTheFirstStartEndsTheProgram)
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.program().find<frmConsole4>()->close();
+    fixture.program().find<WelcomeConsole>()->close();
     EXPECT_TRUE(fixture.vars().StopRequested);
     fixture.tick();
     EXPECT_TRUE(fixture.program().ended());
@@ -322,11 +323,11 @@ protected:
     std::vector<std::pair<QWidget*, ConsoleFrame*>> consoles()
     {
         std::vector<std::pair<QWidget*, ConsoleFrame*>> all = {
-            {&console<frmConsole1>(), &console<frmConsole1>().frame},
-            {&console<frmConsole2>(), &console<frmConsole2>().frame},
-            {&console<frmConsole3>(), &console<frmConsole3>().frame},
-            {&console<frmConsole4>(), &console<frmConsole4>().frame},
-            {&console<frmConsole5>(), &console<frmConsole5>().frame}};
+            {&console<CharacterConsole>(), &console<CharacterConsole>().frame},
+            {&console<MusicLocationsConsole>(), &console<MusicLocationsConsole>().frame},
+            {&console<BannerConsole>(), &console<BannerConsole>().frame},
+            {&console<WelcomeConsole>(), &console<WelcomeConsole>().frame},
+            {&console<PagerConsole>(), &console<PagerConsole>().frame}};
         for (const auto& [window, frame] : all)
             window->show();
         return all;
@@ -347,7 +348,7 @@ TEST_F(ConsoleLooksTest, TheHeadingShowsWhole)
 {
     for (const auto& [window, frame] : consoles()) {
         SCOPED_TRACE(window->metaObject()->className());
-        const QLabel& heading = *frame->Label5;
+        const QLabel& heading = *frame->heading;
         const QRect text = drawnText(heading);
         EXPECT_TRUE(heading.rect().contains(text));
         for (const QPoint& corner : {text.bottomLeft(), text.bottomRight(), text.topLeft()})
@@ -357,10 +358,10 @@ TEST_F(ConsoleLooksTest, TheHeadingShowsWhole)
 
 TEST_F(ConsoleLooksTest, TheOperatingSystemListShowsItsLongestEntryWhole)
 {
-    frmConsole4& system = console<frmConsole4>();
+    WelcomeConsole& system = console<WelcomeConsole>();
     system.show();
-    system.Form_Activate();
-    QComboBox& list = *system.cboOperatingSystem;
+    system.activate();
+    QComboBox& list = *system.systemList;
     ASSERT_EQ(list.currentText(), "(Choose Operating System)");
     const QStyleOptionComboBox option = [&] {
         QStyleOptionComboBox o;
@@ -370,9 +371,10 @@ TEST_F(ConsoleLooksTest, TheOperatingSystemListShowsItsLongestEntryWhole)
     const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                      QStyle::SC_ComboBoxEditField, &list);
     EXPECT_GE(field.width(), list.fontMetrics().horizontalAdvance(list.currentText()));
-    const QRect caption = drawnText(*system.Label2).translated(system.Label2->pos());
+    const QRect caption =
+        drawnText(*system.versionCaption).translated(system.versionCaption->pos());
     EXPECT_FALSE(list.geometry().intersects(caption));
-    EXPECT_FALSE(list.geometry().intersects(system.frame.cmdSave->geometry()));
+    EXPECT_FALSE(list.geometry().intersects(system.frame.doneButton->geometry()));
 }
 
 // A tick square, empty or ticked, stands out from the dark console.

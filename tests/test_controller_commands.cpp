@@ -2,13 +2,13 @@
 
 #include "controller/ControllerActions.h"
 #include "controller/ControllerCommands.h"
+#include "controller/ControllerWindow.h"
 #include "controller/OutlineStates.h"
 #include "controller/WindowShapes.h"
-#include "controller/frmController.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QListWidget>
 #include <QPolygon>
@@ -30,40 +30,38 @@ public:
     QListWidget* playList = nullptr;
     QString savedMixName;
 
-    void SwitchSong(int intStart, int intEnd) override
+    void switchSong(int from, int to) override
     {
-        calls << QStringLiteral("SwitchSong(%1,%2)").arg(intStart).arg(intEnd);
+        calls << QStringLiteral("SwitchSong(%1,%2)").arg(from).arg(to);
         QStringList entries;
         for (int i = 0; i < playList->count(); ++i)
             entries << playList->item(i)->text();
-        if (intEnd >= 0 && intEnd < entries.size())
-            entries.swapItemsAt(intStart, intEnd);
+        if (to >= 0 && to < entries.size())
+            entries.swapItemsAt(from, to);
         playList->clear();
         playList->addItems(entries);
     }
-    void RemoveQueueRow(int row) override
+    void removeQueueRow(int row) override
     {
         calls << QStringLiteral("RemoveQueueRow(%1)").arg(row);
         delete playList->takeItem(row);
     }
-    QString SaveList() override
+    QString saveList() override
     {
         calls << QStringLiteral("SaveList");
         return savedMixName;
     }
-    bool AddRequest(const QString& strTrackName, const QString& strGenreName,
-                    const QString& strFullPath) override
+    bool addRequest(const QString& trackName, const QString& genre, const QString& path) override
     {
-        calls
-            << QStringLiteral("AddRequest(%1|%2|%3)").arg(strTrackName, strGenreName, strFullPath);
+        calls << QStringLiteral("AddRequest(%1|%2|%3)").arg(trackName, genre, path);
         return true;
     }
-    void lstPickList_DblClick() override { calls << QStringLiteral("lstPickList_DblClick"); }
-    void ShowSongInfo() override { calls << QStringLiteral("ShowSongInfo"); }
-    QString GetTrackName(const QString&) override { return QStringLiteral("Artist - Song"); }
-    QString GetGenreName(const QString&) override { return QStringLiteral("Dance"); }
-    void ShowPreferences() override { calls << QStringLiteral("ShowPreferences"); }
-    void ShowMusicLocations() override { calls << QStringLiteral("ShowMusicLocations"); }
+    void requestPickedEntry() override { calls << QStringLiteral("lstPickList_DblClick"); }
+    void showSongInfo() override { calls << QStringLiteral("ShowSongInfo"); }
+    QString trackName(const QString&) override { return QStringLiteral("Artist - Song"); }
+    QString genreName(const QString&) override { return QStringLiteral("Dance"); }
+    void showPreferences() override { calls << QStringLiteral("ShowPreferences"); }
+    void showMusicLocations() override { calls << QStringLiteral("ShowMusicLocations"); }
     void confirmChange(const QString& text) override { notes << text; }
 };
 
@@ -75,15 +73,15 @@ protected:
     {
         fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
         fixture.start();
-        controller = fixture.program().find<frmController>();
-        actions.playList = controller->lstPlayList;
+        controller = fixture.program().find<ControllerWindow>();
+        actions.playList = controller->playList;
         commands = std::make_unique<ControllerCommands>(fixture.program(), *controller, actions);
         v().CurrentTrackPath = kTrack;
     }
     void TearDown() override { Random::setSource(nullptr); }
 
     SharedVariables& v() { return fixture.vars(); }
-    bool send(const QString& command) { return commands->FSCommand(command, QString()); }
+    bool send(const QString& command) { return commands->dispatch(command); }
     QString setting(const QString& key)
     {
         return fixture.store().get(QStringLiteral("SongInfo\\") + kTrack, key, kUnset);
@@ -94,7 +92,7 @@ protected:
     }
 
     ProgramFixture fixture;
-    frmController* controller = nullptr;
+    ControllerWindow* controller = nullptr;
     RecordedActions actions;
     std::unique_ptr<ControllerCommands> commands;
 };
@@ -129,7 +127,7 @@ TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
         // No bound: the deck refuses such a rate and the track plays on.
         {"RateDown", -200, -200, nullptr, "0.01", "-0.01", "slowdown.mp3", "Tempo -1 %"},
     };
-    FakeDeck& voice = fixture.ctlPlayer3();
+    FakeDeck& voice = fixture.voiceDeck();
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " from " + std::to_string(c.volumeBefore) + " / " +
                      c.rateBefore);
@@ -196,13 +194,13 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
 
 TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
 {
-    v().objCurrentPlayer = &fixture.stage().ctlPlayer2();
-    fixture.ctlPlayer2().setCurrentPosition(83.25);
+    v().objCurrentPlayer = &fixture.stage().secondDeck();
+    fixture.secondDeck().setCurrentPosition(83.25);
     send(QStringLiteral("Begin"));
     EXPECT_EQ(setting(QStringLiteral("SongStart")), "83.25");
     EXPECT_EQ(v().CurrentSongStart, "83.25");
 
-    fixture.ctlPlayer2().setCurrentPosition(201.5);
+    fixture.secondDeck().setCurrentPosition(201.5);
     send(QStringLiteral("End"));
     EXPECT_EQ(setting(QStringLiteral("SongEnd")), "201.5");
     EXPECT_EQ(v().CurrentSongStart, "83.25");
@@ -241,11 +239,11 @@ TEST_F(ControllerCommandsTest, ListCommandsActOnlyOnASelectedEntry)
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " selected " + std::to_string(c.selected));
-        QListWidget* list = c.onPickList ? controller->lstPickList : controller->lstPlayList;
-        controller->lstPlayList->clear();
-        controller->lstPlayList->addItems({"A", "B", "C"});
-        controller->lstPickList->clear();
-        controller->lstPickList->addItems({"x", "y"});
+        QListWidget* list = c.onPickList ? controller->pickList : controller->playList;
+        controller->playList->clear();
+        controller->playList->addItems({"A", "B", "C"});
+        controller->pickList->clear();
+        controller->pickList->addItems({"x", "y"});
         list->setCurrentRow(c.selected);
         actions.calls.clear();
 
@@ -255,7 +253,7 @@ TEST_F(ControllerCommandsTest, ListCommandsActOnlyOnASelectedEntry)
         const QList<QListWidgetItem*> selected = list->selectedItems();
         EXPECT_EQ(selected.isEmpty() ? QString() : selected.first()->text(), c.selectedAfter);
     }
-    EXPECT_EQ(controller->lstPlayList->count(), 3);
+    EXPECT_EQ(controller->playList->count(), 3);
 }
 
 TEST_F(ControllerCommandsTest, ANameInAnotherCaseIsNoCommand)
@@ -297,7 +295,7 @@ TEST_F(ControllerCommandsTest, OutlineCommandsFollowTheStateTable)
         {"Enlarge", 5, 2, Stage::Hidden},  {"Enlarge", 0, 0, untouched},
     };
     const QRegion marker(0, 0, 1, 1);
-    frmMainDJ& stage = fixture.stage();
+    StageWindow& stage = fixture.stage();
     v().WindowShapeOffset = 5;
     v().StageLeft = 12000;
     for (const OutlineCase& c : cases) {
@@ -383,7 +381,7 @@ TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
     };
     fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
                          QStringLiteral("1"));
-    FakeDeck& voice = fixture.ctlPlayer3();
+    FakeDeck& voice = fixture.voiceDeck();
     const Case cases[] = {{0, 0.3, "siren.wav", "ZubScratchRight"},
                           {3, 0.99, "siren.wav", "ZubScratchRight"},
                           {3, 0.5, "Word3.wav", "SaySomething"}};
@@ -405,15 +403,15 @@ TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
 
 TEST_F(ControllerCommandsTest, WindowCommandsShowListsMinimiseAndClose)
 {
-    controller->lstPlayList->hide();
+    controller->playList->hide();
     send(QStringLiteral("SongList"));
-    EXPECT_TRUE(controller->lstPlayList->isVisible());
-    EXPECT_EQ(controller->inside()->children().last(), controller->lstPlayList);
+    EXPECT_TRUE(controller->playList->isVisible());
+    EXPECT_EQ(controller->inside()->children().last(), controller->playList);
 
-    controller->txtSongInfo->hide();
+    controller->songInfoBox->hide();
     send(QStringLiteral("SingleSong"));
-    EXPECT_TRUE(controller->txtSongInfo->isVisible());
-    EXPECT_EQ(controller->inside()->children().last(), controller->txtSongInfo);
+    EXPECT_TRUE(controller->songInfoBox->isVisible());
+    EXPECT_EQ(controller->inside()->children().last(), controller->songInfoBox);
 
     send(QStringLiteral("Preferences"));
     EXPECT_EQ(actions.calls, QStringList{"ShowPreferences"});
@@ -429,7 +427,7 @@ TEST_F(ControllerCommandsTest, WindowCommandsShowListsMinimiseAndClose)
 
 TEST_F(ControllerCommandsTest, TheMovieCommandsReachTheDispatcher)
 {
-    FakeSurface& face = fixture.surface(controller->swfController);
+    FakeSurface& face = fixture.surface(controller->faceSurface);
     face.sendCommand(QStringLiteral("VolumeDown2"));
     EXPECT_EQ(v().MasterVolume, -400);
     face.sendCommand(QStringLiteral("volumedown2"));

@@ -2,9 +2,9 @@
 #include "ProgramFixture.h"
 #include "SceneFacePlatform.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "platform/MediaDeck.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QListWidget>
 #include <QQuickItem>
@@ -22,7 +22,7 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     fixture.installProgramFiles();
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
-    ControllerFace controllerFace(*fixture.program().find<frmController>());
+    ControllerFace controllerFace(*fixture.program().find<ControllerWindow>());
     QQuickWidget* face = controllerFace.widget();
     ASSERT_NE(face, nullptr);
     ASSERT_NE(face->rootObject(), nullptr);
@@ -49,7 +49,7 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     click("PlaySong");
     EXPECT_FALSE(v.FirstPlay);
     EXPECT_TRUE(v.PlaybackRunning);
-    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 
     // The face's pause and stage buttons are clicks on their image buttons;
     // the stage toggle is in the compact outlines, where the image lies.
@@ -80,17 +80,17 @@ TEST(ControllerMovie, TheFaceFollowsTheOutlineAndTheBoxInFront)
     fixture.installProgramFiles();
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
-    frmController& controller = *fixture.program().find<frmController>();
+    ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
     ControllerFace controllerFace(controller);
     QQuickItem* root = controllerFace.widget()->rootObject();
     ASSERT_NE(root, nullptr);
     QWidget* inside = controller.inside();
     const auto inFront = [&] {
-        QWidget* top = inside->childAt(controller.txtSongInfo->geometry().center());
-        return top == controller.txtSongInfo || controller.txtSongInfo->isAncestorOf(top)
+        QWidget* top = inside->childAt(controller.songInfoBox->geometry().center());
+        return top == controller.songInfoBox || controller.songInfoBox->isAncestorOf(top)
                    ? QStringLiteral("SongInfo")
-               : controller.lstPlayList->isAncestorOf(top) ? QStringLiteral("PlayList")
-                                                           : QString();
+               : controller.playList->isAncestorOf(top) ? QStringLiteral("PlayList")
+                                                        : QString();
     };
     EXPECT_EQ(root->property("sOutline").toString(), "3");
     EXPECT_EQ(inFront(), "SongInfo");

@@ -1,11 +1,11 @@
 #include "ProgramFixture.h"
 
+#include "controller/ControllerWindow.h"
 #include "controller/ImageButton.h"
 #include "controller/WindowShapes.h"
-#include "controller/frmController.h"
 #include "core/Twips.h"
-#include "soundtest/frmScript.h"
-#include "stage/frmMainDJ.h"
+#include "soundtest/SoundTestPanel.h"
+#include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +25,7 @@ protected:
     {
         fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
         fixture.start();
-        controller = fixture.program().find<frmController>();
+        controller = fixture.program().find<ControllerWindow>();
     }
 
     // Which image of a pair the user sees: the later sibling lies in front.
@@ -43,7 +43,7 @@ protected:
     }
 
     ProgramFixture fixture;
-    frmController* controller = nullptr;
+    ControllerWindow* controller = nullptr;
 };
 
 TEST_F(ControllerWindowTest, EveryControlSitsAtItsPlace)
@@ -52,41 +52,41 @@ TEST_F(ControllerWindowTest, EveryControlSitsAtItsPlace)
         QWidget* control;
         int left, top, width, height;
     };
-    frmController& c = *controller;
+    ControllerWindow& c = *controller;
     const Place places[] = {
-        {c.swfController->widget(), 0, -15, 11700, 3795},
+        {c.faceSurface->widget(), 0, -15, 11700, 3795},
         // The song box and the play list share one place.
-        {c.lstPlayList, 420, 1500, 4050, 1530},
-        {c.lstPickList, 7185, 1770, 4275, 1200},
-        {c.cboGenres, 7185, 1440, 3360, 315},
-        {c.txtSongInfo, 420, 1500, 4050, 1530},
-        {c.imgConsoleMain, 0, -15, 5355, 1575},
-        {c.imgPlay, 450, 960, 450, 435},
-        {c.imgPlay2, 450, 945, 480, 450},
-        {c.imgPause1, 435, 930, 465, 465},
-        {c.imgPause2, 435, 945, 480, 450},
-        {c.imgStop, 960, 1020, 345, 315},
-        {c.imgStop2, 960, 990, 330, 345},
-        {c.imgRewind, 1350, 990, 345, 330},
-        {c.imgRewind2, 1335, 975, 375, 375},
-        {c.imgNext, 1740, 990, 345, 360},
-        {c.imgNext2, 1740, 990, 360, 360},
-        {c.imgMute1, 2130, 975, 360, 375},
-        {c.imgMute2, 2100, 990, 405, 360},
-        {c.imgMax1, 5010, 90, 210, 225},
-        {c.imgMax2, 4965, 75, 285, 255},
-        {c.Image1, 4320, 45, 270, 270},
-        {c.imgSlider, 1485, 2775, 345, 180},
-        {c.Command1, 3435, 2850, 270, 210},
+        {c.playList, 420, 1500, 4050, 1530},
+        {c.pickList, 7185, 1770, 4275, 1200},
+        {c.genreBox, 7185, 1440, 3360, 315},
+        {c.songInfoBox, 420, 1500, 4050, 1530},
+        {c.consolePlate, 0, -15, 5355, 1575},
+        {c.playImage, 450, 960, 450, 435},
+        {c.playImageLit, 450, 945, 480, 450},
+        {c.pauseImage, 435, 930, 465, 465},
+        {c.pauseImageLit, 435, 945, 480, 450},
+        {c.stopImage, 960, 1020, 345, 315},
+        {c.stopImageLit, 960, 990, 330, 345},
+        {c.rewindImage, 1350, 990, 345, 330},
+        {c.rewindImageLit, 1335, 975, 375, 375},
+        {c.nextImage, 1740, 990, 345, 360},
+        {c.nextImageLit, 1740, 990, 360, 360},
+        {c.muteImage, 2130, 975, 360, 375},
+        {c.muteImageLit, 2100, 990, 405, 360},
+        {c.maximiseImage, 5010, 90, 210, 225},
+        {c.maximiseImageLit, 4965, 75, 285, 255},
+        {c.stageToggleImage, 4320, 45, 270, 270},
+        {c.sliderImage, 1485, 2775, 345, 180},
+        {c.soundTestButton, 3435, 2850, 270, 210},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.control->metaObject()->className());
         const QRect inInside(place.control->mapTo(c.inside(), QPoint(0, 0)), place.control->size());
         EXPECT_EQ(inInside, Twips::toPixels(place.left, place.top, place.width, place.height));
     }
-    EXPECT_FALSE(c.Command1->isVisible());
+    EXPECT_FALSE(c.soundTestButton->isVisible());
     EXPECT_EQ(c.windowTitle(), "DJ Zuzu 1.0 - Vantrel");
-    EXPECT_EQ(c.txtSongInfo->toPlainText(), "Welcome to DJ Zuzu");
+    EXPECT_EQ(c.songInfoBox->toPlainText(), "Welcome to DJ Zuzu");
 }
 
 TEST_F(ControllerWindowTest, TheFaceLiesOverTheImagesAndTheListsOverTheFace)
@@ -95,66 +95,66 @@ TEST_F(ControllerWindowTest, TheFaceLiesOverTheImagesAndTheListsOverTheFace)
     const auto topmostAt = [inside](QWidget* control) {
         return inside->childAt(control->mapTo(inside, control->rect().center()));
     };
-    EXPECT_EQ(topmostAt(controller->imgPlay), controller->swfController->widget());
-    controller->ResetButtons();
-    EXPECT_EQ(topmostAt(controller->imgStop), controller->swfController->widget());
-    EXPECT_EQ(topmostAt(controller->lstPickList)->parentWidget(), controller->lstPickList);
+    EXPECT_EQ(topmostAt(controller->playImage), controller->faceSurface->widget());
+    controller->resetButtons();
+    EXPECT_EQ(topmostAt(controller->stopImage), controller->faceSurface->widget());
+    EXPECT_EQ(topmostAt(controller->pickList)->parentWidget(), controller->pickList);
 }
 
 TEST_F(ControllerWindowTest, PlayPauseAndStopDecideWhichButtonTheResetShows)
 {
-    ImageButton* background = controller->imgConsoleMain;
+    ImageButton* background = controller->consolePlate;
 
-    QTest::mouseClick(controller->imgPlay2, Qt::LeftButton);
-    EXPECT_TRUE(controller->blnIsPlaying);
-    EXPECT_EQ(front(controller->imgPause2, controller->imgPause1), controller->imgPause2);
+    QTest::mouseClick(controller->playImageLit, Qt::LeftButton);
+    EXPECT_TRUE(controller->isPlaying);
+    EXPECT_EQ(front(controller->pauseImageLit, controller->pauseImage), controller->pauseImageLit);
     moveOver(background);
-    EXPECT_EQ(front(controller->imgPause1, controller->imgPlay), controller->imgPause1);
+    EXPECT_EQ(front(controller->pauseImage, controller->playImage), controller->pauseImage);
 
     // The pause toggle on the normal image leaves the flag alone.
-    QTest::mouseClick(controller->imgPause1, Qt::LeftButton);
-    EXPECT_TRUE(controller->blnIsPlaying);
+    QTest::mouseClick(controller->pauseImage, Qt::LeftButton);
+    EXPECT_TRUE(controller->isPlaying);
 
-    for (ImageButton* stopping : {controller->imgPause2, controller->imgStop2}) {
+    for (ImageButton* stopping : {controller->pauseImageLit, controller->stopImageLit}) {
         SCOPED_TRACE(stopping->objectName().toStdString());
-        controller->blnIsPlaying = true;
+        controller->isPlaying = true;
         QTest::mouseClick(stopping, Qt::LeftButton);
-        EXPECT_FALSE(controller->blnIsPlaying);
+        EXPECT_FALSE(controller->isPlaying);
         moveOver(background);
-        EXPECT_EQ(front(controller->imgPause1, controller->imgPlay), controller->imgPlay);
+        EXPECT_EQ(front(controller->pauseImage, controller->playImage), controller->playImage);
     }
 }
 
 TEST_F(ControllerWindowTest, MovingOverAButtonHighlightsItUntilTheBackgroundResetsIt)
 {
-    frmController& c = *controller;
-    const std::pair<ImageButton*, ImageButton*> pairs[] = {{c.imgPlay, c.imgPlay2},
-                                                           {c.imgStop, c.imgStop2},
-                                                           {c.imgNext, c.imgNext2},
-                                                           {c.imgRewind, c.imgRewind2},
-                                                           {c.imgMax1, c.imgMax2}};
+    ControllerWindow& c = *controller;
+    const std::pair<ImageButton*, ImageButton*> pairs[] = {{c.playImage, c.playImageLit},
+                                                           {c.stopImage, c.stopImageLit},
+                                                           {c.nextImage, c.nextImageLit},
+                                                           {c.rewindImage, c.rewindImageLit},
+                                                           {c.maximiseImage, c.maximiseImageLit}};
     for (const auto& [normal, highlighted] : pairs) {
         moveOver(normal);
         EXPECT_EQ(front(normal, highlighted), highlighted);
-        moveOver(c.imgConsoleMain);
+        moveOver(c.consolePlate);
         EXPECT_EQ(front(normal, highlighted), normal);
     }
     // Moving over the maximise picture does not reset the others.
-    moveOver(c.imgStop);
-    moveOver(c.imgMax1);
-    EXPECT_EQ(front(c.imgStop, c.imgStop2), c.imgStop2);
+    moveOver(c.stopImage);
+    moveOver(c.maximiseImage);
+    EXPECT_EQ(front(c.stopImage, c.stopImageLit), c.stopImageLit);
 }
 
 TEST_F(ControllerWindowTest, Image1HidesTheStageAndShowsItAgainElsewhere)
 {
-    frmMainDJ& stage = fixture.stage();
+    StageWindow& stage = fixture.stage();
     ASSERT_TRUE(stage.isVisible());
     const int state = fixture.vars().ControllerState;
     const QRegion outline = controller->mask();
 
-    QTest::mouseClick(controller->Image1, Qt::LeftButton);
+    QTest::mouseClick(controller->stageToggleImage, Qt::LeftButton);
     EXPECT_FALSE(stage.isVisible());
-    QTest::mouseClick(controller->Image1, Qt::LeftButton);
+    QTest::mouseClick(controller->stageToggleImage, Qt::LeftButton);
     EXPECT_TRUE(stage.isVisible());
     EXPECT_EQ(stage.pos(), QPoint(Twips::toPixelsX(100), Twips::toPixelsY(100)));
     EXPECT_EQ(controller->pos(), QPoint(Twips::toPixelsX(100), Twips::toPixelsY(5225)));
@@ -164,7 +164,7 @@ TEST_F(ControllerWindowTest, Image1HidesTheStageAndShowsItAgainElsewhere)
 
 TEST_F(ControllerWindowTest, TheGenreBoxIsAListToChooseFromAndTakesNoTyping)
 {
-    QComboBox* genres = controller->cboGenres;
+    QComboBox* genres = controller->genreBox;
     QStringList listed;
     for (int i = 0; i < genres->count(); ++i)
         listed << genres->itemText(i);
@@ -189,7 +189,7 @@ TEST_F(ControllerWindowTest, AChangedSettingIsConfirmedBesideThePointer)
                 return qobject_cast<QLabel*>(window);
         return nullptr;
     };
-    FakeSurface& face = fixture.surface(controller->swfController);
+    FakeSurface& face = fixture.surface(controller->faceSurface);
     fixture.vars().MasterVolume = -200;
     face.sendCommand(QStringLiteral("VolumeDown2"));
     ASSERT_NE(note(), nullptr);
@@ -205,9 +205,9 @@ TEST_F(ControllerWindowTest, AChangedSettingIsConfirmedBesideThePointer)
 
 TEST_F(ControllerWindowTest, TheHiddenButtonOpensTheSoundTestPanel)
 {
-    controller->Command1->click();
-    ASSERT_TRUE(fixture.program().isLoaded<frmScript>());
-    EXPECT_TRUE(fixture.program().find<frmScript>()->isVisible());
+    controller->soundTestButton->click();
+    ASSERT_TRUE(fixture.program().isLoaded<SoundTestPanel>());
+    EXPECT_TRUE(fixture.program().find<SoundTestPanel>()->isVisible());
 }
 
 TEST_F(ControllerWindowTest, TheOutlineFollowsTheWindowsXpOffset)
@@ -215,7 +215,7 @@ TEST_F(ControllerWindowTest, TheOutlineFollowsTheWindowsXpOffset)
     SharedVariables& v = fixture.vars();
     v.WindowShapeOffset = 5;
     v.ControllerState = 3;
-    controller->ChangePlayerState();
+    controller->applyOutlineState();
     const QRect bar = controller->mask().boundingRect();
     EXPECT_EQ(bar.left(), 26);
     EXPECT_EQ(bar.top(), 234);
@@ -226,7 +226,7 @@ TEST_F(ControllerWindowTest, TheOutlineFollowsTheWindowsXpOffset)
 
     // A state without an outline keeps the one the window has.
     v.ControllerState = 0;
-    controller->ChangePlayerState();
+    controller->applyOutlineState();
     EXPECT_EQ(controller->mask().boundingRect(), bar);
 }
 

@@ -7,16 +7,16 @@
 #include "ProgramFixture.h"
 #include "QtPrinters.h"
 
-#include "consoles/frmConsole2.h"
-#include "consoles/frmConsole4.h"
-#include "controller/frmController.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "consoles/WelcomeConsole.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/RealPlatform.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -119,7 +119,7 @@ protected:
     }
 
     SharedVariables& v() { return fixture.vars(); }
-    frmController& controller() { return *fixture.program().find<frmController>(); }
+    ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
 
     void click(QWidget* widget)
     {
@@ -140,8 +140,8 @@ protected:
     // "Request".
     void request(ControllerFace& face, const QString& genre, const QString& entry)
     {
-        choose(controller().cboGenres, genre);
-        QListWidget* pickList = controller().lstPickList;
+        choose(controller().genreBox, genre);
+        QListWidget* pickList = controller().pickList;
         const QList<QListWidgetItem*> found = pickList->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1)
             << entry.toStdString() << " in " << texts(pickList).join(", ").toStdString();
@@ -157,9 +157,9 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (!done()) {
-            if (clock.elapsed() > timeoutMs || !fixture.program().isLoaded<frmMainDJ>())
+            if (clock.elapsed() > timeoutMs || !fixture.program().isLoaded<StageWindow>())
                 return false;
-            fixture.stage().Timer1_Timer();
+            fixture.stage().onPartyTick();
             QTest::qWait(v().FadeActive ? 0 : kTickEveryMs);
         }
         return true;
@@ -187,34 +187,34 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     fixture.start();
 
     // A first start greets the user with the operating-system console alone.
-    frmConsole4* welcome = program.find<frmConsole4>();
+    WelcomeConsole* welcome = program.find<WelcomeConsole>();
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_FALSE(controller().isVisible());
     EXPECT_FALSE(fixture.stage().isVisible());
-    EXPECT_FALSE(welcome->frame.cmdSave->isEnabled());
-    choose(welcome->cboOperatingSystem, QStringLiteral("Windows 2000"));
-    click(welcome->frame.cmdSave);
+    EXPECT_FALSE(welcome->frame.doneButton->isEnabled());
+    choose(welcome->systemList, QStringLiteral("Windows 2000"));
+    click(welcome->frame.doneButton);
 
     // NEXT >> leads on to the music locations, where ADD finds the genres.
-    frmConsole2* locations = program.find<frmConsole2>();
+    MusicLocationsConsole* locations = program.find<MusicLocationsConsole>();
     ASSERT_NE(locations, nullptr);
     ASSERT_TRUE(locations->isVisible());
     fixture.dialogs.folderAnswers << library;
-    click(locations->cmdAddLocation);
-    QListWidget* found = locations->lstMusicLocations;
+    click(locations->addButton);
+    QListWidget* found = locations->locationList;
     ASSERT_EQ(texts(found),
               (QStringList{library + "/Chill", library + "/Dance", library + "/Rock"}));
     for (int row = 0; row < found->count(); ++row)
         found->item(row)->setCheckState(Qt::Checked);
-    click(locations->frame.cmdSave);
+    click(locations->frame.doneButton);
 
     // Done brings back the stage and the controller with the genres.
-    EXPECT_FALSE(program.isLoaded<frmConsole2>());
-    EXPECT_FALSE(program.isLoaded<frmConsole4>());
+    EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
+    EXPECT_FALSE(program.isLoaded<WelcomeConsole>());
     ASSERT_TRUE(controller().isVisible());
     EXPECT_TRUE(fixture.stage().isVisible());
-    EXPECT_EQ(controller().cboGenres->count(), 4);
+    EXPECT_EQ(controller().genreBox->count(), 4);
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 
     // Requests from three genres: a track, the video, then the mix.
@@ -236,15 +236,15 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     // Into the video by itself: the screen opens and the video takes it.
     ASSERT_EQ(nextTransition(), lights);
     MediaDeck& videoDeck = v().currentPlayer();
-    EXPECT_TRUE(fixture.stage().ShockwaveFlash1->movie().endsWith("ScreenOpen.swf"));
+    EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenOpen.swf"));
     ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending; }, 15000));
     EXPECT_EQ(videoDeck.left(), VideoPlacement::kWindowLeft);
     EXPECT_EQ(videoDeck.playState(), MediaDeck::Playing);
-    EXPECT_TRUE(controller().txtSongInfo->toPlainText().contains("Title: Lights"));
+    EXPECT_TRUE(controller().songInfoBox->toPlainText().contains("Title: Lights"));
 
     // Out of the video into the mix's first track, the WAV file.
     ASSERT_EQ(nextTransition(), rainRoom);
-    EXPECT_TRUE(fixture.stage().ShockwaveFlash1->movie().endsWith("ScreenClose.swf"));
+    EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
     EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().CurrentArtist, "Unspecified");
     ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending && !v().FadeActive; }, 15000));

@@ -31,7 +31,7 @@ protected:
     {
         FolderSearch(
             m_fixture.store(), [this](const QString& path) { progress << path; }, std::move(lister))
-            .Search(start);
+            .search(start);
         QStringList recorded;
         const SettingsTable available = m_fixture.store().getAll(kAvailable);
         for (const SettingsTable::Row& row : available.rows()) {

@@ -2,12 +2,12 @@
 #include "QtPrinters.h"
 #include "WidgetTexts.h"
 
-#include "consoles/frmConsole2.h"
-#include "controller/frmController.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "controller/ControllerWindow.h"
 #include "library/GenreListing.h"
 #include "library/Genres.h"
 #include "library/ListingSort.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,13 +38,13 @@ TEST(Genres, SortedIntoAllThreeBoxesWithTheFirstStoredLocationOnTheController)
     for (const char* name : {"rock", "Blues", "80s"})
         fixture.chooseLocation(fixture.makeMusicFolder(name, {"a.mp3"}));
     fixture.start();
-    frmMainDJ& stage = fixture.stage();
-    const QComboBox* controllerGenres = fixture.program().find<frmController>()->cboGenres;
+    StageWindow& stage = fixture.stage();
+    const QComboBox* controllerGenres = fixture.program().find<ControllerWindow>()->genreBox;
 
     const QStringList sorted{"80s", "Blues", "rock"};
-    EXPECT_EQ(texts(stage.cboGenres), sorted + QStringList{"Mix All Genres"});
-    EXPECT_EQ(stage.cboGenres->currentText(), "Mix All Genres");
-    EXPECT_EQ(texts(stage.cboGenres2), sorted);
+    EXPECT_EQ(texts(stage.genreBox), sorted + QStringList{"Mix All Genres"});
+    EXPECT_EQ(stage.genreBox->currentText(), "Mix All Genres");
+    EXPECT_EQ(texts(stage.genreBox2), sorted);
     EXPECT_EQ(texts(controllerGenres), sorted);
     EXPECT_EQ(controllerGenres->currentText(), "rock");
     EXPECT_EQ(fixture.vars().MusicFolders.rowCount(), 3);
@@ -54,11 +54,11 @@ TEST(Genres, WithoutLocationsTheBoxesStayEmptyAndTheCallerHearsOfIt)
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.stage().cboGenres->addItem("stale");
-    EXPECT_THROW(Genres::PopulateGenres(fixture.program()), Failure);
-    EXPECT_EQ(fixture.stage().cboGenres->count(), 0);
-    EXPECT_EQ(fixture.stage().cboGenres->currentText(), "");
-    EXPECT_EQ(fixture.program().find<frmController>()->cboGenres->count(), 0);
+    fixture.stage().genreBox->addItem("stale");
+    EXPECT_THROW(Genres::populate(fixture.program()), Failure);
+    EXPECT_EQ(fixture.stage().genreBox->count(), 0);
+    EXPECT_EQ(fixture.stage().genreBox->currentText(), "");
+    EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->count(), 0);
 }
 
 struct ListingCase {
@@ -76,10 +76,10 @@ TEST_P(GenreListingTest, ListsTheGenreFolderSortedAndTagged)
     QDir(folder).mkdir("Sub.mp3");
     fixture.chooseLocation(folder);
     fixture.start();
-    frmController& controller = *fixture.program().find<frmController>();
-    controller.lstPickList->addItem("left over");
-    controller.cboGenres_Click();
-    EXPECT_EQ(texts(controller.lstPickList), GetParam().listed);
+    ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
+    controller.pickList->addItem("left over");
+    controller.listGenre();
+    EXPECT_EQ(texts(controller.pickList), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,17 +99,17 @@ TEST(GenreListing, OnlyTheFirstFolderOfAGenreNameAndNeverAnEmptyPath)
     fixture.chooseLocation(fixture.makeMusicFolder("a/Rock", {"first.mp3"}));
     fixture.chooseLocation(fixture.makeMusicFolder("b/Rock", {"second.mp3"}));
     fixture.start();
-    frmController& controller = *fixture.program().find<frmController>();
-    EXPECT_EQ(texts(controller.lstPickList), QStringList{"first"});
+    ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
+    EXPECT_EQ(texts(controller.pickList), QStringList{"first"});
 
     // A genre no folder entry has: nothing is listed, not the working folder.
     QFile(QDir::current().filePath("stray.mp3")).open(QIODevice::WriteOnly);
-    controller.cboGenres->addItem("Jazz");
-    controller.cboGenres->setCurrentText("Jazz");
-    controller.cboGenres_Click();
+    controller.genreBox->addItem("Jazz");
+    controller.genreBox->setCurrentText("Jazz");
+    controller.listGenre();
     QFile::remove(QDir::current().filePath("stray.mp3"));
-    EXPECT_EQ(controller.lstPickList->count(), 0);
-    EXPECT_EQ(GenreListing::ListFolder(QString()), QStringList());
+    EXPECT_EQ(controller.pickList->count(), 0);
+    EXPECT_EQ(GenreListing::listFolder(QString()), QStringList());
 }
 
 TEST(GenreListing, NoFolderEntriesAfterLocationsWereCountedOpensTheLocationsConsole)
@@ -118,17 +118,17 @@ TEST(GenreListing, NoFolderEntriesAfterLocationsWereCountedOpensTheLocationsCons
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3"}));
     fixture.start();
     fixture.vars().FolderSettings = SettingsTable();
-    frmController& controller = *fixture.program().find<frmController>();
-    controller.cboGenres_Click();
+    ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
+    controller.listGenre();
 
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     const ScriptedDialogs::Message& shown = fixture.dialogs.messages.first();
     EXPECT_EQ(shown.text, "You must have at least 1 music location set");
     EXPECT_EQ(shown.title, "No Music Locations");
     EXPECT_EQ(shown.icon, Dialogs::Icon::Critical);
-    ASSERT_TRUE(fixture.program().isLoaded<frmConsole2>());
-    EXPECT_TRUE(fixture.program().find<frmConsole2>()->isVisible());
-    EXPECT_EQ(texts(controller.lstPickList), QStringList{"a"});
+    ASSERT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
+    EXPECT_TRUE(fixture.program().find<MusicLocationsConsole>()->isVisible());
+    EXPECT_EQ(texts(controller.pickList), QStringList{"a"});
 }
 
 TEST(GenreListing, PickingAGenreInTheBoxListsIt)
@@ -137,10 +137,10 @@ TEST(GenreListing, PickingAGenreInTheBoxListsIt)
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"r.mp3"}));
     fixture.chooseLocation(fixture.makeMusicFolder("Jazz", {"j.mp3"}));
     fixture.start();
-    QComboBox* genres = fixture.program().find<frmController>()->cboGenres;
+    QComboBox* genres = fixture.program().find<ControllerWindow>()->genreBox;
     genres->setCurrentIndex(genres->findText("Jazz"));
     emit genres->activated(genres->currentIndex());
-    EXPECT_EQ(texts(fixture.program().find<frmController>()->lstPickList), QStringList{"j"});
+    EXPECT_EQ(texts(fixture.program().find<ControllerWindow>()->pickList), QStringList{"j"});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/MainTick.h"
 #include "core/TickPacer.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -48,46 +48,46 @@ TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
     v().MasterVolume = -1000;
     v().OtherDeckVolume = -3000;
     v().PlaybackRate = QStringLiteral("1.03");
-    fixture.ctlPlayer().setVolume(0);
+    fixture.firstDeck().setVolume(0);
     fixture.tick();
-    EXPECT_EQ(fixture.ctlPlayer().volume(), -1000);
-    EXPECT_EQ(fixture.ctlPlayer2().volume(), -3000);
-    EXPECT_DOUBLE_EQ(fixture.ctlPlayer().rate(), 1.03);
+    EXPECT_EQ(fixture.firstDeck().volume(), -1000);
+    EXPECT_EQ(fixture.secondDeck().volume(), -3000);
+    EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 
     // A rate the deck refuses is skipped: the track plays on at its last rate.
     v().PlaybackRate = QStringLiteral("-0.01");
     fixture.tick();
-    EXPECT_DOUBLE_EQ(fixture.ctlPlayer().rate(), 1.03);
+    EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 }
 
 TEST_F(MainTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
 {
-    FakeDeck& voice = fixture.ctlPlayer3();
+    FakeDeck& voice = fixture.voiceDeck();
     voice.durations["scratch.wav"] = 1.0;
     voice.setFileName(QStringLiteral("scratch.wav"));
     v().RewindPending = true;
     v().CurrentSongStart = QStringLiteral("12.5");
-    fixture.ctlPlayer().setFileName(QStringLiteral("a.mp3"));
-    fixture.ctlPlayer().setCurrentPosition(80);
+    fixture.firstDeck().setFileName(QStringLiteral("a.mp3"));
+    fixture.firstDeck().setCurrentPosition(80);
 
     fixture.tick();
     EXPECT_TRUE(v().RewindPending);
     voice.advance(1.0);
     fixture.tick();
     EXPECT_FALSE(v().RewindPending);
-    EXPECT_DOUBLE_EQ(fixture.ctlPlayer().currentPosition(), 12.5);
-    EXPECT_EQ(fixture.ctlPlayer().playState(), MediaDeck::Playing);
+    EXPECT_DOUBLE_EQ(fixture.firstDeck().currentPosition(), 12.5);
+    EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Playing);
 }
 
 TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
 {
-    FakeSurface& screen = fixture.surface(fixture.stage().ShockwaveFlash1);
+    FakeSurface& screen = fixture.surface(fixture.stage().screenSurface);
     screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
     screen.frameCounts["ScreenOpen.swf"] = 30;
     screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
     v().ScreenChangePending = true;
     v().CurrentDeck = 2;
-    fixture.ctlPlayer2().setFileName(QStringLiteral("clip.mpg"));
+    fixture.secondDeck().setFileName(QStringLiteral("clip.mpg"));
 
     screen.setFrameNum(18);
     fixture.tick();
@@ -96,10 +96,10 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
     fixture.tick();
     EXPECT_FALSE(v().ScreenChangePending);
     EXPECT_EQ(screen.frameNum(), 21);
-    EXPECT_EQ(fixture.ctlPlayer2().left(), 7635);
-    EXPECT_EQ(fixture.ctlPlayer2().width(), 4230);
-    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
-    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.secondDeck().left(), 7635);
+    EXPECT_EQ(fixture.secondDeck().width(), 4230);
+    EXPECT_EQ(fixture.firstDeck().left(), 13000);
+    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 }
 
 TEST_F(MainTickTest, ThePagerBoxIsHiddenUnlessThePagerMoveRuns)
@@ -115,20 +115,20 @@ TEST_F(MainTickTest, ThePagerBoxIsHiddenUnlessThePagerMoveRuns)
 // plays: not before the first play, nor while paused or stopped.
 TEST_F(MainTickTest, TheCharacterMovieIsToldWhetherATrackPlays)
 {
-    frmMainDJ& stage = fixture.stage();
-    FakeSurface& character = fixture.surface(stage.ShockwaveFlash3);
+    StageWindow& stage = fixture.stage();
+    FakeSurface& character = fixture.surface(stage.characterSurface);
     auto told = [&] {
         fixture.tick();
         return character.variables.value(QStringLiteral("sMusicPlaying"));
     };
     EXPECT_EQ(told(), "0");
-    stage.lblPlay_Click();
+    stage.playOrSkip();
     EXPECT_EQ(told(), "1");
-    stage.lblMute_Click();
+    stage.togglePause();
     EXPECT_EQ(told(), "0");
-    stage.lblMute_Click();
+    stage.togglePause();
     EXPECT_EQ(told(), "1");
-    stage.lblStop_Click();
+    stage.stopMusic();
     EXPECT_EQ(told(), "0");
 }
 
@@ -143,7 +143,7 @@ class RestartCueTest : public MainTickTest, public ::testing::WithParamInterface
 TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
 {
     const RestartCase& c = GetParam();
-    FakeDeck& deck = fixture.ctlPlayer();
+    FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QString::fromLatin1(c.deckTrack));
     v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
     v().CurrentRestartStart = QStringLiteral("30");
@@ -160,7 +160,7 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
     for (int tick = 0; tick < 2000 && deck.currentPosition() < 60; ++tick) {
         const double before = deck.currentPosition();
         deck.setCurrentPosition(before + 0.1);
-        fixture.stage().TalkCheck(deck);
+        fixture.stage().checkCues(deck);
         if (deck.currentPosition() < before)
             ++jumps;
         if (moves.isEmpty() || moves.last() != v().CurrentMove)
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Tracks, RestartCueTest,
 
 TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
 {
-    FakeDeck& deck = fixture.ctlPlayer();
+    FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
     v().FadePoint = 200;
     for (const char* start : {"", "0"}) {
@@ -184,25 +184,25 @@ TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
         v().CurrentRestartEnd = QStringLiteral("1");
         v().RestartArmed = true;
         deck.setCurrentPosition(50);
-        fixture.stage().TalkCheck(deck);
+        fixture.stage().checkCues(deck);
         EXPECT_DOUBLE_EQ(deck.currentPosition(), 50) << start;
     }
 }
 
 TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
 {
-    FakeDeck& deck = fixture.ctlPlayer();
+    FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
     v().FadePoint = 0;
     v().CurrentSongStart.clear();
     v().CurrentMove = QStringLiteral("ZubBeer");
     deck.setCurrentPosition(1.5);
-    fixture.stage().TalkCheck(deck);
+    fixture.stage().checkCues(deck);
     EXPECT_EQ(v().CurrentMove, "ZubBeer");
     EXPECT_EQ(v().CurrentSongStart, "0");
 
     deck.setCurrentPosition(0.5);
-    fixture.stage().TalkCheck(deck);
+    fixture.stage().checkCues(deck);
     EXPECT_EQ(v().CurrentMove, "SaySomething");
     EXPECT_EQ(v().MoveStep, 0);
 }

@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 #include "WidgetTexts.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,7 +27,7 @@ protected:
         ASSERT_EQ(v().QueueCount, 1);
     }
     SharedVariables& v() { return fixture.vars(); }
-    frmController& controller() { return *fixture.program().find<frmController>(); }
+    ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
     void writeMix(const QString& name, const QByteArray& content)
     {
         QFile file(mixes + "/" + name + ".pla");
@@ -42,7 +42,7 @@ protected:
     void save(const QString& name)
     {
         fixture.dialogs.inputAnswers << name;
-        fixture.stage().cmdSave_Click();
+        fixture.stage().saveMix();
     }
 
     ProgramFixture fixture;
@@ -53,7 +53,7 @@ protected:
 TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
 {
     fixture.store().save("SongInfo\\" + dance + "/b.mp3", "Volume", "-400");
-    controller().AddRequest("b", "Dance", QString());
+    controller().addRequest("b", "Dance", QString());
     save("Party");
 
     EXPECT_EQ(fixture.dialogs.prompts, QStringList({"Type in the name of the Playlist"}));
@@ -62,13 +62,13 @@ TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
                dance + "/b.mp3','0','0','0','0','0','0','-400'\r\n")
                   .toUtf8());
 
-    controller().LoadMix(mixes + "/Party.pla");
+    controller().loadMix(mixes + "/Party.pla");
     ASSERT_EQ(v().QueueCount, 3 + 1);
     for (int column = 1; column <= 9; ++column)
         EXPECT_EQ(v().PlayQueue.cell(2, column), v().PlayQueue.cell(0, column));
     EXPECT_EQ(v().PlayQueue.cell(2, 10), "'");
     EXPECT_EQ(v().PlayQueue.cell(3, 10), "-400'");
-    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "b", "a", "b"}));
+    EXPECT_EQ(texts(controller().playList), QStringList({"a", "b", "a", "b"}));
 }
 
 TEST_F(MixesTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
@@ -108,10 +108,10 @@ TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)
     for (int line = 0; line < 150; ++line)
         content += "G','T" + QByteArray::number(line) + "','/p.mp3','0','0','0','0','0','0',''\r\n";
     writeMix("Long", content);
-    controller().LoadMix(mixes + "/Long.pla");
+    controller().loadMix(mixes + "/Long.pla");
     EXPECT_EQ(v().QueueCount, 1 + 100);
     EXPECT_EQ(v().PlayQueue.cell(100, 2), "T99");
-    EXPECT_EQ(controller().lstPlayList->count(), 1 + 100);
+    EXPECT_EQ(controller().playList->count(), 1 + 100);
 }
 
 // Such a line names no track, but its row keeps an entry in the play list so
@@ -119,19 +119,19 @@ TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)
 TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowAndAnEmptyEntry)
 {
     writeMix("Odd", "\r\nlonely\r\nG','N','P\r\n");
-    controller().LoadMix(mixes + "/Odd.pla");
+    controller().loadMix(mixes + "/Odd.pla");
     ASSERT_EQ(v().QueueCount, 4);
     EXPECT_EQ(v().PlayQueue.cell(1, 1), "");
     EXPECT_EQ(v().PlayQueue.cell(2, 1), "lonely");
     EXPECT_EQ(v().PlayQueue.cell(3, 3), "P");
-    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "", "", "N"}));
+    EXPECT_EQ(texts(controller().playList), QStringList({"a", "", "", "N"}));
 }
 
 TEST_F(MixesTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
 {
-    controller().LoadMix(mixes + "/Nowhere.pla");
+    controller().loadMix(mixes + "/Nowhere.pla");
     writeMix("Binary", QByteArray("\0\xff\xfe','\x01", 8).repeated(1000));
-    controller().LoadMix(mixes + "/Binary.pla");
+    controller().loadMix(mixes + "/Binary.pla");
     EXPECT_EQ(v().QueueCount, 2);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("Nowhere.pla"));
@@ -153,14 +153,14 @@ TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.behaviour);
         v().QueueCount = 1;
-        controller().lstPlayList->clear();
-        controller().lstPlayList->addItem("a");
+        controller().playList->clear();
+        controller().playList->addItem("a");
         writeMix("Odd", testCase.content);
         const QStringList before = QDir(fixture.appFolder()).entryList(QDir::AllEntries);
 
-        controller().LoadMix(mixes + "/Odd.pla");
+        controller().loadMix(mixes + "/Odd.pla");
         EXPECT_EQ(v().QueueCount, 1 + testCase.rows);
-        EXPECT_EQ(texts(controller().lstPlayList), testCase.playList);
+        EXPECT_EQ(texts(controller().playList), testCase.playList);
         EXPECT_EQ(QDir(fixture.appFolder()).entryList(QDir::AllEntries), before);
         EXPECT_EQ(QDir(mixes).entryList(QDir::Files), QStringList{"Odd.pla"});
     }
@@ -170,7 +170,7 @@ TEST_F(MixesTest, AMixLoadsWhatFitsInTheQueueAndSaysSoOnce)
 {
     v().QueueCount = PlayQueueTable::kRows - 2;
     writeMix("Five", QByteArray("G','T','P','0','0','0','0','0','0',''\r\n").repeated(5));
-    controller().LoadMix(mixes + "/Five.pla");
+    controller().loadMix(mixes + "/Five.pla");
     EXPECT_EQ(v().QueueCount, PlayQueueTable::kRows);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("first 2 tracks"));
@@ -181,17 +181,17 @@ TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
     writeMix("Party", "Dance','x','/x.mp3','0','0','0','0','0','0',''\r\n");
 
     // From the pick list the mix fills the controller's play list...
-    controller().lstPickList->addItem("(mix) - Party");
-    controller().lstPickList->setCurrentRow(controller().lstPickList->count() - 1);
-    controller().cboGenres->setCurrentText("Mixes");
-    controller().lstPickList_DblClick();
-    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "x"}));
+    controller().pickList->addItem("(mix) - Party");
+    controller().pickList->setCurrentRow(controller().pickList->count() - 1);
+    controller().genreBox->setCurrentText("Mixes");
+    controller().requestPickedEntry();
+    EXPECT_EQ(texts(controller().playList), QStringList({"a", "x"}));
 
     // ...and so does a request, which the stage loads into its own list.
-    controller().AddRequest("(mix) - Party", "Mixes", QString());
+    controller().addRequest("(mix) - Party", "Mixes", QString());
     EXPECT_EQ(v().QueueCount, 3);
-    EXPECT_EQ(texts(fixture.stage().lstPlayList), QStringList({"x"}));
-    EXPECT_EQ(texts(controller().lstPlayList), QStringList({"a", "x", "x"}));
+    EXPECT_EQ(texts(fixture.stage().playList), QStringList({"x"}));
+    EXPECT_EQ(texts(controller().playList), QStringList({"a", "x", "x"}));
 }
 
 } // namespace

@@ -2,15 +2,15 @@
 #include "QtPrinters.h"
 #include "WidgetTexts.h"
 
-#include "consoles/frmConsole1.h"
-#include "consoles/frmConsole2.h"
-#include "consoles/frmConsole3.h"
-#include "consoles/frmConsole4.h"
-#include "controller/frmController.h"
+#include "consoles/BannerConsole.h"
+#include "consoles/CharacterConsole.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "consoles/WelcomeConsole.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderChooser.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,8 +52,8 @@ protected:
         fixture.chooseLocation(paths.first());
     }
 
-    frmConsole2& console() { return fixture.program().window<frmConsole2>(); }
-    QListWidget* list() { return console().lstMusicLocations; }
+    MusicLocationsConsole& console() { return fixture.program().window<MusicLocationsConsole>(); }
+    QListWidget* list() { return console().locationList; }
     void tick(int row) { list()->item(row)->setCheckState(Qt::Checked); }
     QString mixes() const { return fixture.appFolder() + "/Mixes"; }
 
@@ -68,8 +68,8 @@ TEST_F(MusicLocationsTest, ListTicksExactPathsOnly)
     fixture.start();
     EXPECT_EQ(list()->count(), 2);
     EXPECT_EQ(ticked(list()), QStringList{paths[0]});
-    EXPECT_TRUE(console().frame.cboSection->isEnabled());
-    EXPECT_EQ(console().frame.cboSection->currentText(), "Music Locations");
+    EXPECT_TRUE(console().frame.sectionList->isEnabled());
+    EXPECT_EQ(console().frame.sectionList->currentText(), "Music Locations");
     EXPECT_TRUE(fixture.vars().FoldersEdited);
 }
 
@@ -79,20 +79,20 @@ TEST_F(MusicLocationsTest, DoneCommitsTheTicksInListOrderThenMixes)
     fixture.start();
     tick(2);
     list()->item(0)->setCheckState(Qt::Unchecked);
-    console().frame.cmdSave->click();
+    console().frame.doneButton->click();
 
     EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[2], mixes()}));
     EXPECT_EQ(fixture.store().get(kFolders, paths[2]), "Pop");
-    EXPECT_FALSE(fixture.program().isLoaded<frmConsole2>());
+    EXPECT_FALSE(fixture.program().isLoaded<MusicLocationsConsole>());
     EXPECT_FALSE(fixture.vars().FoldersEdited);
-    EXPECT_EQ(fixture.program().find<frmController>()->cboGenres->currentText(), "Pop");
+    EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->currentText(), "Pop");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
 
 TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
 {
     fixture.start();
-    console().frame.cmdSave->click();
+    console().frame.doneButton->click();
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     const ScriptedDialogs::Message& asked = fixture.dialogs.messages.first();
     EXPECT_EQ(asked.title, "No music locations chosen");
@@ -100,14 +100,14 @@ TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
                           "play any music.\n\nDo you wish to continue without choosing music "
                           "locations?");
     EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
-    EXPECT_TRUE(fixture.program().isLoaded<frmConsole2>());
+    EXPECT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
     EXPECT_FALSE(fixture.store().getAll(kFolders).hasRows());
 
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
-    console().frame.cmdSave->click();
+    console().frame.doneButton->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), QStringList{mixes()});
-    EXPECT_EQ(fixture.stage().cboGenres2->itemText(0), "Mixes");
-    EXPECT_EQ(fixture.stage().cboGenres2->count(), 1);
+    EXPECT_EQ(fixture.stage().genreBox2->itemText(0), "Mixes");
+    EXPECT_EQ(fixture.stage().genreBox2->count(), 1);
 }
 
 TEST_F(MusicLocationsTest, AddSearchesTheChosenFolderAndLosesUncommittedTicks)
@@ -117,41 +117,41 @@ TEST_F(MusicLocationsTest, AddSearchesTheChosenFolderAndLosesUncommittedTicks)
     fixture.start();
     tick(1);
     fixture.dialogs.folderAnswers << "";
-    console().cmdAddLocation->click();
+    console().addButton->click();
     EXPECT_EQ(ticked(list()).size(), 2);
 
     fixture.dialogs.folderAnswers << QFileInfo(found).path();
-    console().cmdAddLocation->click();
+    console().addButton->click();
     EXPECT_EQ(fixture.dialogs.prompts, (QStringList{kPrompt, kPrompt}));
     EXPECT_EQ(list()->item(2)->text(), found);
     EXPECT_EQ(ticked(list()), QStringList{paths[0]});
-    EXPECT_EQ(console().lblFile->text(), "");
+    EXPECT_EQ(console().searchedFolder->text(), "");
 }
 
 TEST_F(MusicLocationsTest, WithNothingAvailableTheSectionListStaysDisabled)
 {
     const QString found = fixture.makeMusicFolder("Disco", {"d.mp3"});
     fixture.start();
-    EXPECT_FALSE(console().frame.cboSection->isEnabled());
+    EXPECT_FALSE(console().frame.sectionList->isEnabled());
     fixture.dialogs.folderAnswers << found;
-    console().cmdAddLocation->click();
+    console().addButton->click();
     EXPECT_EQ(list()->count(), 1);
-    EXPECT_FALSE(console().frame.cboSection->isEnabled());
+    EXPECT_FALSE(console().frame.sectionList->isEnabled());
 }
 
 TEST_F(MusicLocationsTest, RemoveForgetsTheCurrentEntry)
 {
     seed({"Rock", "Jazz", "Pop"});
     fixture.start();
-    console().cmdRemove->click();
+    console().removeButton->click();
     EXPECT_EQ(list()->count(), 3);
 
     // A committed location, then one ticked since the last commit.
     list()->setCurrentRow(0);
-    console().cmdRemove->click();
+    console().removeButton->click();
     tick(0);
     list()->setCurrentRow(0);
-    console().cmdRemove->click();
+    console().removeButton->click();
 
     EXPECT_EQ(list()->count(), 1);
     EXPECT_EQ(keys(fixture.store(), kAvailable), QStringList{paths[2]});
@@ -166,9 +166,9 @@ TEST_F(MusicLocationsTest, CloseBoxThenDoneElsewhereKeepsTheChosenLocations)
     console().close();
     EXPECT_FALSE(fixture.vars().FoldersEdited);
 
-    fixture.program().window<frmConsole3>().frame.cmdSave->click();
+    fixture.program().window<BannerConsole>().frame.doneButton->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), QStringList{paths[0]});
-    EXPECT_EQ(fixture.program().find<frmController>()->cboGenres->currentText(), "Rock");
+    EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->currentText(), "Rock");
 }
 
 TEST_F(MusicLocationsTest, DoneOnAnotherConsoleCommitsALoadedList)
@@ -176,8 +176,8 @@ TEST_F(MusicLocationsTest, DoneOnAnotherConsoleCommitsALoadedList)
     seed({"Rock", "Jazz"});
     fixture.start();
     tick(1);
-    fixture.program().window<frmConsole1>().ChooseSection("Banner Setup");
-    fixture.program().find<frmConsole3>()->frame.cmdSave->click();
+    fixture.program().window<CharacterConsole>().chooseSection("Banner Setup");
+    fixture.program().find<BannerConsole>()->frame.doneButton->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[0], paths[1], mixes()}));
 }
 
@@ -252,31 +252,31 @@ TEST(FirstStart, FromTheWelcomeToAStageWithGenres)
     const QString music = fixture.makeMusicFolder("Music/Rock", {"Song.mp3", "Clip.mpg"});
     fixture.start();
     Program& program = fixture.program();
-    frmConsole4& welcome = *program.find<frmConsole4>();
+    WelcomeConsole& welcome = *program.find<WelcomeConsole>();
     ASSERT_TRUE(welcome.isVisible());
-    welcome.Form_Activate();
-    EXPECT_FALSE(welcome.frame.cmdSave->isEnabled());
-    welcome.cboOperatingSystem->setCurrentText("Windows 2000");
-    emit welcome.cboOperatingSystem->activated(welcome.cboOperatingSystem->currentIndex());
-    ASSERT_TRUE(welcome.frame.cmdSave->isEnabled());
-    welcome.frame.cmdSave->click();
+    welcome.activate();
+    EXPECT_FALSE(welcome.frame.doneButton->isEnabled());
+    welcome.systemList->setCurrentText("Windows 2000");
+    emit welcome.systemList->activated(welcome.systemList->currentIndex());
+    ASSERT_TRUE(welcome.frame.doneButton->isEnabled());
+    welcome.frame.doneButton->click();
 
-    frmConsole2& locations = *program.find<frmConsole2>();
+    MusicLocationsConsole& locations = *program.find<MusicLocationsConsole>();
     ASSERT_TRUE(locations.isVisible());
     fixture.dialogs.folderAnswers << QFileInfo(music).path();
-    locations.cmdAddLocation->click();
-    ASSERT_EQ(locations.lstMusicLocations->count(), 1);
-    locations.lstMusicLocations->item(0)->setCheckState(Qt::Checked);
-    locations.frame.cmdSave->click();
+    locations.addButton->click();
+    ASSERT_EQ(locations.locationList->count(), 1);
+    locations.locationList->item(0)->setCheckState(Qt::Checked);
+    locations.frame.doneButton->click();
 
-    frmController& controller = *program.find<frmController>();
+    ControllerWindow& controller = *program.find<ControllerWindow>();
     EXPECT_TRUE(controller.isVisible());
     EXPECT_TRUE(fixture.stage().isVisible());
-    EXPECT_FALSE(program.isLoaded<frmConsole2>());
-    EXPECT_FALSE(program.isLoaded<frmConsole4>());
-    EXPECT_EQ(controller.cboGenres->currentText(), "Rock");
-    EXPECT_EQ(controller.cboGenres->count(), 2);
-    EXPECT_EQ(controller.lstPickList->count(), 2);
+    EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
+    EXPECT_FALSE(program.isLoaded<WelcomeConsole>());
+    EXPECT_EQ(controller.genreBox->currentText(), "Rock");
+    EXPECT_EQ(controller.genreBox->count(), 2);
+    EXPECT_EQ(controller.pickList->count(), 2);
     EXPECT_EQ(fixture.store().get("Operating System", "Version"), "Windows 2000");
     EXPECT_FALSE(fixture.vars().StopRequested);
 }
@@ -290,25 +290,25 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
     const QString rock = fixture.makeMusicFolder("Music/Rock", {"a.mp3", "b.mp3", "c.mp3"});
     fixture.start();
     Program& program = fixture.program();
-    frmConsole4& welcome = *program.find<frmConsole4>();
-    welcome.cboOperatingSystem->setCurrentText("Windows XP");
-    emit welcome.cboOperatingSystem->activated(welcome.cboOperatingSystem->currentIndex());
-    welcome.frame.cmdSave->click();
-    frmConsole2& locations = *program.find<frmConsole2>();
+    WelcomeConsole& welcome = *program.find<WelcomeConsole>();
+    welcome.systemList->setCurrentText("Windows XP");
+    emit welcome.systemList->activated(welcome.systemList->currentIndex());
+    welcome.frame.doneButton->click();
+    MusicLocationsConsole& locations = *program.find<MusicLocationsConsole>();
     fixture.dialogs.folderAnswers << QFileInfo(rock).path();
-    locations.cmdAddLocation->click();
-    locations.lstMusicLocations->item(0)->setCheckState(Qt::Checked);
-    locations.frame.cmdSave->click();
+    locations.addButton->click();
+    locations.locationList->item(0)->setCheckState(Qt::Checked);
+    locations.frame.doneButton->click();
 
     SharedVariables& v = fixture.vars();
     ASSERT_FALSE(v.NextTrackPath.isEmpty());
     ASSERT_EQ(v.QueueCount, 1);
     EXPECT_EQ(v.MusicFolderCount, 2);
-    frmController& controller = *program.find<frmController>();
-    controller.lstPickList->setCurrentItem(
-        controller.lstPickList->findItems("b", Qt::MatchExactly).first());
-    controller.lstPickList_DblClick();
-    fixture.stage().lblPlay_Click();
+    ControllerWindow& controller = *program.find<ControllerWindow>();
+    controller.pickList->setCurrentItem(
+        controller.pickList->findItems("b", Qt::MatchExactly).first());
+    controller.requestPickedEntry();
+    fixture.stage().playOrSkip();
     EXPECT_EQ(v.CurrentTrackPath, rock + "/b.mp3");
     EXPECT_EQ(v.currentPlayer().fileName(), rock + "/b.mp3");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
@@ -319,13 +319,13 @@ TEST(FirstStart, WithoutMusicDonePreparesNothingAndSaysNoMore)
     ProgramFixture fixture;
     fixture.start();
     Program& program = fixture.program();
-    program.find<frmConsole4>()->cmdSave_Click();
+    program.find<WelcomeConsole>()->done();
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
-    program.find<frmConsole2>()->frame.cmdSave->click();
+    program.find<MusicLocationsConsole>()->frame.doneButton->click();
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.vars().NextTrackPath.isEmpty());
     EXPECT_EQ(fixture.vars().QueueCount, 0);
-    EXPECT_FALSE(program.isLoaded<frmConsole2>());
+    EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "ProgramFixture.h"
 #include "QtPrinters.h"
 
-#include "controller/frmController.h"
-#include "stage/frmMainDJ.h"
+#include "controller/ControllerWindow.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -31,49 +31,49 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
     fixture.chooseLocation(fixture.appFolder() + "/Mixes");
     fixture.start();
     SharedVariables& v = fixture.vars();
-    frmController& controller = *fixture.program().find<frmController>();
+    ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
 
-    controller.cboGenres->setCurrentText("Odd");
-    controller.cboGenres_Click();
+    controller.genreBox->setCurrentText("Odd");
+    controller.listGenre();
     QStringList listed;
-    for (int row = 0; row < controller.lstPickList->count(); ++row)
-        listed << controller.lstPickList->item(row)->text();
+    for (int row = 0; row < controller.pickList->count(); ++row)
+        listed << controller.pickList->item(row)->text();
     QStringList sorted = kNames;
     sorted.sort();
     EXPECT_EQ(listed, sorted);
 
     // Requested in listing order, after the track start-up prepared in row 0.
-    for (int row = 0; row < controller.lstPickList->count(); ++row) {
-        controller.lstPickList->setCurrentRow(row);
-        controller.lstPickList_DblClick();
+    for (int row = 0; row < controller.pickList->count(); ++row) {
+        controller.pickList->setCurrentRow(row);
+        controller.requestPickedEntry();
     }
     ASSERT_EQ(v.QueueCount, 1 + kNames.size());
     for (int row = 1; row < v.QueueCount; ++row)
         EXPECT_EQ(v.PlayQueue.cell(row, 3), odd + "/" + listed[row - 1] + ".mp3");
 
     fixture.dialogs.inputAnswers << "Odd names";
-    controller.SaveList();
+    controller.saveList();
     QVector<PlayQueueTable::Row> saved;
     for (int row = 0; row < v.QueueCount; ++row)
         saved << v.PlayQueue.row(row);
 
     // Four-second tracks, each run to its end: one transition a tick.
-    fixture.ctlPlayer().defaultDuration = 4;
-    fixture.ctlPlayer2().defaultDuration = 4;
-    fixture.stage().lblPlay_Click();
+    fixture.firstDeck().defaultDuration = 4;
+    fixture.secondDeck().defaultDuration = 4;
+    fixture.stage().playOrSkip();
     for (int tick = 0; tick < 3 * kNames.size(); ++tick) {
-        fixture.ctlPlayer().advance(5);
-        fixture.ctlPlayer2().advance(5);
+        fixture.firstDeck().advance(5);
+        fixture.secondDeck().advance(5);
         fixture.tick();
     }
-    const QStringList loaded = fixture.ctlPlayer().loadHistory + fixture.ctlPlayer2().loadHistory;
+    const QStringList loaded = fixture.firstDeck().loadHistory + fixture.secondDeck().loadHistory;
     for (const QString& name : kNames)
         EXPECT_TRUE(loaded.contains(odd + "/" + name + ".mp3")) << name.toStdString();
 
     // The mix format escapes nothing: the separator inside a name splits that
     // one line at the wrong place. Every other row comes back as it was saved.
     v.QueueCount = 0;
-    controller.LoadMix(fixture.appFolder() + "/Mixes/Odd names.pla");
+    controller.loadMix(fixture.appFolder() + "/Mixes/Odd names.pla");
     ASSERT_EQ(v.QueueCount, saved.size());
     for (int row = 0; row < saved.size(); ++row) {
         SCOPED_TRACE(saved[row][2].toStdString());

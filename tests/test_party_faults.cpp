@@ -3,12 +3,12 @@
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -102,7 +102,7 @@ protected:
                 return false;
             QElapsedTimer tick;
             tick.start();
-            fixture.stage().Timer1_Timer();
+            fixture.stage().onPartyTick();
             slowestTickMs = std::max(slowestTickMs, tick.elapsed());
             QTest::qWait(kTickEveryMs);
         }
@@ -144,7 +144,7 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
     fixture.start();
     SharedVariables& v = fixture.vars();
     // Play as the user presses it: the controller handles a failing command.
-    fixture.program().find<frmController>()->swfController_FSCommand("PlaySong", "");
+    fixture.program().find<ControllerWindow>()->onFaceCommand("PlaySong");
 
     // The party goes on: good tracks keep coming up after transitions.
     TransitionCounter transitions(v);
@@ -174,7 +174,7 @@ TEST_F(RealDeckParty, ThreeHundredQuickTransitionsLeakNeitherMemoryNorFiles)
     fixture.chooseLocation(folder);
     fixture.start();
     SharedVariables& v = fixture.vars();
-    fixture.stage().lblPlay_Click();
+    fixture.stage().playOrSkip();
 
     TransitionCounter transitions(v);
     int count = 0;
@@ -212,18 +212,18 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
         fixture.store().save(TrackNames::songInfoSection(folder + "/" + file), "SongEnd", "3");
     fixture.chooseLocation(folder);
     fixture.start();
-    fixture.ctlPlayer().defaultDuration = 4;
-    fixture.ctlPlayer2().defaultDuration = 4;
+    fixture.firstDeck().defaultDuration = 4;
+    fixture.secondDeck().defaultDuration = 4;
     SharedVariables& v = fixture.vars();
-    fixture.stage().lblPlay_Click();
+    fixture.stage().playOrSkip();
 
     TransitionCounter transitions(v);
     int count = 0;
     long residentAfter50 = 0;
     int descriptorsAfter50 = 0;
     for (int tick = 0; tick < 5000 && count < 300; ++tick) {
-        fixture.ctlPlayer().advance(1);
-        fixture.ctlPlayer2().advance(1);
+        fixture.firstDeck().advance(1);
+        fixture.secondDeck().advance(1);
         fixture.tick();
         if (transitions.changed() && ++count == 50) {
             residentAfter50 = residentKb();

@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "selection/PlayQueue.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -31,12 +31,12 @@ protected:
         ASSERT_EQ(v().QueueCount, 1);
     }
     SharedVariables& v() { return fixture.vars(); }
-    frmController& controller() { return *fixture.program().find<frmController>(); }
+    ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
     QStringList playList()
     {
         QStringList names;
-        for (int i = 0; i < controller().lstPlayList->count(); ++i)
-            names << controller().lstPlayList->item(i)->text();
+        for (int i = 0; i < controller().playList->count(); ++i)
+            names << controller().playList->item(i)->text();
         return names;
     }
     QStringList queuedNames()
@@ -48,11 +48,11 @@ protected:
     }
     void pick(const QString& entry, const QString& genre = QStringLiteral("Dance"))
     {
-        controller().lstPickList->clear();
-        controller().lstPickList->addItem(entry);
-        controller().lstPickList->setCurrentRow(0);
-        controller().cboGenres->setCurrentText(genre);
-        controller().lstPickList_DblClick();
+        controller().pickList->clear();
+        controller().pickList->addItem(entry);
+        controller().pickList->setCurrentRow(0);
+        controller().genreBox->setCurrentText(genre);
+        controller().requestPickedEntry();
     }
 
     ProgramFixture fixture;
@@ -82,16 +82,16 @@ TEST_F(PlayQueueTest, RequestingTheSameTrackTwiceQueuesItTwiceAndCountsTwo)
 
 TEST_F(PlayQueueTest, ADoubleClickWithoutASelectedEntryRequestsNothing)
 {
-    controller().lstPickList->clear();
-    controller().lstPickList_DblClick();
+    controller().pickList->clear();
+    controller().requestPickedEntry();
     EXPECT_EQ(v().QueueCount, 1);
 }
 
 TEST_F(PlayQueueTest, AFileFromAKnownGenreIsRequestedFromThatGenresFolder)
 {
-    controller().AddRequest("x", "Elsewhere", "/other/Elsewhere/x.MP3");
-    controller().AddRequest("y", "Dance", "/anywhere/Dance/y.wav");
-    controller().AddRequest("(video) - z", "Dance", "/anywhere/Dance/(video) - z.mpg");
+    controller().addRequest("x", "Elsewhere", "/other/Elsewhere/x.MP3");
+    controller().addRequest("y", "Dance", "/anywhere/Dance/y.wav");
+    controller().addRequest("(video) - z", "Dance", "/anywhere/Dance/(video) - z.mpg");
     EXPECT_EQ(v().PlayQueue.cell(1, 3), "/other/Elsewhere/x.MP3");
     EXPECT_EQ(v().PlayQueue.cell(2, 3), dance + "/y.mp3");
     EXPECT_EQ(v().PlayQueue.cell(3, 3), dance + "/z.mpg");
@@ -109,7 +109,7 @@ TEST_F(PlayQueueTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
     store.save(songInfo(path), "RestartEnd", "abc");
     store.save(songInfo(path), "TeasePoint", "7");
     store.save(songInfo(path), "Volume", "-1200.5");
-    controller().AddRequest("b", "Dance", QString());
+    controller().addRequest("b", "Dance", QString());
 
     const QStringList expected = {"Dance", "b", path, "84",      "12", "0",
                                   "0",     "0", "0",  "-1200.5", "7"};
@@ -119,39 +119,39 @@ TEST_F(PlayQueueTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
 
 TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
 {
-    controller().AddRequest("b", "Dance", QString());
-    controller().AddRequest("c", "Dance", QString());
-    controller().SwitchSong(1, 0);
+    controller().addRequest("b", "Dance", QString());
+    controller().addRequest("c", "Dance", QString());
+    controller().switchSong(1, 0);
     EXPECT_EQ(v().NextTrackPath, dance + "/b.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"b", "a", "c"}));
     EXPECT_EQ(playList(), queuedNames());
 
-    controller().SwitchSong(0, 1);
+    controller().switchSong(0, 1);
     EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
-    controller().SwitchSong(1, 2);
+    controller().switchSong(1, 2);
     EXPECT_EQ(queuedNames(), QStringList({"a", "c", "b"}));
     EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
 
     // The first entry cannot move up nor the last one down.
-    controller().SwitchSong(0, -1);
-    controller().SwitchSong(2, 3);
+    controller().switchSong(0, -1);
+    controller().switchSong(2, 3);
     EXPECT_EQ(queuedNames(), QStringList({"a", "c", "b"}));
     EXPECT_EQ(playList(), queuedNames());
-    EXPECT_EQ(controller().txtSongInfo->toPlainText(),
+    EXPECT_EQ(controller().songInfoBox->toPlainText(),
               QString(songInformationText(v())).replace("\r\n", "\n"));
 }
 
 TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
 {
-    controller().AddRequest("b", "Dance", QString());
-    fixture.stage().GetNextTrackInfo();
+    controller().addRequest("b", "Dance", QString());
+    fixture.stage().advanceTracks();
     EXPECT_EQ(v().CurrentTrackPath, dance + "/a.mp3");
     EXPECT_EQ(v().NextTrackPath, dance + "/b.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"b"}));
     EXPECT_EQ(playList(), queuedNames());
 
     // With only row 0 left, a track is chosen, appended and moves up.
-    fixture.stage().GetNextTrackInfo();
+    fixture.stage().advanceTracks();
     EXPECT_EQ(v().CurrentTrackPath, dance + "/b.mp3");
     EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"a"}));
@@ -161,7 +161,7 @@ TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
 TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
 {
     QString plain = "/music/Pop/Plain Name.mp3";
-    fixture.stage().GetTrackInfo(plain);
+    fixture.stage().prepareNextTrack(plain);
     EXPECT_EQ(v().NextSongStart, "0");
     EXPECT_EQ(v().NextSongEnd, "");
     EXPECT_EQ(v().NextRestartStart, "");
@@ -175,8 +175,8 @@ TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
     fixture.store().save(songInfo(set), "SongStart", "4.5");
     fixture.store().save(songInfo(set), "Volume", "");
     fixture.store().save(songInfo(set), "Explicit", "Yes");
-    fixture.stage().GetTrackInfo(set);
-    fixture.stage().GetNextTrackInfo();
+    fixture.stage().prepareNextTrack(set);
+    fixture.stage().advanceTracks();
     EXPECT_EQ(v().CurrentSongStart, "4.5");
     EXPECT_EQ(v().CurrentVolumeSetting, "-200");
     EXPECT_EQ(v().CurrentExplicit, "Yes");
@@ -189,7 +189,7 @@ TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
 TEST_F(PlayQueueTest, RemovingARowKeepsThePlayListInStep)
 {
     for (const char* name : {"b", "c", "d"})
-        controller().AddRequest(name, "Dance", QString());
+        controller().addRequest(name, "Dance", QString());
     controller().playQueue().removeRow(2);
     EXPECT_EQ(queuedNames(), QStringList({"a", "b", "d"}));
     EXPECT_EQ(playList(), queuedNames());
@@ -201,9 +201,9 @@ TEST_F(PlayQueueTest, RemovingARowKeepsThePlayListInStep)
 TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
 {
     for (const char* name : {"b", "c", "d", "e"})
-        controller().AddRequest(name, "Dance", QString());
-    controller().SwitchSong(4, 3);
-    controller().SwitchSong(1, 0);
+        controller().addRequest(name, "Dance", QString());
+    controller().switchSong(4, 3);
+    controller().switchSong(1, 0);
     controller().playQueue().removeRow(4);
     ASSERT_EQ(playList(), QStringList({"b", "a", "c", "e"}));
 
@@ -211,7 +211,7 @@ TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
         SCOPED_TRACE(expected);
         ASSERT_EQ(playList(), queuedNames());
         ASSERT_EQ(playList().first(), expected);
-        fixture.stage().GetNextTrackInfo();
+        fixture.stage().advanceTracks();
         EXPECT_EQ(v().CurrentTrackPath, dance + "/" + expected + ".mp3");
     }
 }
@@ -222,7 +222,7 @@ TEST_F(PlayQueueTest, AFullQueueRefusesRequestsAndOverwritesNothing)
         v().PlayQueue.cell(row, 2) = QString::number(row);
     v().QueueCount = PlayQueueTable::kRows;
 
-    EXPECT_FALSE(controller().AddRequest("b", "Dance", QString()));
+    EXPECT_FALSE(controller().addRequest("b", "Dance", QString()));
     pick("c");
     EXPECT_EQ(v().QueueCount, PlayQueueTable::kRows);
     EXPECT_EQ(v().PlayQueue.cell(1000, 2), "1000");

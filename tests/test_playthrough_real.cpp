@@ -7,7 +7,7 @@
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -22,7 +22,7 @@ namespace {
 // tracks however slowly a busy machine ticks.
 constexpr int kTickEveryMs = 2;
 
-bool tickUntil(frmMainDJ& stage, const SharedVariables& v, const std::function<bool()>& done,
+bool tickUntil(StageWindow& stage, const SharedVariables& v, const std::function<bool()>& done,
                int timeoutMs)
 {
     QElapsedTimer clock;
@@ -30,7 +30,7 @@ bool tickUntil(frmMainDJ& stage, const SharedVariables& v, const std::function<b
     while (!done()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        stage.Timer1_Timer();
+        stage.onPartyTick();
         QTest::qWait(v.FadeActive ? 0 : kTickEveryMs);
     }
     return true;
@@ -55,10 +55,10 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     fixture.chooseLocation(folder);
     fixture.start();
     SharedVariables& v = fixture.vars();
-    frmMainDJ& stage = fixture.stage();
+    StageWindow& stage = fixture.stage();
     ASSERT_TRUE(v.NextTrackPath.startsWith(folder));
 
-    stage.lblPlay_Click();
+    stage.playOrSkip();
     ASSERT_TRUE(v.PlaybackRunning);
     ASSERT_EQ(v.FadePoint, 4);
     int transitions = 0;

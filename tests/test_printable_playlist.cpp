@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 #include "QtPrinters.h"
 
-#include "consoles/frmConsole2.h"
+#include "consoles/MusicLocationsConsole.h"
 #include "core/SettingsStore.h"
 #include "platform/DesktopOpener.h"
 
@@ -25,7 +25,7 @@ protected:
 
     QByteArray makeList()
     {
-        fixture.program().window<frmConsole2>().cmdMakeList->click();
+        fixture.program().window<MusicLocationsConsole>().printableListButton->click();
         QFile written(listPath());
         written.open(QIODevice::ReadOnly);
         return written.readAll();

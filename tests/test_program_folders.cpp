@@ -96,7 +96,7 @@ TEST_F(ProgramFoldersTest, AnInstalledCopySavesMixesAndTheListWhereTheUserFindsT
     const QString mixes = usersOwn() + "/Mixes";
 
     SqliteSettingsStore store(root.path() + "/settings.db");
-    MusicLocations::CommitLocations(store, {}, installed);
+    MusicLocations::commit(store, {}, installed);
     const SettingsTable folders = store.getAll("Folders");
     ASSERT_EQ(folders.rowCount(), 1);
     EXPECT_EQ(folders.key(0), mixes);
@@ -107,12 +107,12 @@ TEST_F(ProgramFoldersTest, AnInstalledCopySavesMixesAndTheListWhereTheUserFindsT
     v.PlayQueue.row(0)[1] = "Rock";
     v.QueueCount = 1;
     dialogs.inputAnswers << "Late Night";
-    Mixes::SaveMix(v);
+    Mixes::save(v);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(GenreListing::ListFolder(mixes + "/"), QStringList{"(mix) - Late Night"});
+    EXPECT_EQ(GenreListing::listFolder(mixes + "/"), QStringList{"(mix) - Late Night"});
     EXPECT_TRUE(QDir(installed + "/Mixes").isEmpty());
 
-    PrintablePlaylist::MakePrintablePlaylist(folders, installed);
+    PrintablePlaylist::make(folders, installed);
     EXPECT_EQ(opened, QStringList{usersOwn() + "/TempFile.txt"});
     EXPECT_TRUE(QFile::exists(usersOwn() + "/TempFile.txt"));
     DesktopOpener::setOpener({});

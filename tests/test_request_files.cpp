@@ -4,8 +4,8 @@
 // before its turn is dropped with a word to the user.
 #include "ProgramFixture.h"
 
-#include "controller/frmController.h"
-#include "stage/frmMainDJ.h"
+#include "controller/ControllerWindow.h"
+#include "stage/StageWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,20 +35,20 @@ protected:
         ASSERT_EQ(v().QueueCount, 1);
     }
     SharedVariables& v() { return fixture.vars(); }
-    frmController& controller() { return *fixture.program().find<frmController>(); }
+    ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
     void pick(const QString& entry)
     {
-        controller().cboGenres->setEditText("Dance");
-        controller().cboGenres_Click();
+        controller().genreBox->setEditText("Dance");
+        controller().listGenre();
         const QList<QListWidgetItem*> found =
-            controller().lstPickList->findItems(entry, Qt::MatchExactly);
+            controller().pickList->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << entry.toStdString();
-        controller().lstPickList->setCurrentItem(found.first());
-        controller().lstPickList_DblClick();
+        controller().pickList->setCurrentItem(found.first());
+        controller().requestPickedEntry();
     }
     // Skips to the next track as the user's Next does; the first press
     // starts the prepared track and at once the one after it.
-    void next() { fixture.stage().lblPlay_Click(); }
+    void next() { fixture.stage().playOrSkip(); }
 
     ProgramFixture fixture;
     QString dance;
@@ -59,7 +59,7 @@ TEST_F(RequestFilesTest, EachKindOfEntryIsQueuedAndPlayedFromTheFileThatIsThere)
     pick("Loud - Song");
     pick("(video) - Clip");
     pick("(mix) - Party");
-    controller().AddRequest("Loud - Song", "Dance", "/media/stick/Dance/Loud - Song.MP3");
+    controller().addRequest("Loud - Song", "Dance", "/media/stick/Dance/Loud - Song.MP3");
 
     ASSERT_EQ(v().QueueCount, 5);
     const QStringList expected{dance + "/Loud - Song.MP3", dance + "/Clip.Mpg",
@@ -69,7 +69,7 @@ TEST_F(RequestFilesTest, EachKindOfEntryIsQueuedAndPlayedFromTheFileThatIsThere)
 
     for (int skip = 0; skip < 4; ++skip)
         next();
-    const QStringList loaded = fixture.ctlPlayer().loadHistory + fixture.ctlPlayer2().loadHistory;
+    const QStringList loaded = fixture.firstDeck().loadHistory + fixture.secondDeck().loadHistory;
     for (const QString& path : expected)
         EXPECT_TRUE(loaded.contains(path)) << path.toStdString();
     QCoreApplication::processEvents();
@@ -85,8 +85,8 @@ TEST_F(RequestFilesTest, ATrackWhoseFileWentAwayIsDroppedWithAWord)
     pick("Loud - Song");
     ASSERT_TRUE(gone.remove());
     // A real deck cannot open what is not there.
-    fixture.ctlPlayer().unopenable << dance + "/Gone.mp3";
-    fixture.ctlPlayer2().unopenable << dance + "/Gone.mp3";
+    fixture.firstDeck().unopenable << dance + "/Gone.mp3";
+    fixture.secondDeck().unopenable << dance + "/Gone.mp3";
 
     next();
     QCoreApplication::processEvents();

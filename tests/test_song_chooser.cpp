@@ -1,10 +1,10 @@
 #include "ProgramFixture.h"
 #include "ScriptedRandom.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsTable.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +18,8 @@ const QString kMissingTitle = QStringLiteral("Missing Music Files");
 TEST(TrackNames, SplitPathsAndTrackNames)
 {
     const QString path = QStringLiteral("/home/ann/Music/Dance/Artist - Title.mp3");
-    EXPECT_EQ(TrackNames::GetTrackName(path), "Artist - Title");
-    EXPECT_EQ(TrackNames::GetGenreName(path), "Dance");
+    EXPECT_EQ(TrackNames::trackName(path), "Artist - Title");
+    EXPECT_EQ(TrackNames::genreName(path), "Dance");
 
     struct Case {
         const char* song;
@@ -28,21 +28,21 @@ TEST(TrackNames, SplitPathsAndTrackNames)
     };
     for (const Case& c : {Case{"Artist - Title", "Artist", "Title"},
                           Case{"Name", "Unspecified", "Name"}, Case{"A - B - C", "A", "B - C"}}) {
-        EXPECT_EQ(TrackNames::GetArtistName(QString::fromLatin1(c.song)), c.artist) << c.song;
-        EXPECT_EQ(TrackNames::GetTitle(QString::fromLatin1(c.song)), c.title) << c.song;
+        EXPECT_EQ(TrackNames::artistName(QString::fromLatin1(c.song)), c.artist) << c.song;
+        EXPECT_EQ(TrackNames::title(QString::fromLatin1(c.song)), c.title) << c.song;
     }
     // Too short a file name is an invalid call, which a transition turns into
     // the missing-music message.
-    EXPECT_THROW(TrackNames::GetTrackName(QStringLiteral("/m/ab")), Failure);
+    EXPECT_THROW(TrackNames::trackName(QStringLiteral("/m/ab")), Failure);
 }
 
 TEST(TrackNames, ConvertToPathTakesTheFirstFolderOfTheGenre)
 {
     const SettingsTable folders(
         {{"/music/one/Rock", "Rock"}, {"/music/two/Rock", "Rock"}, {"/music/Jazz", "Jazz"}});
-    EXPECT_EQ(TrackNames::ConvertToPath(folders, "Rock"), "/music/one/Rock/");
-    EXPECT_EQ(TrackNames::ConvertToPath(folders, "rock"), "");
-    EXPECT_EQ(TrackNames::ConvertToPath(SettingsTable(), "Rock"), "");
+    EXPECT_EQ(TrackNames::folderOfGenre(folders, "Rock"), "/music/one/Rock/");
+    EXPECT_EQ(TrackNames::folderOfGenre(folders, "rock"), "");
+    EXPECT_EQ(TrackNames::folderOfGenre(SettingsTable(), "Rock"), "");
 }
 
 TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
@@ -60,7 +60,7 @@ TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
     EXPECT_EQ(v.NextTrackPath, folder + "/only.mp3");
     EXPECT_EQ(v.CurrentTrackPath, folder + "/only.mp3");
 
-    EXPECT_EQ(fixture.stage().ChooseSong(), folder + "/only.mp3");
+    EXPECT_EQ(fixture.stage().chooseSong(), folder + "/only.mp3");
     EXPECT_EQ(v.RecentTracks[1], "");
     EXPECT_EQ(v.RecentTracks[2], "only");
     EXPECT_EQ(v.ChooseAttempts, 0);
@@ -79,7 +79,7 @@ TEST(SongChooser, TheRecentRingAvoidsTracksChosenLately)
     v.RecentTracks[8] = "b";
 
     const ScriptedRandom random({0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
-    EXPECT_EQ(fixture.stage().ChooseSong(), folder + "/c.mp3");
+    EXPECT_EQ(fixture.stage().chooseSong(), folder + "/c.mp3");
 }
 
 // Each of these folders counts as one failed attempt: two attempts from 48
@@ -109,18 +109,18 @@ TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
     {
         const ScriptedRandom random({0.0, 0.9});
         v.ChooseAttempts = 47;
-        EXPECT_EQ(fixture.stage().ChooseSong(), good + "/good.mp3");
+        EXPECT_EQ(fixture.stage().chooseSong(), good + "/good.mp3");
         EXPECT_EQ(v.ChooseAttempts, 0);
     }
     const ScriptedRandom random({0.0, 0.9});
     v.ChooseAttempts = 48;
-    EXPECT_EQ(fixture.stage().ChooseSong(), "");
+    EXPECT_EQ(fixture.stage().chooseSong(), "");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
     EXPECT_EQ(fixture.dialogs.messages[0].icon, Dialogs::Icon::Critical);
 
     // Past the limit every choice gives up at once, without a message.
-    EXPECT_EQ(fixture.stage().ChooseSong(), "");
+    EXPECT_EQ(fixture.stage().chooseSong(), "");
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
 }
 
@@ -141,7 +141,7 @@ TEST(SongChooser, NoMusicLocationGivesNoTrack)
     fixture.start();
     EXPECT_EQ(fixture.vars().NextTrackPath, "");
     EXPECT_EQ(fixture.vars().QueueCount, 0);
-    EXPECT_EQ(fixture.stage().ChooseSong(), "");
+    EXPECT_EQ(fixture.stage().chooseSong(), "");
 }
 
 struct QueuedPick {
@@ -164,10 +164,10 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     fixture.chooseLocation(folder);
     fixture.start();
     SharedVariables& v = fixture.vars();
-    QListWidget* playList = fixture.program().find<frmController>()->lstPlayList;
+    QListWidget* playList = fixture.program().find<ControllerWindow>()->playList;
     ASSERT_EQ(v.QueueCount, 1);
 
-    EXPECT_EQ(fixture.stage().ChooseSong(), folder + "/" + c.file);
+    EXPECT_EQ(fixture.stage().chooseSong(), folder + "/" + c.file);
     ASSERT_EQ(v.QueueCount, 2);
     EXPECT_EQ(v.PlayQueue.cell(1, 1), c.genre);
     EXPECT_EQ(v.PlayQueue.cell(1, 2), c.queuedName);
@@ -176,7 +176,7 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     EXPECT_EQ(playList->item(1)->text(), c.queuedName);
     EXPECT_EQ(v.StepTicks, c.stepTicks);
     EXPECT_EQ(fixture.stage().txtCurrentTrack->text(), c.queuedName);
-    EXPECT_EQ(fixture.stage().lblMarquee->text(), c.queuedName);
+    EXPECT_EQ(fixture.stage().marquee->text(), c.queuedName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
@@ -195,17 +195,17 @@ TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3"}));
     fixture.start();
     SharedVariables& v = fixture.vars();
-    fixture.stage().lblPlay_Click();
+    fixture.stage().playOrSkip();
     ASSERT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
 
     // A queued path whose file name is too short to be a track.
     v.PlayQueue.cell(1, 3) = "/m/ab";
     v.QueueCount = 2;
-    EXPECT_EQ(fixture.stage().GetTrack(), "");
+    EXPECT_EQ(fixture.stage().takeNextTrack(), "");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
-    EXPECT_EQ(fixture.ctlPlayer().playState(), MediaDeck::Stopped);
-    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Stopped);
+    EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Stopped);
+    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Stopped);
 }
 
 } // namespace

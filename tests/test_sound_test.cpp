@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "core/SettingsStore.h"
-#include "soundtest/frmScript.h"
+#include "soundtest/SoundTestPanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,29 +17,29 @@ protected:
     void SetUp() override
     {
         fixture.start();
-        panel = &fixture.program().window<frmScript>();
+        panel = &fixture.program().window<SoundTestPanel>();
     }
 
     QStringList listed() const
     {
         QStringList names;
-        for (int i = 0; i < panel->lstFiles->count(); ++i)
-            names << panel->lstFiles->item(i)->text();
+        for (int i = 0; i < panel->fileList->count(); ++i)
+            names << panel->fileList->item(i)->text();
         return names;
     }
     void load(const QString& folder)
     {
-        panel->txtFileLocation->setText(folder + QLatin1Char('/'));
-        panel->cmdLoadWAVs->click();
+        panel->folderBox->setText(folder + QLatin1Char('/'));
+        panel->loadButton->click();
     }
 
     ProgramFixture fixture;
-    frmScript* panel = nullptr;
+    SoundTestPanel* panel = nullptr;
 };
 
 TEST_F(SoundTestPanelTest, StartsAtTheProgramsWordsFolder)
 {
-    EXPECT_EQ(panel->txtFileLocation->text(), fixture.appFolder() + "/DJWords/");
+    EXPECT_EQ(panel->folderBox->text(), fixture.appFolder() + "/DJWords/");
     EXPECT_EQ(panel->windowTitle(), "Scripting Engine");
 }
 
@@ -58,15 +58,15 @@ TEST_F(SoundTestPanelTest, ListsOnlySoundFilesSortedWithoutRegardToCase)
 TEST_F(SoundTestPanelTest, AMissingFolderIsReportedAndChangesNothing)
 {
     load(fixture.makeMusicFolder(QStringLiteral("clips"), {"a.wav"}));
-    panel->lstFiles->setCurrentRow(0);
+    panel->fileList->setCurrentRow(0);
     const QString missing = fixture.appFolder() + QStringLiteral("/no such folder/");
-    panel->txtFileLocation->setText(missing);
-    panel->cmdLoadWAVs->click();
+    panel->folderBox->setText(missing);
+    panel->loadButton->click();
 
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages.first().text.contains(missing));
     EXPECT_EQ(listed(), QStringList{"a.wav"});
-    EXPECT_EQ(panel->lstFiles->currentRow(), 0);
+    EXPECT_EQ(panel->fileList->currentRow(), 0);
     EXPECT_EQ(fixture.vars().FileList[1], "a.wav");
 }
 
@@ -77,7 +77,7 @@ TEST_F(SoundTestPanelTest, ListsTheFirst2000SoundFilesAndSaysSo)
         names << QStringLiteral("w%1.wav").arg(i, 4, 10, QLatin1Char('0'));
     load(fixture.makeMusicFolder(QStringLiteral("many"), names));
 
-    EXPECT_EQ(panel->lstFiles->count(), 2000);
+    EXPECT_EQ(panel->fileList->count(), 2000);
     EXPECT_EQ(listed().last(), "w1999.wav");
     EXPECT_EQ(fixture.vars().FileList[2000], "w1999.wav");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
@@ -89,14 +89,14 @@ TEST_F(SoundTestPanelTest, MoveNextStopsAtTheLastEntry)
     load(fixture.makeMusicFolder(QStringLiteral("clips"), {"a.wav", "b.wav"}));
     const std::pair<int, int> cases[] = {{-1, 0}, {0, 1}, {1, 1}};
     for (const auto& [selected, after] : cases) {
-        panel->lstFiles->setCurrentRow(selected);
-        panel->cmdMoveNext->click();
-        EXPECT_EQ(panel->lstFiles->currentRow(), after) << selected;
+        panel->fileList->setCurrentRow(selected);
+        panel->moveNextButton->click();
+        EXPECT_EQ(panel->fileList->currentRow(), after) << selected;
     }
     // Play and Move Next with nothing to play still moves on.
-    panel->lstFiles->setCurrentRow(0);
-    panel->cmdPlayNext->click();
-    EXPECT_EQ(panel->lstFiles->currentRow(), 1);
+    panel->fileList->setCurrentRow(0);
+    panel->playNextButton->click();
+    EXPECT_EQ(panel->fileList->currentRow(), 1);
 }
 
 TEST_F(SoundTestPanelTest, PlaySaysTheSelectedClipFromTheWordsFolder)
@@ -104,24 +104,24 @@ TEST_F(SoundTestPanelTest, PlaySaysTheSelectedClipFromTheWordsFolder)
     fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
                          QStringLiteral("1"));
     load(fixture.makeMusicFolder(QStringLiteral("clips"), {"only here.wav"}));
-    FakeDeck& voice = fixture.ctlPlayer3();
+    FakeDeck& voice = fixture.voiceDeck();
     voice.loadHistory.clear();
 
-    panel->cmdPlay->click();
+    panel->playButton->click();
     EXPECT_TRUE(voice.loadHistory.isEmpty());
 
-    panel->lstFiles->setCurrentRow(0);
-    panel->cmdPlay->click();
+    panel->fileList->setCurrentRow(0);
+    panel->playButton->click();
     EXPECT_EQ(voice.loadHistory, QStringList{fixture.vars().WordsFolder + "only here.wav"});
     EXPECT_EQ(fixture.vars().CurrentMove, "SaySomething");
 }
 
 TEST_F(SoundTestPanelTest, EffectButtonsPlayTheirClipsAndVolumeTurnsTheMusicDown)
 {
-    FakeDeck& voice = fixture.ctlPlayer3();
-    const std::pair<QPushButton*, const char*> cases[] = {{panel->cmdPolice, "police.wav"},
-                                                          {panel->cmdLaugh, "laugh.wav"},
-                                                          {panel->cmdYeah, "yeah.wav"}};
+    FakeDeck& voice = fixture.voiceDeck();
+    const std::pair<QPushButton*, const char*> cases[] = {{panel->policeButton, "police.wav"},
+                                                          {panel->laughButton, "laugh.wav"},
+                                                          {panel->yeahButton, "yeah.wav"}};
     for (const auto& [button, clip] : cases) {
         voice.loadHistory.clear();
         voice.setVolume(-1700);
@@ -130,7 +130,7 @@ TEST_F(SoundTestPanelTest, EffectButtonsPlayTheirClipsAndVolumeTurnsTheMusicDown
         EXPECT_EQ(voice.playState(), MediaDeck::Playing);
         EXPECT_EQ(voice.volume(), -1700);
     }
-    panel->cmdvolume->click();
+    panel->volumeButton->click();
     EXPECT_EQ(fixture.vars().MasterVolume, -2500);
 }
 

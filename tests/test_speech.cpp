@@ -26,22 +26,22 @@ TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMov
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
     setWords(c.artistIntros, "0");
     v().MasterVolume = -300;
-    fixture.ctlPlayer().setVolume(0);
+    fixture.firstDeck().setVolume(0);
     const int loadsBefore = voice().loadHistory.size();
 
-    stage().SaySomething(QString::fromLatin1(c.file));
+    stage().say(QString::fromLatin1(c.file));
 
     if (c.played) {
         EXPECT_EQ(voice().loadHistory.value(loadsBefore), words(c.file));
         EXPECT_EQ(voice().volume(), 0);
         EXPECT_TRUE(v().TalkStarted);
         EXPECT_EQ(v().CurrentMove, "SaySomething");
-        EXPECT_EQ(fixture.ctlPlayer().volume(), -1800) << "the music goes down under the voice";
+        EXPECT_EQ(fixture.firstDeck().volume(), -1800) << "the music goes down under the voice";
     } else {
         EXPECT_EQ(voice().loadHistory.size(), loadsBefore);
         EXPECT_FALSE(v().TalkStarted);
         EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
-        EXPECT_EQ(fixture.ctlPlayer().volume(), -300);
+        EXPECT_EQ(fixture.firstDeck().volume(), -300);
     }
     EXPECT_EQ(v().MoveStep, 0);
 }
@@ -59,7 +59,7 @@ TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
     ScriptedRandom draws({0.5}, Again::Repeat);
     setWords("1", "0");
     voice().durations[words("Velvet Static.wav")] = 1.0;
-    stage().SaySomething(QStringLiteral("Velvet Static.wav"));
+    stage().say(QStringLiteral("Velvet Static.wav"));
 
     // The clip set the talk move's started flag, so it runs at once.
     for (int tick = 0; tick < 8; ++tick)
@@ -71,7 +71,7 @@ TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
     voice().advance(1.0);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
     EXPECT_EQ(v().CurrentMove, "ZubNoTalk");
-    EXPECT_EQ(fixture.ctlPlayer().volume(), v().MasterVolume);
+    EXPECT_EQ(fixture.firstDeck().volume(), v().MasterVolume);
 }
 
 class ArtistIntroTest : public CharacterTest,
@@ -101,7 +101,7 @@ TEST_F(CharacterTest, DuringAVideoTrackNothingToSayChangesNoMove)
     startMove("ZubBeer");
     v().MoveStep = 5;
     v().TalkStarted = true;
-    stage().SaySomething(QString());
+    stage().say(QString());
     EXPECT_EQ(v().CurrentMove, "ZubBeer");
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_FALSE(v().TalkStarted);
@@ -134,7 +134,7 @@ TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
     voice().unopenable << words("Neon Comets.wav") << words("Word2.wav");
     const int loadsBefore = voice().loadHistory.size();
 
-    stage().SaySomething(QStringLiteral("Neon Comets.wav"));
+    stage().say(QStringLiteral("Neon Comets.wav"));
 
     QStringList expected{words("Neon Comets.wav")};
     for (const char* clip : c.clipsAfterTheFailure)
@@ -144,7 +144,7 @@ TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_EQ(draws.used(), c.draws.size());
     if (QLatin1String(c.move) == QLatin1String("ZubRight")) {
-        EXPECT_EQ(fixture.ctlPlayer().volume(), v().MasterVolume);
+        EXPECT_EQ(fixture.firstDeck().volume(), v().MasterVolume);
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(CharacterTest, AFailingFallbackGoesToTheCaller)
     setWords("1", "1");
     v().WordClipCount = 0;
     voice().unopenable << words("Neon Comets.wav") << words("siren.wav");
-    EXPECT_THROW(stage().SaySomething(QStringLiteral("Neon Comets.wav")), Failure);
+    EXPECT_THROW(stage().say(QStringLiteral("Neon Comets.wav")), Failure);
 }
 
 TEST_F(CharacterTest, CountsTheFilesWhoseNamesBeginWithWord)
@@ -174,14 +174,14 @@ TEST_F(CharacterTest, CountsTheFilesWhoseNamesBeginWithWord)
     for (const char* file : {"Word1.wav", "word2.WAV", "WORDY.txt", "siren.wav", "Sword.wav"})
         QFile(folder.filePath(QString::fromLatin1(file))).open(QIODevice::WriteOnly);
     folder.mkdir(QStringLiteral("Words"));
-    stage().txtVoicePath_LostFocus();
+    stage().countWordClips();
     EXPECT_EQ(v().WordClipCount, 3);
 }
 
 TEST_F(CharacterTest, TheProgramsOwnClipsAnswerEveryNameItAsksFor)
 {
     v().WordsFolder = QStringLiteral(DJZUZU_SOURCE_DIR "/DJWords/");
-    stage().txtVoicePath_LostFocus();
+    stage().countWordClips();
     EXPECT_GE(v().WordClipCount, 10);
     QStringList names{"siren.wav",    "police.wav",   "laugh.wav",   "yeah.wav",
                       "Scratch2.wav", "pickitup.mp3", "slowdown.mp3"};

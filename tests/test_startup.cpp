@@ -1,10 +1,10 @@
 #include "ProgramFixture.h"
 
-#include "consoles/frmConsole4.h"
-#include "controller/frmController.h"
+#include "consoles/WelcomeConsole.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
-#include "stage/frmMainDJ.h"
-#include "stage/frmSplash.h"
+#include "stage/SplashWindow.h"
+#include "stage/StageWindow.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@ TEST(StartUp, WithoutFoldersOnlyTheOperatingSystemConsoleShows)
     fixture.start();
     Program& program = fixture.program();
 
-    ASSERT_TRUE(program.isLoaded<frmConsole4>());
-    EXPECT_TRUE(program.find<frmConsole4>()->isVisible());
-    ASSERT_TRUE(program.isLoaded<frmController>());
-    EXPECT_FALSE(program.find<frmController>()->isVisible());
+    ASSERT_TRUE(program.isLoaded<WelcomeConsole>());
+    EXPECT_TRUE(program.find<WelcomeConsole>()->isVisible());
+    ASSERT_TRUE(program.isLoaded<ControllerWindow>());
+    EXPECT_FALSE(program.find<ControllerWindow>()->isVisible());
     EXPECT_FALSE(fixture.stage().isVisible());
     EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
     EXPECT_FALSE(fixture.vars().MusicFolders.hasRows());
@@ -36,22 +36,22 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     Program& program = fixture.program();
     const SharedVariables& v = fixture.vars();
 
-    EXPECT_FALSE(program.isLoaded<frmConsole4>());
-    EXPECT_TRUE(program.find<frmController>()->isVisible());
+    EXPECT_FALSE(program.isLoaded<WelcomeConsole>());
+    EXPECT_TRUE(program.find<ControllerWindow>()->isVisible());
     EXPECT_TRUE(fixture.stage().isVisible());
-    EXPECT_FALSE(program.find<frmSplash>()->isVisible());
+    EXPECT_FALSE(program.find<SplashWindow>()->isVisible());
     EXPECT_EQ(v.MusicFolderCount, 1);
     EXPECT_EQ(v.CurrentMove, "ZubRight");
     EXPECT_FALSE(v.PlaybackRunning);
     EXPECT_EQ(v.PlaybackRate, "1.05");
     EXPECT_EQ(v.ControllerState, 3);
-    EXPECT_EQ(fixture.ctlPlayer3().volume(), -1700);
-    EXPECT_EQ(fixture.ctlPlayer().volume(), -200);
-    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
-    EXPECT_EQ(fixture.ctlPlayer2().left(), 13000);
-    EXPECT_EQ(fixture.ctlPlayer().playState(), 0);
-    EXPECT_EQ(v.objCurrentPlayer, &fixture.stage().ctlPlayer());
-    EXPECT_EQ(v.objOtherPlayer, &fixture.stage().ctlPlayer2());
+    EXPECT_EQ(fixture.voiceDeck().volume(), -1700);
+    EXPECT_EQ(fixture.firstDeck().volume(), -200);
+    EXPECT_EQ(fixture.firstDeck().left(), 13000);
+    EXPECT_EQ(fixture.secondDeck().left(), 13000);
+    EXPECT_EQ(fixture.firstDeck().playState(), 0);
+    EXPECT_EQ(v.objCurrentPlayer, &fixture.stage().firstDeck());
+    EXPECT_EQ(v.objOtherPlayer, &fixture.stage().secondDeck());
     EXPECT_EQ(v.GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
 }
 
@@ -59,17 +59,17 @@ TEST(StartUp, LoadsTheStageMoviesAndStopsTheScreenAndTitle)
 {
     ProgramFixture fixture;
     fixture.start();
-    frmMainDJ& stage = fixture.stage();
+    StageWindow& stage = fixture.stage();
     const QString graphics = fixture.vars().GraphicsFolder;
 
-    EXPECT_EQ(stage.ShockwaveFlash1->movie(), graphics + "screenopen.swf");
-    EXPECT_EQ(stage.ShockwaveFlash3->movie(), graphics + "headbob7.swf");
-    EXPECT_EQ(stage.swfPulse->movie(), graphics + "pulse.swf");
-    EXPECT_EQ(stage.swfBottom->movie(), graphics + "SongTitle.swf");
-    EXPECT_FALSE(stage.ShockwaveFlash1->playing());
-    EXPECT_FALSE(stage.swfBottom->playing());
-    EXPECT_TRUE(stage.ShockwaveFlash3->playing());
-    EXPECT_EQ(fixture.program().find<frmController>()->swfController->movie(),
+    EXPECT_EQ(stage.screenSurface->movie(), graphics + "screenopen.swf");
+    EXPECT_EQ(stage.characterSurface->movie(), graphics + "headbob7.swf");
+    EXPECT_EQ(stage.pulseStrip->movie(), graphics + "pulse.swf");
+    EXPECT_EQ(stage.titleStrip->movie(), graphics + "SongTitle.swf");
+    EXPECT_FALSE(stage.screenSurface->playing());
+    EXPECT_FALSE(stage.titleStrip->playing());
+    EXPECT_TRUE(stage.characterSurface->playing());
+    EXPECT_EQ(fixture.program().find<ControllerWindow>()->faceSurface->movie(),
               graphics + "controller.swf");
 }
 
@@ -80,10 +80,10 @@ TEST(StartUp, OnlyTheTitleMovieShowsOnTheTitleStrip)
     ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
-    frmMainDJ& stage = fixture.stage();
-    stage.lblPlay_Click();
+    StageWindow& stage = fixture.stage();
+    stage.playOrSkip();
 
-    QWidget* title = stage.swfBottom->widget();
+    QWidget* title = stage.titleStrip->widget();
     QStringList over;
     for (QWidget* control : stage.inside()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control != title && control->isVisibleTo(&stage) &&
@@ -123,7 +123,7 @@ TEST(StartUp, AFailureOtherThanATypeMismatchEndsStartUpAtThatStep)
 
     // Nothing after the failing movie step ran: the controller was never loaded
     // and the track was never chosen, but the tick runs.
-    EXPECT_FALSE(fixture.program().isLoaded<frmController>());
+    EXPECT_FALSE(fixture.program().isLoaded<ControllerWindow>());
     EXPECT_TRUE(fixture.stage().isHidden());
     EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
     EXPECT_EQ(fixture.vars().GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
@@ -135,12 +135,12 @@ TEST(Shutdown, ClosingTheControllerEndsTheProgramAtTheNextTick)
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
     fixture.vars().MasterVolume = -600;
-    fixture.program().find<frmController>()->close();
+    fixture.program().find<ControllerWindow>()->close();
 
     EXPECT_TRUE(fixture.vars().StopRequested);
     EXPECT_FALSE(fixture.program().ended());
     fixture.tick();
-    EXPECT_EQ(fixture.ctlPlayer().volume(), -600);
+    EXPECT_EQ(fixture.firstDeck().volume(), -600);
     EXPECT_TRUE(fixture.program().ended());
 }
 

@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "selection/TrackNames.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QTextEdit>
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace {
 // A started program whose queue the test fills with requests from outside the
 // music locations, so that it knows which tracks play in which order. Start-up
 // prepared a chosen track T; the first play starts T and at once the first
-// request, on ctlPlayer.
+// request, on firstDeck.
 class TransitionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -24,12 +24,12 @@ protected:
         prepared = v().NextTrackPath;
     }
     SharedVariables& v() { return fixture.vars(); }
-    frmMainDJ& stage() { return fixture.stage(); }
-    FakeSurface& screen() { return fixture.surface(stage().ShockwaveFlash1); }
+    StageWindow& stage() { return fixture.stage(); }
+    FakeSurface& screen() { return fixture.surface(stage().screenSurface); }
     void request(const QString& path)
     {
-        fixture.program().find<frmController>()->AddRequest(TrackNames::GetTrackName(path),
-                                                            "Elsewhere", path);
+        fixture.program().find<ControllerWindow>()->addRequest(TrackNames::trackName(path),
+                                                               "Elsewhere", path);
     }
     void setting(const QString& path, const QString& key, const QString& value)
     {
@@ -37,8 +37,8 @@ protected:
     }
     void duration(const QString& path, double seconds)
     {
-        fixture.ctlPlayer().durations[path] = seconds;
-        fixture.ctlPlayer2().durations[path] = seconds;
+        fixture.firstDeck().durations[path] = seconds;
+        fixture.secondDeck().durations[path] = seconds;
     }
 
     ProgramFixture fixture;
@@ -48,21 +48,21 @@ protected:
 TEST_F(TransitionTest, TheFirstPlayRunsTwoTransitions)
 {
     request("/media/Band - One.mp3");
-    stage().lblPlay_Click();
+    stage().playOrSkip();
 
-    EXPECT_EQ(fixture.ctlPlayer2().loadHistory, QStringList({prepared}));
-    EXPECT_EQ(fixture.ctlPlayer().loadHistory, QStringList({"/media/Band - One.mp3"}));
+    EXPECT_EQ(fixture.secondDeck().loadHistory, QStringList({prepared}));
+    EXPECT_EQ(fixture.firstDeck().loadHistory, QStringList({"/media/Band - One.mp3"}));
     EXPECT_EQ(v().CurrentDeck, 1);
-    EXPECT_EQ(v().objCurrentPlayer, &stage().ctlPlayer());
-    EXPECT_EQ(fixture.ctlPlayer().playState(), MediaDeck::Playing);
-    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+    EXPECT_EQ(v().objCurrentPlayer, &stage().firstDeck());
+    EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
     EXPECT_TRUE(v().PlaybackRunning);
     EXPECT_FALSE(v().FirstPlay);
     EXPECT_EQ(v().MasterVolume, -200);
     EXPECT_EQ(v().OtherDeckVolume, -450);
     EXPECT_EQ(v().CurrentMove, "ZubListen");
-    EXPECT_EQ(fixture.surface(stage().swfBottom).variables["sSongTitle"], "One");
-    EXPECT_TRUE(fixture.program().find<frmController>()->txtSongInfo->toPlainText().startsWith(
+    EXPECT_EQ(fixture.surface(stage().titleStrip).variables["sSongTitle"], "One");
+    EXPECT_TRUE(fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText().startsWith(
         "Title: One\nArtist: Band\n"));
 }
 
@@ -82,7 +82,7 @@ TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
         setting(track, "SongEnd", c.songEnd);
     duration(track, c.duration);
     request(track);
-    stage().lblPlay_Click();
+    stage().playOrSkip();
     EXPECT_EQ(v().FadePoint, c.fadePoint);
     EXPECT_EQ(v().CurrentSongEnd, "");
 }
@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
 TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
 {
     request("/media/x.mp3");
-    stage().lblPlay_Click();
-    FakeDeck& previous = fixture.ctlPlayer2();
+    stage().playOrSkip();
+    FakeDeck& previous = fixture.secondDeck();
 
     fixture.tick(759);
     EXPECT_EQ(previous.volume(), -5004);
     EXPECT_EQ(previous.playState(), MediaDeck::Playing);
-    EXPECT_EQ(fixture.ctlPlayer().volume(), -200);
+    EXPECT_EQ(fixture.firstDeck().volume(), -200);
     fixture.tick();
     EXPECT_EQ(previous.playState(), MediaDeck::Stopped);
     EXPECT_EQ(previous.fileName(), "");
@@ -115,8 +115,8 @@ TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
 TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
 {
     request("/media/x.mp3");
-    stage().lblPlay_Click();
-    FakeDeck& previous = fixture.ctlPlayer2();
+    stage().playOrSkip();
+    FakeDeck& previous = fixture.secondDeck();
     previous.advance(1000);
     v().CurrentMove = "ZubBeer";
     fixture.tick();
@@ -134,16 +134,16 @@ TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
     request("/media/x.mp3");
     request("/media/y.mp3");
     setting("/media/x.mp3", "SongEnd", "20");
-    stage().lblPlay_Click();
+    stage().playOrSkip();
     ASSERT_EQ(v().FadePoint, 18);
 
-    fixture.ctlPlayer().advance(17.4);
+    fixture.firstDeck().advance(17.4);
     fixture.tick();
     EXPECT_EQ(v().CurrentDeck, 1);
-    fixture.ctlPlayer().advance(0.2);
+    fixture.firstDeck().advance(0.2);
     fixture.tick();
     EXPECT_EQ(v().CurrentDeck, 2);
-    EXPECT_EQ(fixture.ctlPlayer2().fileName(), "/media/y.mp3");
+    EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
     EXPECT_EQ(v().OtherDeckVolume, -450);
 }
 
@@ -151,43 +151,43 @@ TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
 {
     request("/media/x.mp3");
     request("/media/y.mp3");
-    stage().lblPlay_Click();
-    FakeDeck& current = fixture.ctlPlayer();
+    stage().playOrSkip();
+    FakeDeck& current = fixture.firstDeck();
     current.advance(30);
 
-    stage().lblMute_Click();
+    stage().togglePause();
     EXPECT_EQ(current.playState(), MediaDeck::Paused);
-    stage().lblPlay_Click();
+    stage().playOrSkip();
     EXPECT_EQ(current.playState(), MediaDeck::Playing);
     EXPECT_EQ(current.currentPosition(), 30);
     EXPECT_EQ(current.loadHistory.size(), 1);
 
-    stage().lblStop_Click();
+    stage().stopMusic();
     EXPECT_EQ(current.playState(), MediaDeck::Stopped);
-    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Stopped);
-    stage().lblPlay_Click();
+    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Stopped);
+    stage().playOrSkip();
     EXPECT_EQ(v().CurrentDeck, 2);
-    EXPECT_EQ(fixture.ctlPlayer2().fileName(), "/media/y.mp3");
-    EXPECT_EQ(fixture.ctlPlayer2().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
+    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 }
 
 TEST_F(TransitionTest, RewindReturnsToTheSongStartWhenTheScratchHasPlayedOut)
 {
     request("/media/x.mp3");
     setting("/media/x.mp3", "SongStart", "12.5");
-    stage().lblPlay_Click();
-    FakeDeck& current = fixture.ctlPlayer();
+    stage().playOrSkip();
+    FakeDeck& current = fixture.firstDeck();
     EXPECT_EQ(current.currentPosition(), 12);
     current.advance(40);
 
     const QString scratch = v().WordsFolder + "Scratch2.wav";
-    fixture.ctlPlayer3().durations[scratch] = 1.0;
-    stage().Rewind();
+    fixture.voiceDeck().durations[scratch] = 1.0;
+    stage().rewind();
     EXPECT_TRUE(v().RewindPending);
-    EXPECT_EQ(fixture.ctlPlayer3().fileName(), scratch);
+    EXPECT_EQ(fixture.voiceDeck().fileName(), scratch);
     fixture.tick();
     EXPECT_EQ(current.currentPosition(), 52);
-    fixture.ctlPlayer3().advance(1.0);
+    fixture.voiceDeck().advance(1.0);
     fixture.tick();
     EXPECT_FALSE(v().RewindPending);
     EXPECT_DOUBLE_EQ(current.currentPosition(), 12.5);
@@ -201,30 +201,30 @@ TEST_F(TransitionTest, TheScreenChangesOnlyBetweenAudioAndVideo)
     const QString graphics = v().GraphicsFolder;
 
     // Audio to video: the screen opens and the tick puts the video on it.
-    stage().lblPlay_Click();
+    stage().playOrSkip();
     EXPECT_TRUE(v().IncomingIsVideo);
     EXPECT_TRUE(v().ScreenChangePending);
     EXPECT_EQ(screen().movie(), graphics + "ScreenOpen.swf");
     EXPECT_FALSE(screen().loop());
     EXPECT_TRUE(screen().playing());
-    EXPECT_EQ(stage().ShockwaveFlash3->movie(), graphics + "headbob10.swf");
-    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
-    EXPECT_EQ(fixture.ctlPlayer2().left(), 13000);
+    EXPECT_EQ(stage().characterSurface->movie(), graphics + "headbob10.swf");
+    EXPECT_EQ(fixture.firstDeck().left(), 13000);
+    EXPECT_EQ(fixture.secondDeck().left(), 13000);
     screen().setFrameNum(19);
     fixture.tick();
     EXPECT_FALSE(v().ScreenChangePending);
-    EXPECT_EQ(fixture.ctlPlayer().left(), 7635);
+    EXPECT_EQ(fixture.firstDeck().left(), 7635);
 
     // Video to video: straight to the video window, no screen movie.
     const int screenLoads = screen().loadHistory.size();
-    stage().lblPlay_Click();
+    stage().playOrSkip();
     EXPECT_EQ(screen().loadHistory.size(), screenLoads);
     EXPECT_FALSE(v().ScreenChangePending);
-    EXPECT_EQ(fixture.ctlPlayer2().left(), 7635);
-    EXPECT_EQ(fixture.ctlPlayer().left(), 13000);
+    EXPECT_EQ(fixture.secondDeck().left(), 7635);
+    EXPECT_EQ(fixture.firstDeck().left(), 13000);
 
     // Video to audio: the screen closes.
-    stage().lblPlay_Click();
+    stage().playOrSkip();
     EXPECT_FALSE(v().IncomingIsVideo);
     EXPECT_TRUE(v().ScreenChangePending);
     EXPECT_EQ(screen().movie(), graphics + "ScreenClose.swf");
@@ -241,9 +241,9 @@ TEST_F(TransitionTest, AVideoAfterMusicIsEnlargedOnlyAfterShowingOnTheOpenedScre
     request("/media/song.mp3");
     request("/media/clip.mpg");
     duration("/media/clip.mpg", 10); // fade point 9: the switch falls due at 0.36 s
-    stage().lblPlay_Click();
-    stage().lblPlay_Click();
-    FakeDeck& video = fixture.ctlPlayer2();
+    stage().playOrSkip();
+    stage().playOrSkip();
+    FakeDeck& video = fixture.secondDeck();
     ASSERT_EQ(v().CurrentTrackPath, "/media/clip.mpg");
     ASSERT_TRUE(v().ScreenChangePending);
     auto placed = [&] { return video.left(); };
@@ -275,23 +275,23 @@ TEST_F(TransitionTest, StopPutsThePictureAwayAndCallsOffAScreenChange)
     request("/media/one.mpg");
     request("/media/two.mpg");
     duration("/media/one.mpg", 10);
-    stage().lblPlay_Click();
-    stage().lblPlay_Click();
-    FakeDeck& opening = fixture.ctlPlayer2();
+    stage().playOrSkip();
+    stage().playOrSkip();
+    FakeDeck& opening = fixture.secondDeck();
     ASSERT_TRUE(v().ScreenChangePending);
-    stage().lblStop_Click();
+    stage().stopMusic();
     EXPECT_FALSE(v().ScreenChangePending);
     screen().setFrameNum(19);
     fixture.tick();
     EXPECT_EQ(opening.left(), 13000);
     EXPECT_NE(opening.playState(), MediaDeck::Playing);
 
-    stage().lblPlay_Click();
-    FakeDeck& enlarged = fixture.ctlPlayer();
+    stage().playOrSkip();
+    FakeDeck& enlarged = fixture.firstDeck();
     ASSERT_EQ(v().CurrentTrackPath, "/media/two.mpg");
-    stage().VideoSwitch();
+    stage().enlargeVideo();
     ASSERT_EQ(enlarged.left(), 25);
-    stage().lblStop_Click();
+    stage().stopMusic();
     EXPECT_EQ(enlarged.left(), 13000);
     EXPECT_EQ(opening.left(), 13000);
     EXPECT_NE(enlarged.playState(), MediaDeck::Playing);
@@ -312,7 +312,7 @@ class VideoSwitchTest : public TransitionTest,
 TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
 {
     const VideoSwitchCase& c = GetParam();
-    FakeDeck& deck = fixture.ctlPlayer();
+    FakeDeck& deck = fixture.firstDeck();
     deck.setFileName("/media/clip.mpg");
     deck.setCurrentPosition(c.position);
     v().CurrentDeck = 1;
@@ -321,12 +321,12 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     v().VideoSwitched = false;
     stage().setVisible(c.stageVisible);
 
-    stage().TalkCheck(deck);
+    stage().checkCues(deck);
     EXPECT_EQ(v().VideoSwitched, c.switched);
     EXPECT_EQ(deck.left() == 25 && deck.width() == 12200, c.fullStage);
     EXPECT_EQ(deck.displaySize() == 4, c.fullStage);
     if (c.fullStage) {
-        EXPECT_EQ(fixture.ctlPlayer2().left(), 13000);
+        EXPECT_EQ(fixture.secondDeck().left(), 13000);
     }
 }
 
@@ -340,9 +340,9 @@ TEST_F(TransitionTest, AFailedTransitionForgetsTheRecentTracksAndTriesTheNextTra
 {
     for (const char* track : {"/media/broken.mp3", "/media/y.mp3", "/media/z.mp3"})
         request(track);
-    fixture.ctlPlayer().unopenable << "/media/broken.mp3";
-    fixture.ctlPlayer2().unopenable << "/media/broken.mp3";
-    stage().lblPlay_Click();
+    fixture.firstDeck().unopenable << "/media/broken.mp3";
+    fixture.secondDeck().unopenable << "/media/broken.mp3";
+    stage().playOrSkip();
 
     EXPECT_EQ(v().currentPlayer().fileName(), "/media/y.mp3");
     EXPECT_TRUE(std::all_of(v().RecentTracks.begin(), v().RecentTracks.end(),
@@ -354,28 +354,28 @@ TEST_F(TransitionTest, ASecondFailureGoesToTheCaller)
 {
     for (const char* track : {"/media/x.mp3", "/media/broken.mp3", "/media/worse.mp3"})
         request(track);
-    stage().lblPlay_Click();
-    for (FakeDeck* deck : {&fixture.ctlPlayer(), &fixture.ctlPlayer2()})
+    stage().playOrSkip();
+    for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()})
         deck->unopenable << "/media/broken.mp3"
                          << "/media/worse.mp3";
-    EXPECT_THROW(stage().FadeTheTracks(), Failure);
+    EXPECT_THROW(stage().fadeTheTracks(), Failure);
 }
 
 TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
 {
     for (const char* bad : {"/media/Bad - One.mp3", "/media/Bad - Two.mp3"}) {
         request(bad);
-        fixture.ctlPlayer().unopenable << bad;
-        fixture.ctlPlayer2().unopenable << bad;
+        fixture.firstDeck().unopenable << bad;
+        fixture.secondDeck().unopenable << bad;
     }
     request("/media/Good - Three.mp3");
 
-    EXPECT_THROW(stage().lblPlay_Click(), Failure);
+    EXPECT_THROW(stage().playOrSkip(), Failure);
     EXPECT_TRUE(v().PlaybackRunning);
     EXPECT_EQ(v().currentPlayer().fileName(), prepared);
 
     // At the prepared track's fade point the party moves on to a good track.
-    fixture.ctlPlayer2().advance(170);
+    fixture.secondDeck().advance(170);
     fixture.tick();
     EXPECT_EQ(v().currentPlayer().fileName(), "/media/Good - Three.mp3");
     EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
@@ -385,10 +385,10 @@ TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.stage().lblPlay_Click();
+    fixture.stage().playOrSkip();
     EXPECT_EQ(fixture.vars().DeckTrackPath, "");
     EXPECT_FALSE(fixture.vars().PlaybackRunning);
-    EXPECT_TRUE(fixture.ctlPlayer().loadHistory.isEmpty());
+    EXPECT_TRUE(fixture.firstDeck().loadHistory.isEmpty());
 }
 
 } // namespace

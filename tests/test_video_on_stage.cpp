@@ -9,7 +9,7 @@
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "platform/GstDeck.h"
@@ -17,8 +17,8 @@
 #include "platform/RealPlatform.h"
 #include "platform/VideoPicture.h"
 #include "selection/TrackNames.h"
+#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-#include "stage/frmMainDJ.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -128,16 +128,16 @@ protected:
             m_paths << path;
         }
         fixture.start();
-        frmController& controller = *fixture.program().find<frmController>();
+        ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
         for (const QString& path : m_paths)
-            controller.AddRequest(TrackNames::GetTrackName(path), QStringLiteral("Party"), path);
+            controller.addRequest(TrackNames::trackName(path), QStringLiteral("Party"), path);
         // The controller waits below the stage, so that all of the stage is
         // in view.
         controller.move(0, stage().frameGeometry().bottom() + 40);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage()));
-        QWidget* character = stage().ShockwaveFlash3->widget();
+        QWidget* character = stage().characterSurface->widget();
         for (QWidget* part :
-             {character, deck(stage().ctlPlayer()).picture(), deck(stage().ctlPlayer2()).picture()})
+             {character, deck(stage().firstDeck()).picture(), deck(stage().secondDeck()).picture()})
             part->installEventFilter(&m_stagePaints);
         QObject::connect(qobject_cast<QQuickWidget*>(character)->quickWindow(),
                          &QQuickWindow::afterRendering, &m_stagePaints,
@@ -145,7 +145,7 @@ protected:
     }
 
     SharedVariables& v() { return fixture.vars(); }
-    frmMainDJ& stage() { return fixture.stage(); }
+    StageWindow& stage() { return fixture.stage(); }
     GstDeck& deck(MediaDeck& deck) { return dynamic_cast<GstDeck&>(deck); }
 
     QString playing()
@@ -175,7 +175,7 @@ protected:
     // One tick of the party, then the events it caused (frames, painting).
     void tick()
     {
-        stage().Timer1_Timer();
+        stage().onPartyTick();
         QTest::qWait(2);
     }
 
@@ -271,7 +271,7 @@ protected:
     // While the screen opens or closes, one shot half way.
     void shootScreenChange()
     {
-        const int frame = stage().ShockwaveFlash1->frameNum();
+        const int frame = stage().screenSurface->frameNum();
         if (!filming() || !v().ScreenChangePending || frame < 9 ||
             m_changeShot == v().CurrentTrackPath)
             return;
@@ -371,13 +371,13 @@ protected:
 // which once left the second one playing unseen.
 TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
-    stage().lblPlay_Click();
+    stage().playOrSkip();
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
     ASSERT_TRUE(StageParts::isVideo(v().otherPlayer().fileName()));
     StageParts::releaseVideoFromOtherDeck(v());
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Iota - Video Three: over the stage")));
 
-    stage().lblStop_Click();
+    stage().stopMusic();
     m_stopped = true;
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(kStopped + QStringLiteral(": away")));
     writeFilmstrip();

@@ -4,8 +4,8 @@
 #include "core/Program.h"
 #include "core/Random.h"
 #include "platform/MovieSurface.h"
+#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-#include "stage/frmMainDJ.h"
 
 #include <QLabel>
 
@@ -16,12 +16,14 @@ constexpr int kPagerShownFrame = 21;
 
 } // namespace
 
-BannerPager::BannerPager(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+BannerPager::BannerPager(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
+{
+}
 
-void BannerPager::Banner()
+void BannerPager::showBanner()
 {
     SharedVariables& v = m_program.vars;
-    MovieSurface& screen = *m_stage.ShockwaveFlash1;
+    MovieSurface& screen = *m_stage.screenSurface;
     if (!StageParts::claimScreen(v, screen))
         return;
 
@@ -41,7 +43,7 @@ void BannerPager::Banner()
 void BannerPager::pagerStep()
 {
     SharedVariables& v = m_program.vars;
-    MovieSurface& character = *m_stage.ShockwaveFlash3;
+    MovieSurface& character = *m_stage.characterSurface;
     QLabel& pager = *m_stage.lblpager;
     if (passesOnFailure([&] { return character.frameNum() < kPagerShownFrame; })) {
         v.PagerMessageShown = false;

@@ -1,18 +1,18 @@
 #pragma once
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 
 // The banner on the screen surface and the pager the character holds up. The
 // messages come from the user's banner and pager lists.
 class BannerPager {
 public:
-    BannerPager(Program& program, frmMainDJ& stage);
+    BannerPager(Program& program, StageWindow& stage);
 
     // Shows one banner, with a freshly drawn message, when the screen is free.
     // No failure rule of its own: without messages it stops before loading a
     // movie, and the banner move tries again on its next tick.
-    void Banner();
+    void showBanner();
     // Runs on every tick of the pager move, before the move's own work, under
     // the main tick's failure rule. The pager box carries the message into the
     // character's movie and is never shown itself.
@@ -20,5 +20,5 @@ public:
 
 private:
     Program& m_program;
-    frmMainDJ& m_stage;
+    StageWindow& m_stage;
 };

@@ -6,8 +6,8 @@
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-#include "stage/frmMainDJ.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ const QString kTeaserMove = QStringLiteral("ZubScratch");
 
 } // namespace
 
-MoveSequencer::MoveSequencer(Program& program, frmMainDJ& stage)
+MoveSequencer::MoveSequencer(Program& program, StageWindow& stage)
     : m_program(program), m_stage(stage), m_started(MoveTable::count(), false),
       m_teaser(program, stage)
 {
@@ -39,7 +39,7 @@ void MoveSequencer::step()
 {
     SharedVariables& v = m_program.vars;
     if (v.CurrentMove == kTeaserMove) {
-        m_teaser.tick(m_StepSubTicks);
+        m_teaser.tick(m_stepSubTicks);
         return;
     }
     const Move* move = MoveTable::find(v.CurrentMove);
@@ -52,7 +52,7 @@ void MoveSequencer::step()
     if (!started) {
         started = true;
         v.MoveStep = 0;
-        m_StepSubTicks = 0;
+        m_stepSubTicks = 0;
         if (move->onStart)
             skipOnFailure([&] { move->onStart(m_program, m_stage); });
         return;
@@ -64,7 +64,7 @@ void MoveSequencer::runTick(const Move& move)
 {
     SharedVariables& v = m_program.vars;
     if (move.movie) {
-        MovieSurface& character = *m_stage.ShockwaveFlash3;
+        MovieSurface& character = *m_stage.characterSurface;
         const bool loaded =
             StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(move.movie));
         if (loaded && move.afterLoad == AfterLoad::LoopOff)
@@ -73,15 +73,15 @@ void MoveSequencer::runTick(const Move& move)
     if (move.eachTick)
         skipOnFailure([&] { move.eachTick(m_program, m_stage); });
 
-    ++m_StepSubTicks;
-    if (m_StepSubTicks > v.StepTicks)
+    ++m_stepSubTicks;
+    if (m_stepSubTicks > v.StepTicks)
         takeStep(move);
 }
 
 void MoveSequencer::takeStep(const Move& move)
 {
     SharedVariables& v = m_program.vars;
-    m_StepSubTicks = 0;
+    m_stepSubTicks = 0;
     if (move.steps == Steps::RandomOneToFour)
         v.MoveStep = Random::wholeFromOneTo(4);
     else
@@ -102,11 +102,11 @@ bool MoveSequencer::hasEnded(const Move& move)
     case EndKind::List:
         return v.MoveStep >= entryCount(move.end.list) - 1;
     case EndKind::Frames: {
-        const MovieSurface& character = *m_stage.ShockwaveFlash3;
+        const MovieSurface& character = *m_stage.characterSurface;
         return character.frameNum() > character.totalFrames() - 3;
     }
     case EndKind::Clip: {
-        const MediaDeck& voice = m_stage.ctlPlayer3();
+        const MediaDeck& voice = m_stage.voiceDeck();
         return voice.currentPosition() >= voice.duration();
     }
     }
@@ -129,10 +129,10 @@ void MoveSequencer::buildMoveLengthLists()
             MoveTable::listText(static_cast<MoveList>(list)).split(QLatin1Char(','));
 }
 
-void MoveSequencer::WalkOn()
+void MoveSequencer::walkOn()
 {
     SharedVariables& v = m_program.vars;
-    MovieSurface& screen = *m_stage.ShockwaveFlash1;
+    MovieSurface& screen = *m_stage.screenSurface;
     if (!StageParts::claimScreen(v, screen))
         return;
     screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));

@@ -9,21 +9,21 @@
 #include <array>
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 
 // Runs the character's moves of MoveTable, one tick at a time: loads each
 // move's movie, counts ticks into steps, ends the move and names the next.
 // Durations are counted in ticks, never in wall-clock time.
 class MoveSequencer {
 public:
-    MoveSequencer(Program& program, frmMainDJ& stage);
+    MoveSequencer(Program& program, StageWindow& stage);
 
     // Advances the current move by one tick. Called by the main tick, under
     // its failure rule.
     void step();
     // Shows the walk-on animation on the screen surface. No failure rule of
     // its own: a failure leaves it.
-    void WalkOn();
+    void walkOn();
     // Builds the move-length lists from their comma-separated texts.
     void buildMoveLengthLists();
     // Makes a move drawn from the eligible ones of "Character Animations" the
@@ -39,8 +39,8 @@ private:
     int entryCount(MoveList list) const;
 
     Program& m_program;
-    frmMainDJ& m_stage;
-    int m_StepSubTicks = 0;
+    StageWindow& m_stage;
+    int m_stepSubTicks = 0;
     QVector<bool> m_started;
     std::array<QStringList, static_cast<int>(MoveList::Count)> m_moveLengthLists;
     TeaserMove m_teaser;

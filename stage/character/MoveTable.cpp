@@ -4,8 +4,8 @@
 #include "core/Program.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-#include "stage/frmMainDJ.h"
 
 #include <QStringList>
 #include <iterator>
@@ -15,33 +15,33 @@ namespace {
 // The actions below run under the main tick's rule: each statement that fails
 // is skipped, each test that fails counts as passed.
 
-void askForNothing(Program&, frmMainDJ& stage)
+void askForNothing(Program&, StageWindow& stage)
 {
-    stage.SaySomething(QString());
+    stage.say(QString());
 }
 
-void introduceArtist(Program& program, frmMainDJ& stage)
+void introduceArtist(Program& program, StageWindow& stage)
 {
     SharedVariables& v = program.vars;
-    skipOnFailure([&] { stage.SaySomething(v.ArtistToAnnounce + QStringLiteral(".wav")); });
+    skipOnFailure([&] { stage.say(v.ArtistToAnnounce + QStringLiteral(".wav")); });
     v.ArtistToAnnounce.clear();
 }
 
-void restoreMusicVolume(Program& program, frmMainDJ&)
+void restoreMusicVolume(Program& program, StageWindow&)
 {
     program.vars.currentPlayer().setVolume(program.vars.MasterVolume);
 }
 
-void rewindCharacterMovie(Program&, frmMainDJ& stage)
+void rewindCharacterMovie(Program&, StageWindow& stage)
 {
-    stage.ShockwaveFlash3->setFrameNum(0);
+    stage.characterSurface->setFrameNum(0);
 }
 
 // During a video the character listens in the pose that fits the screen.
-void showListenMovie(Program& program, frmMainDJ& stage)
+void showListenMovie(Program& program, StageWindow& stage)
 {
     SharedVariables& v = program.vars;
-    MovieSurface& character = *stage.ShockwaveFlash3;
+    MovieSurface& character = *stage.characterSurface;
     if (passesOnFailure([&] { return !StageParts::isVideo(v.currentPlayer().fileName()); })) {
         StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
         return;
@@ -50,19 +50,19 @@ void showListenMovie(Program& program, frmMainDJ& stage)
         skipOnFailure([&] { character.setFrameNum(40); });
 }
 
-void walkOnWhenScreenIdle(Program&, frmMainDJ& stage)
+void walkOnWhenScreenIdle(Program&, StageWindow& stage)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(*stage.ShockwaveFlash1); }))
-        skipOnFailure([&] { stage.WalkOn(); });
+    if (passesOnFailure([&] { return StageParts::screenIsIdle(*stage.screenSurface); }))
+        skipOnFailure([&] { stage.walkOn(); });
 }
 
-void bannerWhenScreenIdle(Program&, frmMainDJ& stage)
+void bannerWhenScreenIdle(Program&, StageWindow& stage)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(*stage.ShockwaveFlash1); }))
-        skipOnFailure([&] { stage.Banner(); });
+    if (passesOnFailure([&] { return StageParts::screenIsIdle(*stage.screenSurface); }))
+        skipOnFailure([&] { stage.showBanner(); });
 }
 
-void pagerStep(Program&, frmMainDJ& stage)
+void pagerStep(Program&, StageWindow& stage)
 {
     stage.bannerPager().pagerStep();
 }

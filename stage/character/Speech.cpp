@@ -5,8 +5,8 @@
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
+#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-#include "stage/frmMainDJ.h"
 
 #include <QDir>
 
@@ -19,9 +19,9 @@ constexpr int kDuckUnderVoice = 1500;
 
 } // namespace
 
-Speech::Speech(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+Speech::Speech(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
 
-void Speech::SaySomething(const QString& file)
+void Speech::say(const QString& file)
 {
     if (failed([&] { sayClipOrChooseMove(file); }))
         fallback();
@@ -30,7 +30,7 @@ void Speech::SaySomething(const QString& file)
 void Speech::sayClipOrChooseMove(const QString& file)
 {
     SharedVariables& v = m_program.vars;
-    MediaDeck& voice = m_stage.ctlPlayer3();
+    MediaDeck& voice = m_stage.voiceDeck();
     Random::seedFromClock();
     voice.setVolume(0);
 
@@ -69,9 +69,9 @@ void Speech::fallback()
         if (n == v.WordClipCount + 1) {
             v.MoveStep = 0;
             v.CurrentMove = QStringLiteral("ZubRight");
-            m_stage.ctlPlayer3().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
+            m_stage.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
         } else {
-            SaySomething(QStringLiteral("Word%1.wav").arg(n));
+            say(QStringLiteral("Word%1.wav").arg(n));
         }
         return;
     }
@@ -81,7 +81,7 @@ void Speech::fallback()
     v.CurrentMove = QStringLiteral("ZubRight");
 }
 
-void Speech::txtVoicePath_LostFocus()
+void Speech::countWordClips()
 {
     SharedVariables& v = m_program.vars;
     v.WordClipCount = 0;

@@ -4,8 +4,8 @@
 #include "core/Numbers.h"
 #include "core/Program.h"
 #include "platform/MediaDeck.h"
+#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-#include "stage/frmMainDJ.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int kTeaseStartColumn = 6;
 
 } // namespace
 
-TeaserMove::TeaserMove(Program& program, frmMainDJ& stage) : m_program(program), m_stage(stage) {}
+TeaserMove::TeaserMove(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
 
 void TeaserMove::tick(int& stepSubTicks)
 {
@@ -27,7 +27,7 @@ void TeaserMove::tick(int& stepSubTicks)
 void TeaserMove::start(int& stepSubTicks)
 {
     SharedVariables& v = m_program.vars;
-    MediaDeck& voice = m_stage.ctlPlayer3();
+    MediaDeck& voice = m_stage.voiceDeck();
     skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
     skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
     skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
@@ -48,7 +48,7 @@ void TeaserMove::start(int& stepSubTicks)
 void TeaserMove::run()
 {
     SharedVariables& v = m_program.vars;
-    StageParts::showMovie(*m_stage.ShockwaveFlash3,
+    StageParts::showMovie(*m_stage.characterSurface,
                           v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
 
     // The teaser ends three seconds into the next track's own start.
@@ -71,6 +71,6 @@ void TeaserMove::run()
         skipOnFailure([&] { v.otherPlayer().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }
-    skipOnFailure([&] { m_stage.SaySomething(v.ArtistToAnnounce + QStringLiteral(".wav")); });
+    skipOnFailure([&] { m_stage.say(v.ArtistToAnnounce + QStringLiteral(".wav")); });
     v.ArtistToAnnounce.clear();
 }

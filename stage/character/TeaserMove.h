@@ -1,7 +1,7 @@
 #pragma once
 
 class Program;
-class frmMainDJ;
+class StageWindow;
 
 // The teaser move "ZubScratch": the start of the first queued request plays on
 // the other deck while the character scratches, then the artist is announced.
@@ -9,7 +9,7 @@ class frmMainDJ;
 // deck's position instead of by steps.
 class TeaserMove {
 public:
-    TeaserMove(Program& program, frmMainDJ& stage);
+    TeaserMove(Program& program, StageWindow& stage);
 
     // One tick of the move, under the main tick's failure rule. The sequencer's
     // tick counter is reset when the teaser starts.
@@ -20,6 +20,6 @@ private:
     void run();
 
     Program& m_program;
-    frmMainDJ& m_stage;
+    StageWindow& m_stage;
     bool m_started = false;
 };

@@ -3,7 +3,7 @@
 #include "ProgramFixture.h"
 #include "ScriptedRandom.h"
 #include "core/SettingsStore.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ protected:
     virtual void seedStore(SettingsStore&) {}
 
     SharedVariables& v() { return fixture.vars(); }
-    frmMainDJ& stage() { return fixture.stage(); }
+    StageWindow& stage() { return fixture.stage(); }
     MoveSequencer& moves() { return stage().moves(); }
-    FakeSurface& character() { return fixture.surface(stage().ShockwaveFlash3); }
-    FakeSurface& screen() { return fixture.surface(stage().ShockwaveFlash1); }
-    FakeDeck& voice() { return fixture.ctlPlayer3(); }
+    FakeSurface& character() { return fixture.surface(stage().characterSurface); }
+    FakeSurface& screen() { return fixture.surface(stage().screenSurface); }
+    FakeDeck& voice() { return fixture.voiceDeck(); }
     QString graphic(const QString& movie) { return v().GraphicsFolder + movie; }
     QString words(const QString& clip) { return v().WordsFolder + clip; }
 

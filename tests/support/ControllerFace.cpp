@@ -1,7 +1,7 @@
 #include "ControllerFace.h"
 
 #include "controller/ControllerCommands.h"
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "platform/MovieSurface.h"
 
 #include <QQuickItem>
@@ -23,8 +23,8 @@ QQuickItem* findItem(QQuickItem& item, const QString& name)
 
 } // namespace
 
-ControllerFace::ControllerFace(frmController& controller)
-    : m_widget(qobject_cast<QQuickWidget*>(controller.swfController->widget()))
+ControllerFace::ControllerFace(ControllerWindow& controller)
+    : m_widget(qobject_cast<QQuickWidget*>(controller.faceSurface->widget()))
 {
 }
 

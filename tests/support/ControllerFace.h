@@ -5,13 +5,13 @@
 
 class QQuickItem;
 class QQuickWidget;
-class frmController;
+class ControllerWindow;
 
 // The controller's real face, clicked as a user clicks it: in the middle of
 // the button that sends the command.
 class ControllerFace {
 public:
-    explicit ControllerFace(frmController& controller);
+    explicit ControllerFace(ControllerWindow& controller);
 
     // Null when the face is not a scene.
     QQuickWidget* widget() const { return m_widget; }

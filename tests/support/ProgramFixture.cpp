@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "platform/SqliteSettingsStore.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,18 +56,18 @@ void ProgramFixture::chooseLocation(const QString& folder)
 void ProgramFixture::start()
 {
     m_program->start();
-    stage().Timer1->stop();
+    stage().partyTimer->stop();
 }
 
 void ProgramFixture::tick(int count)
 {
-    for (int i = 0; i < count && m_program->isLoaded<frmMainDJ>(); ++i)
-        stage().Timer1_Timer();
+    for (int i = 0; i < count && m_program->isLoaded<StageWindow>(); ++i)
+        stage().onPartyTick();
 }
 
-frmMainDJ& ProgramFixture::stage()
+StageWindow& ProgramFixture::stage()
 {
-    return *m_program->find<frmMainDJ>();
+    return *m_program->find<StageWindow>();
 }
 
 FakeSurface& ProgramFixture::surface(const MovieSurface* surface)

@@ -10,7 +10,7 @@
 #include <memory>
 
 class PlatformFactory;
-class frmMainDJ;
+class StageWindow;
 class SettingsStore;
 
 // A whole program in the test's process: its own temporary program folder
@@ -46,13 +46,13 @@ public:
 
     Program& program() { return *m_program; }
     SharedVariables& vars() { return m_program->vars; }
-    frmMainDJ& stage();
+    StageWindow& stage();
     ScriptedDialogs dialogs;
 
     // The fake decks, when the platform in use makes fakes.
-    FakeDeck& ctlPlayer() { return *m_fakePlatform->decks.at(0); }
-    FakeDeck& ctlPlayer2() { return *m_fakePlatform->decks.at(1); }
-    FakeDeck& ctlPlayer3() { return *m_fakePlatform->decks.at(2); }
+    FakeDeck& firstDeck() { return *m_fakePlatform->decks.at(0); }
+    FakeDeck& secondDeck() { return *m_fakePlatform->decks.at(1); }
+    FakeDeck& voiceDeck() { return *m_fakePlatform->decks.at(2); }
     FakeSurface& surface(const MovieSurface* surface);
 
 private:

@@ -8,10 +8,10 @@
 #include "ProgramFixture.h"
 #include "SceneFacePlatform.h"
 
-#include "controller/frmController.h"
+#include "controller/ControllerWindow.h"
 #include "platform/QmlSurface.h"
 #include "selection/PlayQueue.h"
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -93,7 +93,7 @@ protected:
             fixture.makeMusicFolder(QStringLiteral("Rock"), {"Alpha - One.mp3", "Beta - Two.mp3",
                                                              "Gamma - Three.mp3", "Delta.mp3"}));
         fixture.start();
-        controller = fixture.program().find<frmController>();
+        controller = fixture.program().find<ControllerWindow>();
         face = std::make_unique<ControllerFace>(*controller);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(controller));
         reference.setMovie(fixture.appFolder() + QStringLiteral("/DJGraphics/controller.swf"));
@@ -104,12 +104,12 @@ protected:
     }
 
     SharedVariables& v() { return fixture.vars(); }
-    frmMainDJ& stage() { return fixture.stage(); }
+    StageWindow& stage() { return fixture.stage(); }
 
     void showOutline(int state)
     {
         v().ControllerState = state;
-        controller->ChangePlayerState();
+        controller->applyOutlineState();
     }
 
     // Where a button of the face lies on the screen.
@@ -142,7 +142,7 @@ protected:
 
     SceneFacePlatform platform;
     ProgramFixture fixture{&platform};
-    frmController* controller = nullptr;
+    ControllerWindow* controller = nullptr;
     std::unique_ptr<ControllerFace> face;
     QQmlEngine referenceEngine;
     QmlSurface reference{referenceEngine, nullptr};
@@ -160,8 +160,8 @@ TEST_P(OutlineOnScreenTest, EveryNeededButtonShowsAndTakesItsClick)
     stage().hide();
     showOutline(state);
     // Only what the clicks reach is looked at here, not what they do.
-    QObject::disconnect(controller->swfController, &MovieSurface::fsCommand, controller, nullptr);
-    QSignalSpy sent(controller->swfController, &MovieSurface::fsCommand);
+    QObject::disconnect(controller->faceSurface, &MovieSurface::fsCommand, controller, nullptr);
+    QSignalSpy sent(controller->faceSurface, &MovieSurface::fsCommand);
     const auto nextSent = [&]() -> QString {
         if (!waitFor([&] { return !sent.isEmpty(); }))
             return QString();
@@ -232,28 +232,28 @@ TEST_F(ControllerOnScreenTest, WhatChangedWhileHiddenShowsAsItIsWhenTheOutlineOp
     for (const auto& route : routes) {
         SCOPED_TRACE(route.opening);
         showOutline(3);
-        fixture.stage().lblPlay_Click();
+        fixture.stage().playOrSkip();
         for (int i = 0; i < 2; ++i) {
-            controller->lstPickList->setCurrentRow(picked++ % controller->lstPickList->count());
-            controller->lstPickList_DblClick();
+            controller->pickList->setCurrentRow(picked++ % controller->pickList->count());
+            controller->requestPickedEntry();
         }
         controller->bringSongInfoToFront();
 
-        controller->swfController_FSCommand(QLatin1String(route.opening), QString());
+        controller->onFaceCommand(QLatin1String(route.opening));
         ASSERT_EQ(v().ControllerState, route.outline);
-        EXPECT_EQ(controller->txtSongInfo->toPlainText(),
+        EXPECT_EQ(controller->songInfoBox->toPlainText(),
                   songInformationText(v()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        EXPECT_TRUE(showsAsItIs(*controller->txtSongInfo)) << "the song box";
+        EXPECT_TRUE(showsAsItIs(*controller->songInfoBox)) << "the song box";
 
         ASSERT_TRUE(buttonShows(QStringLiteral("SongList")));
         clickOnScreen(buttonOnScreen(QStringLiteral("SongList")).center());
-        EXPECT_TRUE(showsAsItIs(*controller->lstPlayList)) << "the play list";
+        EXPECT_TRUE(showsAsItIs(*controller->playList)) << "the play list";
         QStringList queued;
         for (int row = 0; row < v().QueueCount; ++row)
             queued << v().PlayQueue.cell(row, 2);
         QStringList listed;
-        for (int row = 0; row < controller->lstPlayList->count(); ++row)
-            listed << controller->lstPlayList->item(row)->text();
+        for (int row = 0; row < controller->playList->count(); ++row)
+            listed << controller->playList->item(row)->text();
         EXPECT_EQ(listed, queued);
     }
 }

@@ -1,4 +1,4 @@
-#include "stage/frmSplash.h"
+#include "stage/SplashWindow.h"
 
 #include "core/Colours.h"
 #include "core/Program.h"
@@ -25,7 +25,7 @@ QLabel* productName(QWidget* parent, const QColor& colour, QPoint offset)
 
 } // namespace
 
-frmSplash::frmSplash(Program& program)
+SplashWindow::SplashWindow(Program& program)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_program(program)
 {
     Colours::paint(this, Qt::white, Qt::black);
@@ -41,20 +41,20 @@ frmSplash::frmSplash(Program& program)
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap(program.appFolder() + QStringLiteral("/DJGraphics/splash.png")));
     picture->setGeometry(170, 112, 240, 130);
-    lblSearching = new QLabel(QStringLiteral("Searching for Music"), this);
-    lblSearching->move(28, 200);
-    lblFile = new QLabel(this);
-    lblFile->setGeometry(28, 222, 360, 20);
+    searchingLabel = new QLabel(QStringLiteral("Searching for Music"), this);
+    searchingLabel->move(28, 200);
+    fileLabel = new QLabel(this);
+    fileLabel->setGeometry(28, 222, 360, 20);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
-void frmSplash::mousePressEvent(QMouseEvent*)
+void SplashWindow::mousePressEvent(QMouseEvent*)
 {
-    m_program.unload<frmSplash>();
+    m_program.unload<SplashWindow>();
 }
 
-void frmSplash::keyPressEvent(QKeyEvent*)
+void SplashWindow::keyPressEvent(QKeyEvent*)
 {
-    m_program.unload<frmSplash>();
+    m_program.unload<SplashWindow>();
 }

@@ -1,9 +1,9 @@
-#include "consoles/frmConsole4.h"
+#include "consoles/WelcomeConsole.h"
 
+#include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
-#include "consoles/frmConsole1.h"
-#include "consoles/frmConsole2.h"
-#include "controller/frmController.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "controller/ControllerWindow.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/Program.h"
@@ -39,7 +39,7 @@ const QStringList kMovesSwitchedOn = {QStringLiteral("ZubBanner"), QStringLitera
                                       QStringLiteral("ZubShot"), QStringLiteral("ZubBeer"),
                                       QStringLiteral("ZubPoint")};
 
-QString welcomeText()
+QString greeting()
 {
     return QStringLiteral("Welcome to DJ Zuzu - Vantrel 1.0,\n\n"
                           "You are now ready to upgrade your party with DJ Zuzu.  DJ Zuzu is the "
@@ -50,55 +50,55 @@ QString welcomeText()
 
 } // namespace
 
-frmConsole4::frmConsole4(Program& program) : m_program(program)
+WelcomeConsole::WelcomeConsole(Program& program) : m_program(program)
 {
     frame = ConsoleFrame::build(*this, false, program.vars.GraphicsFolder);
-    lblWelcome = new QLabel(this);
-    lblWelcome->setWordWrap(true);
-    lblWelcome->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Twips::place(lblWelcome, 2265, 165, 5010, 3270);
+    welcomeText = new QLabel(this);
+    welcomeText->setWordWrap(true);
+    welcomeText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Twips::place(welcomeText, 2265, 165, 5010, 3270);
 
-    Label2 = new QLabel(QStringLiteral("Version:"), this);
-    Label2->setFont(Colours::font(QStringLiteral("Lucida Console"), 9.75, true));
-    Twips::place(Label2, 2340, 3525, 2325, 405);
+    versionCaption = new QLabel(QStringLiteral("Version:"), this);
+    versionCaption->setFont(Colours::font(QStringLiteral("Lucida Console"), 9.75, true));
+    Twips::place(versionCaption, 2340, 3525, 2325, 405);
 
-    cboOperatingSystem = new QComboBox(this);
-    Twips::place(cboOperatingSystem, 3435, 3465, 2475, 315);
+    systemList = new QComboBox(this);
+    Twips::place(systemList, 3435, 3465, 2475, 315);
     fitOperatingSystemList();
-    connect(cboOperatingSystem, qOverload<int>(&QComboBox::activated), this,
-            [this] { cboOperatingSystem_Click(); });
-    connect(frame.cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(systemList, qOverload<int>(&QComboBox::activated), this, [this] { systemChosen(); });
+    connect(frame.doneButton, &QPushButton::clicked, this, [this] { done(); });
 }
 
-void frmConsole4::Form_Activate()
+void WelcomeConsole::activate()
 {
-    skipOnFailure([&] { lblWelcome->setText(welcomeText()); });
+    skipOnFailure([&] { welcomeText->setText(greeting()); });
     skipOnFailure([&] {
-        cboOperatingSystem->clear();
-        cboOperatingSystem->addItems(kOperatingSystems);
-        cboOperatingSystem->setCurrentText(kChooseOperatingSystem);
+        systemList->clear();
+        systemList->addItems(kOperatingSystems);
+        systemList->setCurrentText(kChooseOperatingSystem);
     });
     m_program.vars.ControllerState = 3;
     const QString chosen = m_program.vars.OperatingSystemName;
     if (chosen != QLatin1String("0"))
         skipOnFailure([&] {
-            const int index = cboOperatingSystem->findText(chosen);
+            const int index = systemList->findText(chosen);
             if (index >= 0)
-                cboOperatingSystem->setCurrentIndex(index);
+                systemList->setCurrentIndex(index);
         });
 }
 
 // The designed width cut "(Choose Operating System)" short: the list grows
 // to the left, up to the caption "Version:", and takes a smaller font where
 // even that is too narrow for this desktop's fonts.
-void frmConsole4::fitOperatingSystemList()
+void WelcomeConsole::fitOperatingSystemList()
 {
-    QComboBox& list = *cboOperatingSystem;
+    QComboBox& list = *systemList;
     list.addItems(kOperatingSystems);
     list.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const int right = list.geometry().right();
-    const int left =
-        Label2->x() + Label2->fontMetrics().horizontalAdvance(Label2->text()) + kCaptionGap;
+    const int left = versionCaption->x() +
+                     versionCaption->fontMetrics().horizontalAdvance(versionCaption->text()) +
+                     kCaptionGap;
     QFont font = list.font();
     while (list.sizeHint().width() > right - left + 1 && font.pointSizeF() > 6) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -108,23 +108,23 @@ void frmConsole4::fitOperatingSystemList()
     list.setGeometry(right + 1 - width, list.y(), width, list.height());
 }
 
-void frmConsole4::cboOperatingSystem_Click()
+void WelcomeConsole::systemChosen()
 {
-    if (cboOperatingSystem->currentText() != kChooseOperatingSystem)
-        frame.cmdSave->setEnabled(true);
+    if (systemList->currentText() != kChooseOperatingSystem)
+        frame.doneButton->setEnabled(true);
 }
 
-void frmConsole4::OpenFromSectionList()
+void WelcomeConsole::openFromSectionList()
 {
     m_fromSectionList = true;
-    frame.cmdSave->setEnabled(true);
+    frame.doneButton->setEnabled(true);
 }
 
-void frmConsole4::cmdSave_Click()
+void WelcomeConsole::done()
 {
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
-    const QString chosen = cboOperatingSystem->currentText();
+    const QString chosen = systemList->currentText();
     store.save(QStringLiteral("Operating System"), QStringLiteral("Version"), chosen);
     for (const QString& message : kDefaultPagerMessages)
         store.save(QStringLiteral("Pager"), message, message);
@@ -141,39 +141,39 @@ void frmConsole4::cmdSave_Click()
         // The character console is loaded whenever the Section list is in
         // use, and its Done would store its boxes over the moves just
         // switched on; its boxes follow them instead.
-        frmConsole1& character = program.window<frmConsole1>();
-        for (QCheckBox* box : {character.chkBanners, character.chk2Way, character.chkTakeShot,
-                               character.chkDrinkBeer, character.chkWave}) {
+        CharacterConsole& character = program.window<CharacterConsole>();
+        for (QCheckBox* box : {character.bannersFlag, character.pagerFlag, character.glassBox,
+                               character.bottleBox, character.waveBox}) {
             box->setEnabled(true);
             box->setChecked(true);
         }
-        program.window<frmController>().ChangePlayerState();
-        character.FinishSettings();
+        program.window<ControllerWindow>().applyOutlineState();
+        character.finishSettings();
         return;
     }
-    ConsoleNavigation::bringToFront(program.window<frmConsole2>());
+    ConsoleNavigation::bringToFront(program.window<MusicLocationsConsole>());
 }
 
 // A window shown in front becomes the active one; a desktop without a window
 // manager never says so, and the greeting must not depend on it.
-void frmConsole4::showEvent(QShowEvent* event)
+void WelcomeConsole::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        Form_Activate();
+        activate();
 }
 
-void frmConsole4::changeEvent(QEvent* event)
+void WelcomeConsole::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+        activate();
 }
 
-void frmConsole4::closeEvent(QCloseEvent* event)
+void WelcomeConsole::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Program& program = m_program;
-    program.unload<frmConsole4>();
+    program.unload<WelcomeConsole>();
     ConsoleNavigation::closedByCloseBox(program);
 }

@@ -10,24 +10,24 @@ class QLabel;
 
 // The operating-system console: greets the user at the first start and leads
 // on to the music locations; later it changes the window outlines' offset.
-class frmConsole4 : public QWidget {
+class WelcomeConsole : public QWidget {
     Q_OBJECT
 public:
-    explicit frmConsole4(Program& program);
+    explicit WelcomeConsole(Program& program);
 
-    void Form_Load() {}
-    void Form_Unload() {}
-    void Form_Activate();
+    void load() {}
+    void unload() {}
+    void activate();
     // Opened through the Section list: NEXT >> is enabled at once and, when
     // pressed, closes the consoles instead of leading on to the music
     // locations.
-    void OpenFromSectionList();
-    void cmdSave_Click();
+    void openFromSectionList();
+    void done();
 
     ConsoleFrame frame;
-    QLabel* lblWelcome = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* cboOperatingSystem = nullptr;
+    QLabel* welcomeText = nullptr;
+    QLabel* versionCaption = nullptr;
+    QComboBox* systemList = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,7 +36,7 @@ protected:
 
 private:
     void fitOperatingSystemList();
-    void cboOperatingSystem_Click();
+    void systemChosen();
 
     Program& m_program;
     bool m_fromSectionList = false;

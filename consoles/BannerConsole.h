@@ -9,24 +9,24 @@ class Program;
 
 // The "Banner Setup" section: the banner messages the character shows on the screen, and the switch
 // for them.
-class frmConsole3 : public QWidget {
+class BannerConsole : public QWidget {
     Q_OBJECT
 public:
-    explicit frmConsole3(Program& program);
+    explicit BannerConsole(Program& program);
 
-    void Form_Load();
-    void Form_Unload() {}
+    void load();
+    void unload() {}
 
     ConsoleFrame frame;
     MessageListPage* page = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* hint = nullptr;
     QLineEdit* txtBannerMessage = nullptr;
     QPushButton* cmdBannerMessage = nullptr;
-    QPushButton* cmdRemove = nullptr;
+    QPushButton* removeButton = nullptr;
     QListWidget* lstBannerValues = nullptr;
-    QCheckBox* chkBanners = nullptr;
+    QCheckBox* bannersFlag = nullptr;
 
-    void LoadBannerList() { page->LoadList(); }
+    void loadList() { page->loadList(); }
 
 protected:
     void changeEvent(QEvent* event) override;

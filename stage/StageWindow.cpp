@@ -1,8 +1,8 @@
-#include "stage/frmMainDJ.h"
+#include "stage/StageWindow.h"
 
+#include "controller/ControllerWindow.h"
 #include "controller/ListWidgetPlayList.h"
 #include "controller/WindowShapes.h"
-#include "controller/frmController.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
@@ -14,7 +14,7 @@
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
-#include "stage/frmSplash.h"
+#include "stage/SplashWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +56,7 @@ template <class Box> Box* panelBox(QWidget* parent, int left, int top, int width
 
 } // namespace
 
-frmMainDJ::frmMainDJ(Program& program)
+StageWindow::StageWindow(Program& program)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_program(program),
       m_mainTick(program, *this), m_moves(program, *this), m_speech(program, *this),
       m_bannerPager(program, *this), m_transitions(program, *this), m_playControls(program, *this),
@@ -75,9 +75,9 @@ frmMainDJ::frmMainDJ(Program& program)
     createHiddenControls();
 }
 
-frmMainDJ::~frmMainDJ() = default;
+StageWindow::~StageWindow() = default;
 
-void frmMainDJ::createSurfaces()
+void StageWindow::createSurfaces()
 {
     auto surface = [this](int left, int top, int width, int height) {
         MovieSurface* created = m_program.platform().createSurface(m_inside).release();
@@ -86,19 +86,19 @@ void frmMainDJ::createSurfaces()
         return created;
     };
     // Later ones lie on top: the screen over the character's right edge.
-    ShockwaveFlash3 = surface(-345, 825, 9135, 4935);
-    ShockwaveFlash1 = surface(7560, 840, 4575, 4905);
-    swfPulse = surface(60, 0, 12075, 435);
-    swfBottom = surface(0, 5775, 12135, 2115);
+    characterSurface = surface(-345, 825, 9135, 4935);
+    screenSurface = surface(7560, 840, 4575, 4905);
+    pulseStrip = surface(60, 0, 12075, 435);
+    titleStrip = surface(0, 5775, 12135, 2115);
 }
 
-void frmMainDJ::createDecks()
+void StageWindow::createDecks()
 {
-    m_ctlPlayer = m_program.platform().createDeck(m_inside);
-    m_ctlPlayer2 = m_program.platform().createDeck(m_inside);
-    m_ctlPlayer3 = m_program.platform().createDeck(nullptr);
-    m_ctlPlayer3->setPlaysOnLoad(true);
-    for (MediaDeck* deck : {m_ctlPlayer.get(), m_ctlPlayer2.get()}) {
+    m_firstDeck = m_program.platform().createDeck(m_inside);
+    m_secondDeck = m_program.platform().createDeck(m_inside);
+    m_voiceDeck = m_program.platform().createDeck(nullptr);
+    m_voiceDeck->setPlaysOnLoad(true);
+    for (MediaDeck* deck : {m_firstDeck.get(), m_secondDeck.get()}) {
         deck->setLeft(7635);
         deck->setTop(885);
         deck->setWidth(4230);
@@ -106,22 +106,22 @@ void frmMainDJ::createDecks()
     }
 }
 
-void frmMainDJ::createVisibleParts()
+void StageWindow::createVisibleParts()
 {
-    lblMarquee = new QLabel(m_inside);
-    lblMarquee->setFont(Colours::font(QStringLiteral("Terminal"), 12));
-    Colours::paint(lblMarquee, Colours::fromBgr(0x0000FF00), Colours::fromBgr(0x000F0F0F));
-    Twips::place(lblMarquee, 255, 5850, 9645, 420);
+    marquee = new QLabel(m_inside);
+    marquee->setFont(Colours::font(QStringLiteral("Terminal"), 12));
+    Colours::paint(marquee, Colours::fromBgr(0x0000FF00), Colours::fromBgr(0x000F0F0F));
+    Twips::place(marquee, 255, 5850, 9645, 420);
 
     // The stage's grey and black patches are left out: this title scene has
     // no spots for them to cover, and they showed as squares on the strip.
-    cmdRewind1 = new QPushButton(m_inside);
-    Twips::place(cmdRewind1, 885, 8310, 270, 255);
-    connect(cmdRewind1, &QPushButton::clicked, this,
-            [this] { skipOnFailure([this] { Rewind(); }); });
+    rewindButton = new QPushButton(m_inside);
+    Twips::place(rewindButton, 885, 8310, 270, 255);
+    connect(rewindButton, &QPushButton::clicked, this,
+            [this] { skipOnFailure([this] { rewind(); }); });
 }
 
-void frmMainDJ::createInformationPanel()
+void StageWindow::createInformationPanel()
 {
     Label3 = panelLabel(m_inside, QStringLiteral("Now Playing:"), 8040, 840);
     Label7 = panelLabel(m_inside, QStringLiteral("Genre:"), 8040, 1440);
@@ -130,24 +130,24 @@ void frmMainDJ::createInformationPanel()
     Label9 = panelLabel(m_inside, QStringLiteral("Interaction Modes:"), 8040, 4800);
     txtCurrentTrack = panelBox<QLineEdit>(m_inside, 480, 6480, 3615, 360);
     txtGenre = panelBox<QLineEdit>(m_inside, 480, 6960, 3615, 345);
-    lstPlayList = panelBox<QListWidget>(m_inside, 4200, 6480, 3615, 1260);
-    cboGenres = panelBox<QComboBox>(m_inside, 8040, 6960, 3615, 360);
-    cboGenres->setEditable(true);
-    cboGenres->setEditText(QStringLiteral("Mix All Genres"));
+    playList = panelBox<QListWidget>(m_inside, 4200, 6480, 3615, 1260);
+    genreBox = panelBox<QComboBox>(m_inside, 8040, 6960, 3615, 360);
+    genreBox->setEditable(true);
+    genreBox->setEditText(QStringLiteral("Mix All Genres"));
     cboModes = panelBox<QComboBox>(m_inside, 8040, 7440, 3615, 360);
     cboModes->setEditable(true);
 }
 
-void frmMainDJ::createPickListPanel()
+void StageWindow::createPickListPanel()
 {
     Label6 = panelLabel(m_inside, QStringLiteral("Genre:"), 8040, 840);
     Label11 = panelLabel(m_inside, QStringLiteral("Tracks:"), 8040, 1440);
-    cboGenres2 = panelBox<QComboBox>(m_inside, 7800, 1080, 3735, 360);
-    cboGenres2->setEditable(true);
-    lstPickList = panelBox<QListWidget>(m_inside, 7800, 1650, 3735, 3660);
+    genreBox2 = panelBox<QComboBox>(m_inside, 7800, 1080, 3735, 360);
+    genreBox2->setEditable(true);
+    pickList = panelBox<QListWidget>(m_inside, 7800, 1650, 3735, 3660);
 }
 
-void frmMainDJ::createHiddenControls()
+void StageWindow::createHiddenControls()
 {
     Frame1 = new QFrame(m_inside);
     Frame1->hide();
@@ -166,74 +166,74 @@ void frmMainDJ::createHiddenControls()
     chkTalk = new QCheckBox(m_inside);
     chkTalk->move(Twips::toPixelsX(3480), Twips::toPixelsY(5940));
 
-    cmdSave = new QPushButton(QStringLiteral("Save"), m_inside);
-    cmdSave->hide();
-    connect(cmdSave, &QPushButton::clicked, this,
-            [this] { skipOnFailure([this] { cmdSave_Click(); }); });
+    saveButton = new QPushButton(QStringLiteral("Save"), m_inside);
+    saveButton->hide();
+    connect(saveButton, &QPushButton::clicked, this,
+            [this] { skipOnFailure([this] { saveMix(); }); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(static_cast<int>(std::lround(MainTick::kRealPeriodMs)));
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Timer1->setInterval(m_tickPacer.nextIntervalMs());
-        Timer1_Timer();
+    partyTimer = new QTimer(this);
+    partyTimer->setTimerType(Qt::PreciseTimer);
+    partyTimer->setInterval(static_cast<int>(std::lround(MainTick::kRealPeriodMs)));
+    connect(partyTimer, &QTimer::timeout, this, [this] {
+        partyTimer->setInterval(m_tickPacer.nextIntervalMs());
+        onPartyTick();
     });
 }
 
-void frmMainDJ::Form_Load()
+void StageWindow::load()
 {
     StartUp::run(m_program, *this);
 }
 
-void frmMainDJ::Form_Unload()
+void StageWindow::unload()
 {
-    Timer1->stop();
+    partyTimer->stop();
 }
 
-void frmMainDJ::EraseAll()
+void StageWindow::hideHiddenPanels()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             Label3, Label7, txtCurrentTrack, txtGenre, lstPlayList, Label8, Label9, cboGenres,
-             cboModes, Label2, cboGenres2, lstPickList, Label6, Label11, chkTalk})
+             Label3, Label7, txtCurrentTrack, txtGenre, playList, Label8, Label9, genreBox,
+             cboModes, Label2, genreBox2, pickList, Label6, Label11, chkTalk})
         control->hide();
 }
 
-void frmMainDJ::ShowTitle()
+void StageWindow::showTitle()
 {
     const SharedVariables& v = m_program.vars;
-    swfBottom->setVariable(QStringLiteral("sSongTitle"), v.CurrentTitle);
-    swfBottom->setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
-    swfBottom->setVariable(QStringLiteral("sSongFolder"), v.CurrentFolder);
-    swfBottom->play();
+    titleStrip->setVariable(QStringLiteral("sSongTitle"), v.CurrentTitle);
+    titleStrip->setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
+    titleStrip->setVariable(QStringLiteral("sSongFolder"), v.CurrentFolder);
+    titleStrip->play();
 }
 
-void frmMainDJ::ShowChosenTrack(const QString& strTrackName, const QString& strGenre)
+void StageWindow::showChosenTrack(const QString& trackName, const QString& genre)
 {
-    txtCurrentTrack->setText(strTrackName);
-    txtGenre->setText(strGenre);
-    lblMarquee->setText(strTrackName);
-    lblMarquee->move(Twips::toPixelsX(12165), lblMarquee->y());
+    txtCurrentTrack->setText(trackName);
+    txtGenre->setText(genre);
+    marquee->setText(trackName);
+    marquee->move(Twips::toPixelsX(12165), marquee->y());
 }
 
-void frmMainDJ::LoadMix(const QString& strFileName)
+void StageWindow::loadMix(const QString& fileName)
 {
-    ListWidgetPlayList playList(lstPlayList);
-    Mixes::LoadMix(m_program.vars, playList, strFileName);
+    ListWidgetPlayList view(playList);
+    Mixes::load(m_program.vars, view, fileName);
 }
 
-void frmMainDJ::cmdSave_Click()
+void StageWindow::saveMix()
 {
-    Mixes::SaveMix(m_program.vars);
+    Mixes::save(m_program.vars);
 }
 
-void frmMainDJ::UnloadAll()
+void StageWindow::unloadAll()
 {
-    m_program.unload<frmMainDJ>();
-    m_program.unload<frmSplash>();
-    m_program.unload<frmController>();
+    m_program.unload<StageWindow>();
+    m_program.unload<SplashWindow>();
+    m_program.unload<ControllerWindow>();
 }
 
-void frmMainDJ::CreatePolygon(QWidget& oWindow)
+void StageWindow::applyOutline(QWidget& window)
 {
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
@@ -252,10 +252,10 @@ void frmMainDJ::CreatePolygon(QWidget& oWindow)
     if (Numbers::toNumber(splitScreen) != 0)
         v.StageLeft = static_cast<int>(Numbers::roundHalfEven(800.0 * Twips::perPixelX()));
     m_inside->move(Twips::kFrameSide, Twips::kFrameTop + v.WindowShapeOffset);
-    WindowShapes::applyOutline(oWindow, WindowShapes::stageOutline(v.WindowShapeOffset));
+    WindowShapes::applyOutline(window, WindowShapes::stageOutline(v.WindowShapeOffset));
 }
 
-void frmMainDJ::placeStage()
+void StageWindow::placeStage()
 {
     if (m_placing)
         return;
@@ -265,7 +265,7 @@ void frmMainDJ::placeStage()
     m_placing = false;
 }
 
-void frmMainDJ::resizeEvent(QResizeEvent* event)
+void StageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_inside)
@@ -274,7 +274,7 @@ void frmMainDJ::resizeEvent(QResizeEvent* event)
         placeStage();
 }
 
-void frmMainDJ::changeEvent(QEvent* event)
+void StageWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())

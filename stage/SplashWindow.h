@@ -6,16 +6,16 @@ class Program;
 class QLabel;
 
 // Shown for one paint at start-up, then kept hidden until the program ends.
-class frmSplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmSplash(Program& program);
+    explicit SplashWindow(Program& program);
 
-    void Form_Load() {}
-    void Form_Unload() {}
+    void load() {}
+    void unload() {}
 
-    QLabel* lblSearching = nullptr;
-    QLabel* lblFile = nullptr;
+    QLabel* searchingLabel = nullptr;
+    QLabel* fileLabel = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,24 +9,24 @@ class Program;
 
 // The "Pager Setup" section: the messages the character shows on his pager, and the switch for
 // them.
-class frmConsole5 : public QWidget {
+class PagerConsole : public QWidget {
     Q_OBJECT
 public:
-    explicit frmConsole5(Program& program);
+    explicit PagerConsole(Program& program);
 
-    void Form_Load();
-    void Form_Unload() {}
+    void load();
+    void unload() {}
 
     ConsoleFrame frame;
     MessageListPage* page = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* hint = nullptr;
     QLineEdit* txtPagerMessage = nullptr;
     QPushButton* cmdPagerMessage = nullptr;
-    QPushButton* cmdRemove = nullptr;
+    QPushButton* removeButton = nullptr;
     QListWidget* lstPagerValues = nullptr;
     QCheckBox* chk2way = nullptr;
 
-    void LoadPagerList() { page->LoadList(); }
+    void loadList() { page->loadList(); }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -11,32 +11,32 @@ class QCheckBox;
 // the character uses and whether the stage is undocked. It keeps the banner
 // and pager flags the message consoles show, moves between the sections and
 // applies every console's settings when the consoles close with Done.
-class frmConsole1 : public QWidget {
+class CharacterConsole : public QWidget {
     Q_OBJECT
 public:
-    explicit frmConsole1(Program& program);
+    explicit CharacterConsole(Program& program);
 
-    void Form_Load();
-    void Form_Unload() {}
+    void load();
+    void unload() {}
 
     ConsoleFrame frame;
-    QCheckBox* chkWave = nullptr;
-    QCheckBox* chkDrinkBeer = nullptr;
-    QCheckBox* chkTakeShot = nullptr;
-    QCheckBox* chkEatChips = nullptr;
-    QCheckBox* chkShouts = nullptr;
-    QCheckBox* chkIntros = nullptr;
-    QCheckBox* chkSplitScreen = nullptr;
+    QCheckBox* waveBox = nullptr;
+    QCheckBox* bottleBox = nullptr;
+    QCheckBox* glassBox = nullptr;
+    QCheckBox* chipsBox = nullptr;
+    QCheckBox* shoutOutsBox = nullptr;
+    QCheckBox* introsBox = nullptr;
+    QCheckBox* undockBox = nullptr;
     // The banner and pager flags, shown on the message consoles.
-    QCheckBox* chkBanners = nullptr;
-    QCheckBox* chk2Way = nullptr;
+    QCheckBox* bannersFlag = nullptr;
+    QCheckBox* pagerFlag = nullptr;
 
-    void LoadCharacterPreferences();
+    void loadPreferences();
     // Stores everything, commits the music locations, rebuilds the genres,
     // places the stage, closes every console and brings the stage back.
-    void FinishSettings();
+    void finishSettings();
     // Brings the console of a section to the front, loading it if need be.
-    void ChooseSection(const QString& strSection);
+    void chooseSection(const QString& section);
 
 protected:
     void changeEvent(QEvent* event) override;

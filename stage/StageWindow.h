@@ -28,29 +28,29 @@ class QTimer;
 // The stage: the window the party looks at. It holds the character, the
 // screen, the pulse and title strips, the three decks and two hidden panels,
 // and owns the main tick. Its load handler is the whole start-up.
-class frmMainDJ : public QWidget {
+class StageWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMainDJ(Program& program);
-    ~frmMainDJ() override;
+    explicit StageWindow(Program& program);
+    ~StageWindow() override;
 
-    void Form_Load();
-    void Form_Unload();
+    void load();
+    void unload();
 
     // Movie surfaces.
-    MovieSurface* ShockwaveFlash1 = nullptr; // the screen
-    MovieSurface* ShockwaveFlash3 = nullptr; // the character
-    MovieSurface* swfPulse = nullptr;
-    MovieSurface* swfBottom = nullptr;
+    MovieSurface* screenSurface = nullptr;    // the screen
+    MovieSurface* characterSurface = nullptr; // the character
+    MovieSurface* pulseStrip = nullptr;
+    MovieSurface* titleStrip = nullptr;
 
     // Decks: the music pair and the voice deck.
-    MediaDeck& ctlPlayer() { return *m_ctlPlayer; }
-    MediaDeck& ctlPlayer2() { return *m_ctlPlayer2; }
-    MediaDeck& ctlPlayer3() { return *m_ctlPlayer3; }
+    MediaDeck& firstDeck() { return *m_firstDeck; }
+    MediaDeck& secondDeck() { return *m_secondDeck; }
+    MediaDeck& voiceDeck() { return *m_voiceDeck; }
 
     // Visible parts.
-    QLabel* lblMarquee = nullptr;
-    QPushButton* cmdRewind1 = nullptr;
+    QLabel* marquee = nullptr;
+    QPushButton* rewindButton = nullptr;
 
     // Information panel (hidden).
     QLabel* Label3 = nullptr;
@@ -60,62 +60,62 @@ public:
     QLabel* Label9 = nullptr;
     QLineEdit* txtCurrentTrack = nullptr;
     QLineEdit* txtGenre = nullptr;
-    QListWidget* lstPlayList = nullptr;
-    QComboBox* cboGenres = nullptr;
+    QListWidget* playList = nullptr;
+    QComboBox* genreBox = nullptr;
     QComboBox* cboModes = nullptr;
 
     // Pick-list panel (hidden).
     QLabel* Label6 = nullptr;
     QLabel* Label11 = nullptr;
-    QComboBox* cboGenres2 = nullptr;
-    QListWidget* lstPickList = nullptr;
+    QComboBox* genreBox2 = nullptr;
+    QListWidget* pickList = nullptr;
 
     // Hidden controls other parts use.
     QFrame* Frame1 = nullptr;
     QLabel* lblpager = nullptr;
     QLineEdit* txtSongDuration = nullptr;
     QCheckBox* chkTalk = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QTimer* Timer1 = nullptr;
+    QPushButton* saveButton = nullptr;
+    QTimer* partyTimer = nullptr;
 
     // The window's inside, where control places count from.
     QWidget* inside() { return m_inside; }
 
     // Stage procedures shared with the other windows.
-    void EraseAll();
-    void ShowTitle();
-    void UnloadAll();
-    void CreatePolygon(QWidget& oWindow);
-    void Timer1_Timer() { m_mainTick.Timer1_Timer(); }
-    void TalkCheck(MediaDeck& player) { m_mainTick.TalkCheck(player); }
+    void hideHiddenPanels();
+    void showTitle();
+    void unloadAll();
+    void applyOutline(QWidget& window);
+    void onPartyTick() { m_mainTick.onPartyTick(); }
+    void checkCues(MediaDeck& player) { m_mainTick.checkCues(player); }
 
-    QString ChooseSong() { return m_chooser.ChooseSong(); }
-    QString GetTrack(const QString& strPath = QString()) { return m_chooser.GetTrack(strPath); }
-    void GetTrackInfo(QString& strFileName) { m_songInfo.GetTrackInfo(strFileName); }
-    void GetNextTrackInfo(const QString& strNextTrack = QString())
+    QString chooseSong() { return m_chooser.chooseSong(); }
+    QString takeNextTrack(const QString& path = QString()) { return m_chooser.takeNextTrack(path); }
+    void prepareNextTrack(QString& fileName) { m_songInfo.prepareNextTrack(fileName); }
+    void advanceTracks(const QString& nextTrack = QString())
     {
-        m_songInfo.GetNextTrackInfo(strNextTrack);
+        m_songInfo.advanceTracks(nextTrack);
     }
 
-    void FadeTheTracks() { m_transitions.FadeTheTracks(); }
-    void CrossFade() { m_transitions.CrossFade(); }
-    void VideoSwitch() { m_transitions.VideoSwitch(); }
+    void fadeTheTracks() { m_transitions.fadeTheTracks(); }
+    void crossFadeStep() { m_transitions.crossFadeStep(); }
+    void enlargeVideo() { m_transitions.enlargeVideo(); }
 
     // Shows the chosen track's name in the hidden boxes and the marquee.
-    void ShowChosenTrack(const QString& strTrackName, const QString& strGenre);
+    void showChosenTrack(const QString& trackName, const QString& genre);
     // Appends a mix to the queue, its names to the stage's own play list.
-    void LoadMix(const QString& strFileName);
-    void cmdSave_Click();
+    void loadMix(const QString& fileName);
+    void saveMix();
 
-    void lblPlay_Click() { m_playControls.lblPlay_Click(); }
-    void lblStop_Click() { m_playControls.lblStop_Click(); }
-    void lblMute_Click() { m_playControls.lblMute_Click(); }
-    void Rewind() { m_playControls.Rewind(); }
+    void playOrSkip() { m_playControls.playOrSkip(); }
+    void stopMusic() { m_playControls.stopMusic(); }
+    void togglePause() { m_playControls.togglePause(); }
+    void rewind() { m_playControls.rewind(); }
 
-    void SaySomething(const QString& file) { m_speech.SaySomething(file); }
-    void txtVoicePath_LostFocus() { m_speech.txtVoicePath_LostFocus(); }
-    void Banner() { m_bannerPager.Banner(); }
-    void WalkOn() { m_moves.WalkOn(); }
+    void say(const QString& file) { m_speech.say(file); }
+    void countWordClips() { m_speech.countWordClips(); }
+    void showBanner() { m_bannerPager.showBanner(); }
+    void walkOn() { m_moves.walkOn(); }
     MoveSequencer& moves() { return m_moves; }
     BannerPager& bannerPager() { return m_bannerPager; }
 
@@ -136,9 +136,9 @@ private:
 
     Program& m_program;
     QWidget* m_inside = nullptr;
-    std::unique_ptr<MediaDeck> m_ctlPlayer;
-    std::unique_ptr<MediaDeck> m_ctlPlayer2;
-    std::unique_ptr<MediaDeck> m_ctlPlayer3;
+    std::unique_ptr<MediaDeck> m_firstDeck;
+    std::unique_ptr<MediaDeck> m_secondDeck;
+    std::unique_ptr<MediaDeck> m_voiceDeck;
 
     MainTick m_mainTick;
     MoveSequencer m_moves;

@@ -1,0 +1,51 @@
+#include "consoles/BannerConsole.h"
+
+#include "consoles/CharacterConsole.h"
+#include "consoles/ConsoleNavigation.h"
+#include "core/Failure.h"
+#include "core/Program.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QPushButton>
+
+BannerConsole::BannerConsole(Program& program) : m_program(program)
+{
+    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
+    page = new MessageListPage(program, *this,
+                               {QStringLiteral("Banner"), 30,
+                                QStringLiteral("Banner messages cannot exceed 30 charcters"),
+                                QStringLiteral("Enable Banners"), QRect(1935, 3420, 2085, 255),
+                                &SharedVariables::BannerMessages, &CharacterConsole::bannersFlag});
+    hint = page->hint;
+    txtBannerMessage = page->messageBox;
+    cmdBannerMessage = page->addButton;
+    removeButton = page->removeButton;
+    lstBannerValues = page->messageList;
+    bannersFlag = page->enableBox;
+
+    ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);
+    connect(frame.doneButton, &QPushButton::clicked, this,
+            [this] { m_program.window<CharacterConsole>().finishSettings(); });
+}
+
+void BannerConsole::load()
+{
+    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Banner Setup")); });
+    skipOnFailure([&] { loadList(); });
+}
+
+void BannerConsole::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        frame.reselectOwnSection();
+}
+
+void BannerConsole::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Program& program = m_program;
+    program.unload<BannerConsole>();
+    ConsoleNavigation::closedByCloseBox(program);
+}

@@ -1,0 +1,249 @@
+#include "consoles/CharacterConsole.h"
+
+#include "consoles/BannerConsole.h"
+#include "consoles/ConsoleNavigation.h"
+#include "consoles/MusicLocationsConsole.h"
+#include "consoles/PagerConsole.h"
+#include "consoles/WelcomeConsole.h"
+#include "controller/ControllerWindow.h"
+#include "core/Colours.h"
+#include "core/Failure.h"
+#include "core/Program.h"
+#include "core/ProgramFolders.h"
+#include "core/SettingsStore.h"
+#include "core/Twips.h"
+#include "library/Genres.h"
+#include "library/MusicLocations.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+const QString kAnimations = QStringLiteral("Character Animations");
+const QString kWords = QStringLiteral("Character Words");
+const QString kPreferences = QStringLiteral("Preferences");
+
+QString boxText(const QCheckBox* box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A stored box state; text that is no whole number leaves the box as it is.
+void setFromStored(QCheckBox* box, const QString& stored)
+{
+    bool isNumber = false;
+    const int value = stored.trimmed().toInt(&isNumber);
+    if (isNumber)
+        box->setChecked(value != 0);
+}
+
+} // namespace
+
+CharacterConsole::CharacterConsole(Program& program) : m_program(program)
+{
+    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
+    waveBox = addBox(QStringLiteral("Wave"), 2040, 850, 2070, 195);
+    bottleBox = addBox(QStringLiteral("Drink From Bottle"), 2040, 1150, 3225, 195);
+    glassBox = addBox(QStringLiteral("Drink From Glass"), 2040, 1450, 3360, 195);
+    chipsBox = addBox(QStringLiteral("Eat Chips"), 2025, 1755, 3825, 255);
+    shoutOutsBox = addBox(QStringLiteral("Shout Outs"), 2025, 2085, 3075, 255);
+    introsBox = addBox(QStringLiteral("Artist Introductions"), 2025, 2385, 3825, 255);
+    undockBox = addBox(QStringLiteral("Undock DJ Zuzu ( XP Only )"), 2040, 3045, 4875, 315);
+    undockBox->hide();
+    bannersFlag = new QCheckBox(this);
+    bannersFlag->hide();
+    pagerFlag = new QCheckBox(this);
+    pagerFlag->hide();
+
+    ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);
+    connect(frame.doneButton, &QPushButton::clicked, this, [this] { finishSettings(); });
+}
+
+QCheckBox* CharacterConsole::addBox(const QString& caption, int left, int top, int width,
+                                    int height)
+{
+    auto* box = new QCheckBox(caption, this);
+    box->setFont(Colours::font(QStringLiteral("Lucida Console"), 12));
+    ConsoleFrame::showTickBox(*box);
+    Twips::place(box, left, top, width, height);
+    return box;
+}
+
+void CharacterConsole::load()
+{
+    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Character Animations")); });
+    skipOnFailure([&] { loadPreferences(); });
+    skipOnFailure(
+        [&] { applyFlagRule(bannersFlag, QStringLiteral("Banner"), QStringLiteral("ZubBanner")); });
+    skipOnFailure(
+        [&] { applyFlagRule(pagerFlag, QStringLiteral("Pager"), QStringLiteral("ZubPage")); });
+    if (m_program.vars.WindowShapeOffset != 0)
+        undockBox->show();
+}
+
+void CharacterConsole::loadPreferences()
+{
+    const SettingsStore& store = m_program.store();
+    setFromStored(waveBox, store.get(kAnimations, QStringLiteral("ZubPoint")));
+    setFromStored(bottleBox, store.get(kAnimations, QStringLiteral("ZubBeer")));
+    setFromStored(glassBox, store.get(kAnimations, QStringLiteral("ZubShot")));
+    setFromStored(chipsBox, store.get(kAnimations, QStringLiteral("ZubChips")));
+    setFromStored(bannersFlag, store.get(kAnimations, QStringLiteral("ZubBanner")));
+    const QString off = QStringLiteral("0");
+    setFromStored(undockBox, store.get(kPreferences, QStringLiteral("SplitScreen"), off));
+    setFromStored(introsBox, store.get(kWords, QStringLiteral("Artist Intros"), off));
+    setFromStored(shoutOutsBox, store.get(kWords, QStringLiteral("Shout Outs"), off));
+}
+
+void CharacterConsole::applyFlagRule(QCheckBox* flag, const QString& messageSection,
+                                     const QString& key)
+{
+    SettingsStore& store = m_program.store();
+    SettingsTable messages = store.getAll(messageSection);
+    const bool anyMessage = messages.hasRows();
+    if (messageSection == QLatin1String("Banner"))
+        m_program.vars.BannerMessages = std::move(messages);
+    else
+        m_program.vars.PagerMessages = std::move(messages);
+    if (!anyMessage) {
+        store.save(kAnimations, key, QStringLiteral("0"));
+        flag->setChecked(false);
+        flag->setEnabled(false);
+        return;
+    }
+    setFromStored(flag, store.get(kAnimations, key));
+    flag->setEnabled(true);
+}
+
+void CharacterConsole::storeBoxes()
+{
+    SettingsStore& store = m_program.store();
+    store.save(kAnimations, QStringLiteral("ZubPoint"), boxText(waveBox));
+    store.save(kAnimations, QStringLiteral("ZubBeer"), boxText(bottleBox));
+    store.save(kAnimations, QStringLiteral("ZubShot"), boxText(glassBox));
+    store.save(kAnimations, QStringLiteral("ZubBanner"), boxText(bannersFlag));
+    store.save(kAnimations, QStringLiteral("ZubPage"), boxText(pagerFlag));
+    store.save(kAnimations, QStringLiteral("ZubChips"), boxText(chipsBox));
+    store.save(kWords, QStringLiteral("Shout Outs"), boxText(shoutOutsBox));
+    store.save(kWords, QStringLiteral("Artist Intros"), boxText(introsBox));
+    store.save(kPreferences, QStringLiteral("SplitScreen"), boxText(undockBox));
+}
+
+void CharacterConsole::placeStage()
+{
+    SharedVariables& v = m_program.vars;
+    StageWindow* stage = m_program.find<StageWindow>();
+    if (undockBox->isChecked()) {
+        v.StageLeft = 800 * Twips::perPixelX();
+        if (stage)
+            stage->move(stage->x(), Twips::toPixelsY(100));
+    } else {
+        v.StageLeft = 0;
+    }
+    if (stage)
+        stage->move(Twips::toPixelsX(v.StageLeft - 140), stage->y());
+}
+
+void CharacterConsole::finishSettings()
+{
+    SharedVariables& v = m_program.vars;
+    SettingsStore& store = m_program.store();
+    Program& program = m_program;
+    skipOnFailure([&] { storeBoxes(); });
+    if (v.FoldersEdited) {
+        skipOnFailure([&] {
+            v.FoldersEdited = false;
+            // Only a loaded list knows the user's ticks; without one the chosen
+            // locations stay as they are.
+            if (const MusicLocationsConsole* locations = program.find<MusicLocationsConsole>())
+                MusicLocations::commit(store, locations->locationEntries(), program.appFolder());
+        });
+    }
+    skipOnFailure([&] { v.MusicFolders = store.getAll(QStringLiteral("Folders")); });
+    skipOnFailure([&] { Genres::populate(program); });
+    skipOnFailure([&] { v.FolderSettings = v.MusicFolders; });
+    skipOnFailure([&] { placeStage(); });
+    skipOnFailure([&] {
+        v.PagerMessages = store.getAll(QStringLiteral("Pager"));
+        v.BannerMessages = store.getAll(QStringLiteral("Banner"));
+    });
+    // This console goes too; what follows uses the program alone.
+    skipOnFailure([&] {
+        program.unload<CharacterConsole>();
+        program.unload<MusicLocationsConsole>();
+        program.unload<BannerConsole>();
+        program.unload<WelcomeConsole>();
+        program.unload<PagerConsole>();
+    });
+    skipOnFailure([&] {
+        const ControllerWindow* shown = program.find<ControllerWindow>();
+        if (shown && shown->isVisible())
+            return;
+        ControllerWindow& controller = program.window<ControllerWindow>();
+        controller.show();
+        program.window<StageWindow>().show();
+        v.StopRequested = false;
+    });
+    skipOnFailure([&] { program.window<ControllerWindow>().listGenre(); });
+    skipOnFailure([&] { prepareFirstTrack(); });
+}
+
+// A program that started without music locations has no track prepared, and
+// the queue's first row would be taken for one: the first play would drop the
+// user's first request. Once there is music, the first track is chosen as
+// start-up chooses it. The mixes folder alone holds nothing the chooser plays.
+void CharacterConsole::prepareFirstTrack()
+{
+    SharedVariables& v = m_program.vars;
+    if (!v.NextTrackPath.isEmpty() || !v.CurrentTrackPath.isEmpty())
+        return;
+    const QString mixes = ProgramFolders::mixesFolder(m_program.appFolder());
+    const auto& chosen = v.MusicFolders.rows();
+    if (std::none_of(chosen.begin(), chosen.end(),
+                     [&](const SettingsTable::Row& row) { return row.first != mixes; }))
+        return;
+    StageWindow& stage = m_program.window<StageWindow>();
+    v.MusicFolderCount = v.MusicFolders.rowCount();
+    v.NextTrackPath = stage.chooseSong();
+    stage.prepareNextTrack(v.NextTrackPath);
+    stage.advanceTracks(QString());
+}
+
+void CharacterConsole::chooseSection(const QString& section)
+{
+    Program& program = m_program;
+    if (section == kConsoleSections[0])
+        ConsoleNavigation::bringToFront(program.window<MusicLocationsConsole>());
+    else if (section == kConsoleSections[1])
+        ConsoleNavigation::bringToFront(program.window<BannerConsole>());
+    else if (section == kConsoleSections[2])
+        ConsoleNavigation::bringToFront(program.window<PagerConsole>());
+    else if (section == kConsoleSections[3])
+        ConsoleNavigation::bringToFront(program.window<CharacterConsole>());
+    else if (section == kConsoleSections[4]) {
+        WelcomeConsole& system = program.window<WelcomeConsole>();
+        ConsoleNavigation::bringToFront(system);
+        system.openFromSectionList();
+    }
+}
+
+void CharacterConsole::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        frame.reselectOwnSection();
+}
+
+void CharacterConsole::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Program& program = m_program;
+    program.unload<CharacterConsole>();
+    ConsoleNavigation::closedByCloseBox(program);
+}

@@ -1,0 +1,127 @@
+#include "soundtest/SoundTestPanel.h"
+
+#include "core/Failure.h"
+#include "core/Program.h"
+#include "core/Twips.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaDeck.h"
+#include "soundtest/SoundFileListing.h"
+#include "stage/StageWindow.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+SoundTestPanel::SoundTestPanel(Program& program) : QWidget(nullptr, Qt::Window), m_program(program)
+{
+    setWindowTitle(QStringLiteral("Scripting Engine"));
+    resize(Twips::toPixelsX(7230), Twips::toPixelsY(4800));
+
+    folderBox = new QLineEdit(program.vars.WordsFolder, this);
+    Twips::place(folderBox, 120, 225, 4485, 330);
+    fileList = new QListWidget(this);
+    Twips::place(fileList, 105, 765, 4485, 3375);
+
+    loadButton = button(QStringLiteral("Load Sound Files"), 4920, 210, 1695, 360,
+                        &SoundTestPanel::loadSoundFiles);
+    playNextButton = button(QStringLiteral("Play and Move Next"), 4920, 765, 1725, 360,
+                            &SoundTestPanel::playAndMoveNext);
+    playButton =
+        button(QStringLiteral("Play"), 4935, 1605, 1740, 345, &SoundTestPanel::playSelected);
+    moveNextButton =
+        button(QStringLiteral("Move Next"), 4935, 2040, 1740, 375, &SoundTestPanel::moveNext);
+    policeButton = button(QStringLiteral("Police"), 4950, 2610, 840, 345, nullptr);
+    laughButton = button(QStringLiteral("Laugh"), 5880, 2610, 810, 345, nullptr);
+    yeahButton = button(QStringLiteral("Yeah"), 4935, 3075, 885, 390, nullptr);
+    volumeButton =
+        button(QStringLiteral("Volume"), 6135, 4185, 855, 405, &SoundTestPanel::turnMusicDown);
+    connect(policeButton, &QPushButton::clicked, this,
+            [this] { playEffect(QStringLiteral("police.wav")); });
+    connect(laughButton, &QPushButton::clicked, this,
+            [this] { playEffect(QStringLiteral("laugh.wav")); });
+    connect(yeahButton, &QPushButton::clicked, this,
+            [this] { playEffect(QStringLiteral("yeah.wav")); });
+}
+
+QPushButton* SoundTestPanel::button(const QString& caption, int left, int top, int width,
+                                    int height, void (SoundTestPanel::*handler)())
+{
+    auto* created = new QPushButton(caption, this);
+    Twips::place(created, left, top, width, height);
+    if (handler)
+        connect(created, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    return created;
+}
+
+void SoundTestPanel::loadSoundFiles()
+{
+    const QString folder = folderBox->text();
+    const SoundFileListing::Listing listing = SoundFileListing::list(folder);
+    if (!listing.folderExists) {
+        Dialogs::message(QStringLiteral("The folder \"%1\" does not exist.").arg(folder),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+        return;
+    }
+    fileList->clear();
+    QVector<QString>& sortArea = m_program.vars.FileList;
+    sortArea.fill(QString());
+    for (int slot = 1; slot <= listing.files.size(); ++slot)
+        sortArea[slot] = listing.files[slot - 1];
+    fileList->addItems(listing.files);
+    if (listing.found > listing.files.size())
+        Dialogs::message(QStringLiteral("The folder holds %1 sound files; only the first %2 are "
+                                        "listed.")
+                             .arg(listing.found)
+                             .arg(listing.files.size()),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Information);
+}
+
+void SoundTestPanel::playSelected()
+{
+    const QList<QListWidgetItem*> selected = fileList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString clip = selected.first()->text();
+    // The panel can outlive the stage; asking for the stage then would start
+    // the whole program again.
+    if (StageWindow* stage = m_program.find<StageWindow>())
+        skipOnFailure([&] { stage->say(clip); });
+}
+
+void SoundTestPanel::moveNext()
+{
+    const QList<QListWidgetItem*> selected = fileList->selectedItems();
+    const int next = selected.isEmpty() ? 0 : fileList->row(selected.first()) + 1;
+    if (next < fileList->count())
+        fileList->setCurrentRow(next);
+}
+
+void SoundTestPanel::playAndMoveNext()
+{
+    playSelected();
+    moveNext();
+}
+
+void SoundTestPanel::playEffect(const QString& clip)
+{
+    StageWindow* stage = m_program.find<StageWindow>();
+    if (!stage)
+        return;
+    // A clip that will not open is simply not heard.
+    skipOnFailure([&] {
+        stage->voiceDeck().setFileName(m_program.vars.AppFolder + QStringLiteral("/DJWords/") +
+                                       clip);
+    });
+}
+
+void SoundTestPanel::turnMusicDown()
+{
+    m_program.vars.MasterVolume = -2500;
+}
+
+void SoundTestPanel::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_program.unload<SoundTestPanel>();
+}
