@@ -1,6 +1,7 @@
 // The library's walks over large trees: Search over 20 000 folders against
 // `find DIR -type d` on the same tree, the genre listing of a 2000-file folder
 // and the printable list over 100 locations of 200 files.
+#include "BenchFiles.h"
 #include "BenchReport.h"
 
 #include "core/SettingsTable.h"
@@ -21,11 +22,9 @@
 
 namespace {
 
-void touch(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-}
+using BenchFiles::findMs;
+using BenchFiles::medianMs;
+using BenchFiles::touch;
 
 // 20 artists x 20 albums x 50 discs: 20 000 leaf folders (20 421 with the
 // folders above them). One leaf in ten holds music, the others a text file.
@@ -51,26 +50,9 @@ int makeTree(const QString& root)
     return musicFolders;
 }
 
-double medianMs(int runs, const std::function<void()>& work)
+double findFoldersMs(const QString& root)
 {
-    QVector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    return BenchReport::percentile(times, 0.5);
-}
-
-double findMs(const QString& root)
-{
-    return medianMs(5, [&] {
-        QProcess find;
-        find.setStandardOutputFile(QProcess::nullDevice());
-        find.start(QStringLiteral("find"), {root, QStringLiteral("-type"), QStringLiteral("d")});
-        find.waitForFinished(-1);
-    });
+    return findMs({root, QStringLiteral("-type"), QStringLiteral("d")});
 }
 
 double searchMs(const QString& root, const QString& storePath, FolderSearch::Progress progress)
@@ -93,8 +75,8 @@ int main(int argc, char** argv)
     const int musicFolders = makeTree(tree);
     const QString storePath = work.filePath(QStringLiteral("settings.db"));
 
-    findMs(tree); // warms the file-system caches for both
-    const double find = findMs(tree);
+    findFoldersMs(tree); // warms the file-system caches for both
+    const double find = findFoldersMs(tree);
     const double bare = searchMs(tree, storePath, [](const QString&) {});
     SqliteSettingsStore check(storePath);
     const int recorded = check.getAll(QStringLiteral("AvailableFolders")).rows().size();

@@ -4,6 +4,7 @@
 // folder, the kind of 20 000 names, and reading the tags of 20 000 files:
 // one by one, then in the background as the party does, while a timer on the
 // GUI thread ticks as the party's does; last, how fast loudness is measured.
+#include "BenchFiles.h"
 #include "BenchReport.h"
 #include "MediaMaker.h"
 
@@ -32,6 +33,10 @@
 
 namespace {
 
+using BenchFiles::findMs;
+using BenchFiles::medianMs;
+using BenchFiles::touch;
+
 constexpr int kArtists = 100;
 constexpr int kAlbumsPerArtist = 15;
 constexpr int kFiles = 20000;
@@ -39,12 +44,6 @@ constexpr int kListedFiles = 2000;
 // The party's tick.
 constexpr int kTickMs = 16;
 const QStringList kKinds{"flac", "mp3", "ogg", "opus", "m4a", "mp3", "flac", "mp4"};
-
-void touch(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-}
 
 // Each album in one format, as rips are; the files spread evenly.
 QStringList makeLibrary(const QString& root)
@@ -69,28 +68,6 @@ QStringList makeLibrary(const QString& root)
         }
     }
     return files;
-}
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    QVector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    return BenchReport::percentile(times, 0.5);
-}
-
-double findMs(const QStringList& arguments)
-{
-    return medianMs(5, [&] {
-        QProcess find;
-        find.setStandardOutputFile(QProcess::nullDevice());
-        find.start(QStringLiteral("find"), arguments);
-        find.waitForFinished(-1);
-    });
 }
 
 // A listing with every kind, as the genre listing will make it: music by its

@@ -1,5 +1,7 @@
 #include "platform/SqliteSettingsStore.h"
 
+#include "platform/SqliteHandles.h"
+
 #include "core/Failure.h"
 
 #include <QByteArray>
@@ -9,20 +11,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <initializer_list>
-#include <sqlite3.h>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-struct ConnectionCloser {
-    void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Raised while opening when the file exists but holds no usable store: unlike a
 // missing permission, a fresh file in its place cures this.
@@ -73,7 +65,7 @@ QString errorText(sqlite3* connection)
 // while the statement runs and resets the statement for its next use.
 class Query {
 public:
-    Query(const Statement& statement, std::initializer_list<QString> arguments)
+    Query(const SqliteStatement& statement, std::initializer_list<QString> arguments)
         : m_statement(statement.get())
     {
         m_arguments.reserve(arguments.size());
@@ -83,7 +75,7 @@ public:
             sqlite3_bind_text(m_statement, static_cast<int>(i + 1), m_arguments[i].constData(),
                               static_cast<int>(m_arguments[i].size()), nullptr);
     }
-    explicit Query(const Statement& statement) : Query(statement, {}) {}
+    explicit Query(const SqliteStatement& statement) : Query(statement, {}) {}
     ~Query()
     {
         sqlite3_reset(m_statement);
@@ -124,9 +116,9 @@ private:
 };
 
 struct TransactionStatements {
-    Statement begin;
-    Statement commit;
-    Statement rollback;
+    SqliteStatement begin;
+    SqliteStatement commit;
+    SqliteStatement rollback;
 };
 
 // Rolls back unless committed, so a failing step leaves the store as it was.
@@ -197,14 +189,14 @@ QString moveAside(const QString& path)
 
 struct SqliteSettingsStore::Database {
     // Declared first so that it is closed after every statement is finalized.
-    Connection connection;
+    SqliteConnection connection;
     TransactionStatements transaction;
-    Statement addSection;
-    Statement saveEntry;
-    Statement selectValue;
-    Statement selectEntries;
-    Statement deleteEntry;
-    Statement deleteSections;
+    SqliteStatement addSection;
+    SqliteStatement saveEntry;
+    SqliteStatement selectValue;
+    SqliteStatement selectEntries;
+    SqliteStatement deleteEntry;
+    SqliteStatement deleteSections;
 
     explicit Database(const QString& path)
     {
@@ -266,7 +258,7 @@ private:
 
     void checkReadable(const QString& path)
     {
-        const Statement check = prepare("PRAGMA quick_check", path);
+        const SqliteStatement check = prepare("PRAGMA quick_check", path);
         const int resultCode = sqlite3_step(check.get());
         if (resultCode != SQLITE_ROW)
             failOpening(resultCode, connection.get(), path);
@@ -284,12 +276,12 @@ private:
             failOpening(resultCode, connection.get(), path);
     }
 
-    Statement prepare(const char* sql, const QString& path)
+    SqliteStatement prepare(const char* sql, const QString& path)
     {
         sqlite3_stmt* handle = nullptr;
         const int resultCode = sqlite3_prepare_v3(connection.get(), sql, -1,
                                                   SQLITE_PREPARE_PERSISTENT, &handle, nullptr);
-        Statement statement(handle);
+        SqliteStatement statement(handle);
         if (resultCode != SQLITE_OK)
             failOpening(resultCode, connection.get(), path);
         return statement;

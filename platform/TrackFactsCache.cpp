@@ -1,5 +1,7 @@
 #include "platform/TrackFactsCache.h"
 
+#include "platform/SqliteHandles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,20 +10,10 @@
 #include <QStandardPaths>
 #include <cmath>
 #include <limits>
-#include <sqlite3.h>
 
 namespace {
 
 Q_LOGGING_CATEGORY(cacheLog, "djzuzu.trackfacts")
-
-struct ConnectionCloser {
-    void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Another program of ours may be writing at the same moment; it is never long.
 constexpr int kBusyTimeoutMs = 5000;
@@ -45,17 +37,17 @@ CREATE TABLE IF NOT EXISTS loudness (
 );
 )sql";
 
-Statement prepare(sqlite3* connection, const char* sql)
+SqliteStatement prepare(sqlite3* connection, const char* sql)
 {
     sqlite3_stmt* raw = nullptr;
     sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    return Statement(raw);
+    return SqliteStatement(raw);
 }
 
 // One use of a prepared statement, reset for the next when it ends.
 class Use {
 public:
-    Use(const Statement& statement, const QString& path, qint64 modified)
+    Use(const SqliteStatement& statement, const QString& path, qint64 modified)
         : m_statement(statement.get()), m_path(path.toUtf8())
     {
         m_texts.reserve(2);
@@ -110,11 +102,11 @@ void removeWithCompanions(const QString& path)
 
 struct TrackFactsCache::Database {
     // Declared first so that it is closed after every statement is finalized.
-    Connection connection;
-    Statement findTags;
-    Statement saveTags;
-    Statement findLoudness;
-    Statement saveLoudness;
+    SqliteConnection connection;
+    SqliteStatement findTags;
+    SqliteStatement saveTags;
+    SqliteStatement findLoudness;
+    SqliteStatement saveLoudness;
     bool holding = false;
 
     ~Database()

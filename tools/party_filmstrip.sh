@@ -15,7 +15,7 @@ cmake --build "$build" -j2 --target test_video_on_stage
 
 export DJZUZU_AUDIO_SINK=null
 DJZUZU_PARTY_FILMSTRIP="$strip" \
-    "$root/tests/with_virtual_desktop.sh" "$build/tests/test_video_on_stage"
+    "$root/tests/xserver/on_virtual_display.sh" --window-manager "$build/tests/test_video_on_stage"
 
 # Keep the committed picture small.
 convert "$strip" -strip "$strip"

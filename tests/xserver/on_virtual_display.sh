@@ -29,14 +29,14 @@ trap cleanup EXIT
 
 # Xvfb writes its display number into the pipe once it takes clients.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 started+=($!)
 read -r number <"$work/display" || true
 [ -n "${number:-}" ] || { echo "on_virtual_display: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$number"
 
 if [ "$with_wm" = 1 ]; then
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
     started+=($!)
     # A window manager names itself on the root window once it manages it.
     for _ in $(seq 600); do

@@ -1,7 +1,7 @@
 // A party of music, video, music, video, video, played by the whole program on
 // the real decks and scenes, on a real X server with a window manager: ctest
-// runs it through tests/with_virtual_desktop.sh. After every tick it checks
-// where each deck's picture lies and that a shown picture has a frame; every
+// runs it through on_virtual_display.sh --window-manager. After every tick it
+// checks where each deck's picture lies and that a shown picture has a frame; every
 // placement must show in the screen's pixels while it lasts, and a picture
 // must move. With DJZUZU_PARTY_FILMSTRIP naming a PNG file it also writes a
 // filmstrip of the stage at every placement, and as the screen opens and
@@ -104,7 +104,8 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs a real X server: run it through tests/with_virtual_desktop.sh";
+            GTEST_SKIP() << "needs a real X server: run it through "
+                            "tests/xserver/on_virtual_display.sh --window-manager";
         if (!MediaMaker::available())
             GTEST_SKIP() << "ffmpeg is missing";
         qputenv("DJZUZU_AUDIO_SINK", "null");
