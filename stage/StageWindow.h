@@ -86,7 +86,11 @@ public:
     void showTitle();
     void unloadAll();
     void applyOutline(QWidget& window);
-    void onPartyTick() { m_mainTick.onPartyTick(); }
+    void onPartyTick()
+    {
+        m_mainTick.onPartyTick();
+        emit partyTicked();
+    }
     void checkCues(MediaDeck& player) { m_mainTick.checkCues(player); }
 
     QString chooseSong() { return m_chooser.chooseSong(); }
@@ -121,6 +125,10 @@ public:
 
     // Puts the stage back at its place and width after a move or a resize.
     void placeStage();
+
+signals:
+    // After every tick, for those who follow what the tick changed.
+    void partyTicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
