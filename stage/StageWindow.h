@@ -117,6 +117,9 @@ public:
     void rewind() { m_playControls.rewind(); }
 
     void say(const QString& file) { m_speech.say(file); }
+    void introduceArtist(const QString& artist) { m_speech.introduceArtist(artist); }
+    void prepareIntroduction(const QString& artist) { m_speech.prepareIntroduction(artist); }
+    Speech& speech() { return m_speech; }
     void countWordClips() { m_speech.countWordClips(); }
     void showBanner() { m_bannerPager.showBanner(); }
     void walkOn() { m_moves.walkOn(); }
