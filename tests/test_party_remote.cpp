@@ -289,8 +289,9 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     EXPECT_EQ(desktop.property("PlaybackStatus"), "Stopped");
 }
 
-// Prev jumps back once its scratch has played out; the desktop hears where.
-TEST_F(PartyOnTheBus, TheRewindIsASeek)
+// Prev jumps back once its scratch has played out, and a restart section
+// sends the track back by itself; the desktop hears where each went.
+TEST_F(PartyOnTheBus, TheRewindAndTheRestartAreSeeks)
 {
     party.press(QStringLiteral("PlaySong"));
     currentDeck().advance(30);
@@ -303,6 +304,12 @@ TEST_F(PartyOnTheBus, TheRewindIsASeek)
     party.fixture.tick();
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(0)});
     EXPECT_EQ(desktop.property("Position"), qlonglong(0));
+
+    v().CurrentRestartStart = QStringLiteral("20");
+    v().CurrentRestartEnd = QStringLiteral("10");
+    currentDeck().advance(21);
+    party.fixture.tick();
+    EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(10000000)});
 }
 
 TEST_F(PartyOnTheBus, TheDesktopsVolumeIsTheMasterVolume)
