@@ -5,13 +5,17 @@
 class MediaDeck;
 class MovieSurface;
 class QWidget;
+class SettingsStore;
+class TrackFacts;
 
-// Makes the decks and movie surfaces the windows hold, so that tests can put
-// doubles in their place.
+// Makes the decks and movie surfaces the windows hold, and what finds the
+// tracks' tags and loudness, so that tests can put doubles in their place.
 class PlatformFactory {
 public:
     virtual ~PlatformFactory() = default;
     // pictureParent is the widget a video deck shows its picture on.
     virtual std::unique_ptr<MediaDeck> createDeck(QWidget* pictureParent) = 0;
     virtual std::unique_ptr<MovieSurface> createSurface(QWidget* parent) = 0;
+    // store holds the "Even out loudness" setting.
+    virtual std::unique_ptr<TrackFacts> createTrackFacts(const SettingsStore& store) = 0;
 };

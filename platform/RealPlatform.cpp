@@ -1,7 +1,11 @@
 #include "platform/RealPlatform.h"
 
+#include "library/TrackFacts.h"
+#include "platform/BackgroundLoudnessMeter.h"
+#include "platform/BackgroundTagReader.h"
 #include "platform/GstDeck.h"
 #include "platform/QmlSurface.h"
+#include "platform/TrackFactsCache.h"
 
 #include <QQmlEngine>
 
@@ -17,4 +21,11 @@ std::unique_ptr<MediaDeck> RealPlatform::createDeck(QWidget* pictureParent)
 std::unique_ptr<MovieSurface> RealPlatform::createSurface(QWidget* parent)
 {
     return std::make_unique<QmlSurface>(*m_engine, parent);
+}
+
+std::unique_ptr<TrackFacts> RealPlatform::createTrackFacts(const SettingsStore& store)
+{
+    const QString cachePath = TrackFactsCache::defaultPath();
+    return std::make_unique<TrackFacts>(store, std::make_unique<BackgroundTagReader>(cachePath),
+                                        std::make_unique<BackgroundLoudnessMeter>(cachePath));
 }

@@ -3,6 +3,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Program.h"
 #include "core/SettingsStore.h"
+#include "library/TrackFacts.h"
 #include "platform/Dialogs.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
@@ -29,6 +30,13 @@ void tellDropped(const QString& path)
         Qt::QueuedConnection);
 }
 
+// The name's "Artist - Title", or the tags' when the name has no artist and
+// they have been read by then.
+ArtistAndTitle shownNames(Program& program, const QString& path)
+{
+    return program.trackFacts().artistAndTitle(path, TrackNames::trackName(path));
+}
+
 } // namespace
 
 SongInfo::SongInfo(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
@@ -47,9 +55,10 @@ void SongInfo::prepareNextTrack(QString& fileName)
     v.NextSongEnd = store.get(section, QStringLiteral("SongEnd"));
     v.NextRestartStart = store.get(section, QStringLiteral("RestartStart"));
     v.NextRestartEnd = store.get(section, QStringLiteral("RestartEnd"));
-    const QString trackName = TrackNames::trackName(fileName);
-    v.NextArtist = TrackNames::artistName(trackName);
-    v.NextTitle = TrackNames::title(trackName);
+    m_program.trackFacts().prepare(fileName);
+    const ArtistAndTitle shown = shownNames(m_program, fileName);
+    v.NextArtist = shown.artist;
+    v.NextTitle = shown.title;
     v.NextVolumeSetting =
         store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
     v.NextExplicit = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
@@ -68,10 +77,16 @@ void SongInfo::advanceTracks(const QString&)
     v.CurrentRestartEnd = v.NextRestartEnd;
     v.CurrentArtist = v.NextArtist;
     v.CurrentTitle = v.NextTitle;
+    // The tags asked for when the track became next are usually in by now.
+    if (!v.CurrentTrackPath.isEmpty()) {
+        const ArtistAndTitle shown = shownNames(m_program, v.CurrentTrackPath);
+        v.CurrentArtist = shown.artist;
+        v.CurrentTitle = shown.title;
+    }
     v.CurrentVolumeSetting = v.NextVolumeSetting;
     v.CurrentExplicit = v.NextExplicit;
     v.CurrentFolder = v.NextFolder;
-    v.ArtistToAnnounce = v.NextArtist;
+    v.ArtistToAnnounce = v.CurrentArtist;
     if (v.CurrentVolumeSetting.isEmpty())
         v.CurrentVolumeSetting = QString::number(v.BaseVolume);
 
