@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "library/TrackFacts.h"
 #include "platform/Dialogs.h"
+#include "platform/MovieSurface.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
@@ -39,7 +40,36 @@ ArtistAndTitle shownNames(Program& program, const QString& path)
 
 } // namespace
 
-SongInfo::SongInfo(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
+SongInfo::SongInfo(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
+{
+    QObject::connect(&program.trackFacts(), &TrackFacts::tagsKnown, &stage,
+                     [this](const QString& path) { tagsKnown(path); });
+}
+
+void SongInfo::tagsKnown(const QString& path)
+{
+    SharedVariables& v = m_program.vars;
+    if (path == v.NextTrackPath) {
+        const ArtistAndTitle shown = shownNames(m_program, path);
+        v.NextArtist = shown.artist;
+        v.NextTitle = shown.title;
+    }
+    if (path != v.CurrentTrackPath)
+        return;
+    const ArtistAndTitle shown = shownNames(m_program, path);
+    if (shown.artist == v.CurrentArtist && shown.title == v.CurrentTitle)
+        return;
+    // An introduction still to come introduces the artist the tags name.
+    if (v.ArtistToAnnounce == v.CurrentArtist)
+        v.ArtistToAnnounce = shown.artist;
+    v.CurrentArtist = shown.artist;
+    v.CurrentTitle = shown.title;
+    // The strip is not played again: its texts change where they are.
+    m_stage.titleStrip->setVariable(QStringLiteral("sSongTitle"), v.CurrentTitle);
+    m_stage.titleStrip->setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
+    if (ControllerWindow* controller = m_program.find<ControllerWindow>())
+        controller->showSongInfo();
+}
 
 void SongInfo::prepareNextTrack(QString& fileName)
 {

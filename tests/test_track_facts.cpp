@@ -91,6 +91,21 @@ TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
     EXPECT_TRUE(songBox().startsWith("Title: Named\nArtist: Band\n"));
 }
 
+TEST_F(TrackFactsParty, TagsReadAfterTheTrackStartedStillNameIt)
+{
+    start([&](FakePlatform& fakes) {
+        fakes.trackTags[untitled] = {"Real Title", "Real Artist", std::nullopt};
+    });
+    // No event has been handled since start-up: the tags are not in yet.
+    fixture.stage().playOrSkip();
+    ASSERT_EQ(v().CurrentTrackPath, untitled);
+    EXPECT_EQ(v().CurrentArtist, "03");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v().CurrentArtist == "Real Artist"; }, kWaitMs));
+    EXPECT_EQ(titleStrip(), "Real Title");
+    EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
+    EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
+}
+
 TEST_F(TrackFactsParty, WithoutTagsTheNameIsReadAsBefore)
 {
     start();
