@@ -5,8 +5,8 @@
 #include <QString>
 
 // Finding the user's music files from the names the program keeps. Listings
-// drop a file's extension and requests put it back in lower case, but the
-// file on disk may be "Song.MP3": the file that is there is the one to play.
+// drop a file's extension and mixes keep the one it had, but the file on disk
+// may be "Song.MP3" or "Song.flac": the file that is there is the one to play.
 namespace TrackFiles {
 
 // The path of the file in folder (ending with "/") named name, a dot and any
