@@ -70,30 +70,6 @@ QStringList makeLibrary(const QString& root)
     return files;
 }
 
-// A listing with every kind, as the genre listing will make it: music by its
-// name, videos and mixes tagged.
-QStringList listEveryKind(const QString& folder)
-{
-    QStringList entries;
-    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const MediaKind kind = MediaKinds::kindOf(file);
-        if (kind == MediaKind::Other)
-            continue;
-        const QString name = MediaKinds::nameWithoutExtension(file);
-        if (kind == MediaKind::Video)
-            entries << QStringLiteral("(video) - ") + name;
-        else if (kind == MediaKind::Mix)
-            entries << QStringLiteral("(mix) - ") + name;
-        else
-            entries << name;
-        if (entries.size() == GenreListing::kMaxEntries)
-            break;
-    }
-    ListingSort::sortListing(entries);
-    return entries;
-}
-
 // Tagged files of each kind, linked under the library's 20 000 names: the
 // same few files, so the disk is out of the figure and TagLib's work is in.
 bool linkTaggedFiles(const QString& work, const QStringList& files)
@@ -196,13 +172,10 @@ int main(int argc, char** argv)
                   .arg(genre)
                   .arg(file)
                   .arg(kKinds[file % kKinds.size()]));
-    int listedToday = 0;
+    int listedCount = 0;
     const double listing =
-        medianMs(21, [&] { listedToday = GenreListing::listFolder(genre).size(); });
-    int listedEveryKind = 0;
-    const double listingEveryKind =
-        medianMs(21, [&] { listedEveryKind = listEveryKind(genre).size(); });
-    QStringList listed = listEveryKind(genre);
+        medianMs(21, [&] { listedCount = GenreListing::listFolder(genre).size(); });
+    QStringList listed = GenreListing::listFolder(genre);
     std::reverse(listed.begin(), listed.end());
     const double sorting = medianMs(21, [&] {
         QStringList entries = listed;
@@ -215,17 +188,16 @@ int main(int argc, char** argv)
             music += MediaKinds::isMusic(file) ? 1 : 0;
     });
 
-    std::printf("library of %lld files in %d album folders, %d recorded by today's search "
-                "(MP3 and MPG only); %d of %d listed today, %d with every kind\n",
+    std::printf("library of %lld files in %d album folders, %d recorded by the search; %d of "
+                "%d listed\n",
                 static_cast<long long>(files.size()), kArtists * kAlbumsPerArtist, recorded,
-                listedToday, kListedFiles, listedEveryKind);
+                listedCount, kListedFiles);
     BenchReport::header();
     BenchReport::row("find DIR -type d over the library (warm)", findFolders, "ms");
     BenchReport::row("find DIR over the library (warm)", findAll, "ms");
     BenchReport::row("Search over the library, real store", search, "ms");
     BenchReport::ratio("  ratio to find -type d (target <= 3)", search / findFolders);
     BenchReport::row("genre listing of 2000 files (target < 20)", listing, "ms");
-    BenchReport::row("  the same listing with every kind", listingEveryKind, "ms");
     BenchReport::row("  of which sorting the 2000 entries", sorting, "ms");
     BenchReport::row("kind of 20 000 names", kinds, "ms");
 

@@ -9,15 +9,19 @@
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "library/FolderSearch.h"
+#include "library/Loudness.h"
 #include "library/PrintablePlaylist.h"
+#include "library/TrackFacts.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -45,6 +49,14 @@ MusicLocationsConsole::MusicLocationsConsole(Program& program) : m_program(progr
     connect(removeButton, &QPushButton::clicked, this, [this] { removeEntries(); });
     connect(printableListButton, &QPushButton::clicked, this, [this] { makePrintableList(); });
     connect(frame.doneButton, &QPushButton::clicked, this, [this] { done(); });
+    // The location list is written as it is edited; so is this box, which
+    // no other console's Done knows of.
+    connect(evenLoudnessBox, &QCheckBox::toggled, this, [this](bool on) {
+        skipOnFailure([&] {
+            m_program.store().save(Loudness::kSettingSection, Loudness::kSettingKey,
+                                   on ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+    });
 }
 
 void MusicLocationsConsole::createControls()
@@ -80,12 +92,21 @@ void MusicLocationsConsole::createControls()
     QFont smaller = printableListButton->font();
     smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
     printableListButton->setFont(smaller);
+
+    evenLoudnessBox = new QCheckBox(Loudness::kSettingCaption, this);
+    evenLoudnessBox->setObjectName(QStringLiteral("evenLoudnessBox"));
+    ConsoleFrame::showTickBox(*evenLoudnessBox);
+    Twips::place(evenLoudnessBox, 1935, 3045, 3375, 285);
 }
 
 void MusicLocationsConsole::load()
 {
     skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Music Locations")); });
     skipOnFailure([&] { fillLocations(); });
+    skipOnFailure([&] {
+        const QSignalBlocker loading(evenLoudnessBox);
+        evenLoudnessBox->setChecked(Loudness::evenLoudnessOn(m_program.store()));
+    });
     m_program.vars.FoldersEdited = true;
 }
 
@@ -150,15 +171,37 @@ void MusicLocationsConsole::removeEntries()
     delete current;
 }
 
+// The tags of tracks whose names have no artist are read in the background
+// first, so that a large library does not hold up the party; the list is
+// written once they are in.
 void MusicLocationsConsole::makePrintableList()
 {
+    SettingsTable folders;
+    if (!writesPrintableList(
+            [&] { folders = m_program.store().getAll(QStringLiteral("Folders")); }))
+        return;
+    TrackFacts& facts = m_program.trackFacts();
+    const QPointer<MusicLocationsConsole> console(this);
+    facts.whenTagsKnown(PrintablePlaylist::pathsWithoutArtist(folders), [console, folders, &facts] {
+        if (!console)
+            return;
+        console->writesPrintableList([&] {
+            PrintablePlaylist::make(folders, console->m_program.appFolder(),
+                                    [&facts](const QString& path) { return facts.tagsOf(path); });
+        });
+    });
+}
+
+bool MusicLocationsConsole::writesPrintableList(const std::function<void()>& step)
+{
     try {
-        PrintablePlaylist::make(m_program.store().getAll(QStringLiteral("Folders")),
-                                m_program.appFolder());
+        step();
+        return true;
     } catch (const std::exception& failure) {
         Dialogs::message(QStringLiteral("The printable playlist could not be written to ") +
                              QString::fromStdString(failure.what()),
                          Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+        return false;
     }
 }
 

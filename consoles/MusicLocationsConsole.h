@@ -4,16 +4,18 @@
 #include "library/MusicLocations.h"
 
 #include <QWidget>
+#include <functional>
 
 class Program;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 // The "Music Locations" section: every music folder found so far with a tick
 // box, ADD to search below a chosen folder, REMOVE to forget one, and the
-// printable track list. Other windows open it, with its Section list
-// disabled, when no music can be found.
+// printable track list, and whether tracks play at one loudness. Other windows open it, with its
+// Section list disabled, when no music can be found.
 class MusicLocationsConsole : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ public:
     QListWidget* locationList = nullptr;
     QLabel* searchedFolder = nullptr;
     QPushButton* printableListButton = nullptr;
+    // "Even out loudness": saved as soon as it is ticked or cleared.
+    QCheckBox* evenLoudnessBox = nullptr;
 
     // Rebuilds the location list from the store; ticks made since the last
     // commit are dropped.
@@ -47,6 +51,9 @@ protected:
 
 private:
     void createControls();
+    // Runs a step of making the printable list; false, with the user told,
+    // when it failed.
+    bool writesPrintableList(const std::function<void()>& step);
     void search(const QString& folder);
 
     Program& m_program;

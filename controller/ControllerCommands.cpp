@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
+#include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
 #include "stage/StageWindow.h"
@@ -315,8 +316,7 @@ void ControllerCommands::markSongEnd()
 
 void ControllerCommands::requestFile()
 {
-    const QString fileName =
-        Dialogs::openFile(&m_controller, QStringLiteral("MP3 or MPG (*.mp3 *.mpg *.MP3 *.MPG)"));
+    const QString fileName = Dialogs::openFile(&m_controller, MediaKinds::fileDialogFilter());
     if (fileName.isEmpty())
         return;
     const QString trackName = m_actions.trackName(fileName);

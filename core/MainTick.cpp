@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/Program.h"
 #include "core/VideoPlacement.h"
+#include "library/MediaKinds.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "stage/StageWindow.h"
@@ -16,7 +17,7 @@ namespace {
 
 bool isVideoPath(const QString& path)
 {
-    return path.endsWith(QLatin1String("mpg"));
+    return MediaKinds::isVideo(path);
 }
 
 // How long the video switch cue lasts, and so how long a picture stays on the

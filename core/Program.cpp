@@ -1,6 +1,8 @@
 #include "core/Program.h"
 
 #include "core/SettingsStore.h"
+#include "library/TrackFacts.h"
+#include "platform/PlatformFactory.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
@@ -19,6 +21,13 @@ Program::~Program()
     }
     for (const QPointer<QWidget>& unloaded : m_unloaded)
         delete unloaded.data();
+}
+
+TrackFacts& Program::trackFacts()
+{
+    if (!m_trackFacts)
+        m_trackFacts = m_platform.createTrackFacts(*m_store);
+    return *m_trackFacts;
 }
 
 void Program::start()

@@ -13,6 +13,7 @@
 
 class PlatformFactory;
 class SettingsStore;
+class TrackFacts;
 
 // One run of the program: its shared state, its settings store, the platform
 // that makes decks and movie surfaces, and its windows. A window is loaded the
@@ -32,6 +33,8 @@ public:
     SettingsStore& store() { return *m_store; }
     PlatformFactory& platform() { return m_platform; }
     const QString& appFolder() const { return m_appFolder; }
+    // Made when first asked for: its threads start only for a party.
+    TrackFacts& trackFacts();
 
     template <class W> W& window()
     {
@@ -70,6 +73,7 @@ private:
     QString m_appFolder;
     std::unique_ptr<SettingsStore> m_store;
     PlatformFactory& m_platform;
+    std::unique_ptr<TrackFacts> m_trackFacts;
     std::map<std::type_index, Loaded> m_windows;
     // Unloaded windows go at the next turn of the event loop, or with the
     // program at the latest, before the platform that made their parts.

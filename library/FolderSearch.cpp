@@ -1,6 +1,7 @@
 #include "library/FolderSearch.h"
 
 #include "core/SettingsStore.h"
+#include "library/MediaKinds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,8 +57,7 @@ bool FolderSearch::isMusicFolder(const QStringList& fileNames) const
     int lookedAt = 0;
     for (const QString& name : fileNames) {
         ++lookedAt;
-        const QString extension = name.right(4).toUpper();
-        if (extension == QLatin1String(".MP3") || extension == QLatin1String(".MPG"))
+        if (MediaKinds::isPlayable(name))
             return true;
         if (lookedAt >= kFilesLookedAt)
             return false;

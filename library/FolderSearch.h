@@ -11,7 +11,7 @@
 class SettingsStore;
 
 // Walks the tree below a chosen folder and records every folder that holds
-// music files as an available location ("AvailableFolders": key the folder's
+// music or video files (MediaKinds) as an available location ("AvailableFolders": key the folder's
 // full path, value its own name). Operating-system trees and the recycle bin
 // are never entered, and only the first 16 files of a folder are looked at.
 // The folders found are saved together when the search ends: a search over a

@@ -2,6 +2,7 @@
 
 #include "core/SettingsTable.h"
 #include "library/ListingSort.h"
+#include "library/MediaKinds.h"
 
 #include <QDir>
 
@@ -19,16 +20,18 @@ QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)
 
 QString entryText(const QString& fileName)
 {
-    // The dot belongs to the extension: the request rebuilds name & ".mp3",
-    // so a file merely ending in "mp3" could never be played from the list.
-    const QString extension = fileName.right(4).toLower();
-    const QString name = fileName.chopped(qMin(4, fileName.size()));
-    if (extension == QLatin1String(".mp3"))
-        return name;
-    if (extension == QLatin1String(".mpg"))
-        return QStringLiteral("(video) - ") + name;
-    if (extension == QLatin1String(".pla"))
-        return QStringLiteral("(mix) - ") + name;
+    // The dot belongs to the extension: the request finds the file from the
+    // name alone, so a file merely ending in "mp3" could never be played.
+    switch (MediaKinds::kindOf(fileName)) {
+    case MediaKind::Music:
+        return MediaKinds::nameWithoutExtension(fileName);
+    case MediaKind::Video:
+        return QStringLiteral("(video) - ") + MediaKinds::nameWithoutExtension(fileName);
+    case MediaKind::Mix:
+        return QStringLiteral("(mix) - ") + MediaKinds::nameWithoutExtension(fileName);
+    case MediaKind::Other:
+        break;
+    }
     return QString();
 }
 

@@ -7,7 +7,8 @@ class SettingsTable;
 
 // The tracks, videos and mixes of one genre's folder, as the pick lists show
 // them: "Song", "(video) - Clip", "(mix) - Party". The request double-click
-// strips the tags again and rebuilds the file name in the genre's folder.
+// strips the tags again and finds the file of that name and kind in the
+// genre's folder, whatever its extension.
 namespace GenreListing {
 
 // A listing holds at most this many entries; files past it are not listed.

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 // Every listing the user sees (genres, a genre's tracks, the printable list,
 // the sound test panel) is ordered the same way: ascending by the upper-case
@@ -10,14 +13,18 @@
 // stable: entries whose upper-case forms are equal keep the order they came in.
 namespace ListingSort {
 
-inline bool upperCaseLess(const QString& a, const QString& b)
-{
-    return a.toUpper() < b.toUpper();
-}
-
+// Each entry is upper-cased once, not twice per comparison: a listing of
+// 2 000 entries takes some 20 000 comparisons.
 template <class Iterator> void sortListing(Iterator first, Iterator last)
 {
-    std::stable_sort(first, last, upperCaseLess);
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(static_cast<std::size_t>(std::distance(first, last)));
+    for (Iterator entry = first; entry != last; ++entry)
+        keyed.emplace_back(entry->toUpper(), std::move(*entry));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& entry : keyed)
+        *first++ = std::move(entry.second);
 }
 
 template <class Container> void sortListing(Container& entries)

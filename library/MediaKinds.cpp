@@ -93,4 +93,15 @@ QString nameWithoutExtension(const QString& fileName)
     return fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
 }
 
+QString fileDialogFilter()
+{
+    QStringList patterns;
+    for (const MediaKind kind : {MediaKind::Music, MediaKind::Video}) {
+        for (const QString& extension : extensionsOf(kind))
+            patterns << QStringLiteral("*.") + extension
+                     << QStringLiteral("*.") + extension.toUpper();
+    }
+    return QStringLiteral("Music or video (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
 } // namespace MediaKinds

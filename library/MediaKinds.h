@@ -26,4 +26,8 @@ const QStringList& extensionsOf(MediaKind kind);
 // above ("03 - Song" of "03 - Song.flac"); any other name is kept whole.
 QString nameWithoutExtension(const QString& fileName);
 
+// An open-file dialog's filter for music and videos, every extension in
+// lower and upper case: "Music or video (*.mp3 *.MP3 ...)".
+QString fileDialogFilter();
+
 } // namespace MediaKinds

@@ -102,9 +102,9 @@ void load(SharedVariables& v, PlayListView& playList, const QString& fileName)
         PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
         for (int column = 1; column <= fields.size() && column < PlayQueueTable::kColumns; ++column)
             row[column] = fields.at(column - 1);
-        // A mix written before requests found the file's own letter case
-        // may hold "Song.mp3" for the "Song.MP3" that is there.
-        if (const QString found = TrackFiles::findPath(row[3]); !found.isEmpty())
+        // A mix written before requests found the file that is there may
+        // hold "Song.mp3" for the "Song.MP3" or "Song.flac" in its place.
+        if (const QString found = TrackFiles::findPathOfKind(row[3]); !found.isEmpty())
             row[3] = found;
         // A line without a name still takes a row: its entry stays, empty,
         // so that every entry goes on naming its own row.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "library/TrackTags.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 class SettingsTable;
 
@@ -12,10 +17,18 @@ namespace PrintablePlaylist {
 // A folder lists at most this many files.
 constexpr int kMaxEntries = 2000;
 
+// The tags of a listed file, as far as they are known.
+using TagLookup = std::function<std::optional<TrackTags>(const QString& path)>;
+
 // The list's text, lines ended by CR LF: per location its path, 48 hyphens,
 // its sorted entries and an empty line. A location that no longer exists is
-// left out.
-QString listText(const SettingsTable& folders);
+// left out. A track or video whose name has no artist is listed as
+// "Artist - Title" when its tags say so (ShownNames::listedName).
+QString listText(const SettingsTable& folders, const TagLookup& tagsOf = {});
+
+// The paths of the listed tracks and videos whose names have no artist: the
+// files whose tags the list would show.
+QStringList pathsWithoutArtist(const SettingsTable& folders);
 
 // The file's bytes: UTF-16 little-endian with a byte-order mark.
 QByteArray encode(const QString& text);
@@ -25,6 +38,6 @@ QByteArray encode(const QString& text);
 // replacing the previous one, and opens it in the desktop's editor (or says
 // where it is when the desktop has none). Throws when the file cannot be
 // written.
-void make(const SettingsTable& folders, const QString& appFolder);
+void make(const SettingsTable& folders, const QString& appFolder, const TagLookup& tagsOf = {});
 
 } // namespace PrintablePlaylist

@@ -14,6 +14,18 @@ bool isTrackNumber(const QString& text)
     return number.match(text).hasMatch();
 }
 
+// The tags' artist and title, when the name has no artist and the tags both.
+std::optional<ArtistAndTitle> fromTags(const QString& trackName,
+                                       const std::optional<TrackTags>& tags)
+{
+    if (!tags || nameHasArtist(trackName))
+        return std::nullopt;
+    ArtistAndTitle tagged{tags->artist.trimmed(), tags->title.trimmed()};
+    if (tagged.artist.isEmpty() || tagged.title.isEmpty())
+        return std::nullopt;
+    return tagged;
+}
+
 } // namespace
 
 bool nameHasArtist(const QString& trackName)
@@ -24,16 +36,19 @@ bool nameHasArtist(const QString& trackName)
 
 ArtistAndTitle artistAndTitle(const QString& trackName, const std::optional<TrackTags>& tags)
 {
-    if (!nameHasArtist(trackName) && tags) {
-        const QString artist = tags->artist.trimmed();
-        const QString title = tags->title.trimmed();
-        if (!artist.isEmpty() && !title.isEmpty())
-            return {artist, title};
-    }
+    if (const std::optional<ArtistAndTitle> tagged = fromTags(trackName, tags))
+        return *tagged;
     const qsizetype at = trackName.indexOf(kArtistSeparator);
     if (at < 0)
         return {kUnspecifiedArtist, trackName};
     return {trackName.left(at), trackName.mid(at + kArtistSeparator.size())};
+}
+
+QString listedName(const QString& trackName, const std::optional<TrackTags>& tags)
+{
+    if (const std::optional<ArtistAndTitle> tagged = fromTags(trackName, tags))
+        return tagged->artist + kArtistSeparator + tagged->title;
+    return trackName;
 }
 
 } // namespace ShownNames

@@ -24,6 +24,10 @@ inline const QString kUnspecifiedArtist = QStringLiteral("Unspecified");
 // they have been read.
 ArtistAndTitle artistAndTitle(const QString& trackName, const std::optional<TrackTags>& tags);
 
+// The name a list shows for the track: "Artist - Title" from the tags where
+// artistAndTitle takes them, else trackName as it is.
+QString listedName(const QString& trackName, const std::optional<TrackTags>& tags);
+
 // Whether the name is "Artist - Title" with something other than a track
 // number before the first " - ".
 bool nameHasArtist(const QString& trackName);

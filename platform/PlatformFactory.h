@@ -7,9 +7,11 @@
 class MediaDeck;
 class MovieSurface;
 class QWidget;
+class SettingsStore;
+class TrackFacts;
 
-// Makes the decks, movie surfaces and voice the windows hold, so that tests
-// can put doubles in their place.
+// Makes the decks, movie surfaces and voice the windows hold, and what finds
+// the tracks' tags and loudness, so that tests can put doubles in their place.
 class PlatformFactory {
 public:
     virtual ~PlatformFactory() = default;
@@ -18,4 +20,6 @@ public:
     virtual std::unique_ptr<MovieSurface> createSurface(QWidget* parent) = 0;
     // The offline voice that introduces the artists; none where there is none.
     virtual std::unique_ptr<SpeechSynthesizer> createSynthesizer() { return nullptr; }
+    // store holds the "Even out loudness" setting.
+    virtual std::unique_ptr<TrackFacts> createTrackFacts(const SettingsStore& store) = 0;
 };

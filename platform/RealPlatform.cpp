@@ -1,8 +1,12 @@
 #include "platform/RealPlatform.h"
 
+#include "library/TrackFacts.h"
+#include "platform/BackgroundLoudnessMeter.h"
+#include "platform/BackgroundTagReader.h"
 #include "platform/EspeakSynthesizer.h"
 #include "platform/GstDeck.h"
 #include "platform/QmlSurface.h"
+#include "platform/TrackFactsCache.h"
 
 #include <QQmlEngine>
 
@@ -23,4 +27,11 @@ std::unique_ptr<MovieSurface> RealPlatform::createSurface(QWidget* parent)
 std::unique_ptr<SpeechSynthesizer> RealPlatform::createSynthesizer()
 {
     return std::make_unique<EspeakSynthesizer>();
+}
+
+std::unique_ptr<TrackFacts> RealPlatform::createTrackFacts(const SettingsStore& store)
+{
+    const QString cachePath = TrackFactsCache::defaultPath();
+    return std::make_unique<TrackFacts>(store, std::make_unique<BackgroundTagReader>(cachePath),
+                                        std::make_unique<BackgroundLoudnessMeter>(cachePath));
 }

@@ -7,7 +7,8 @@
 class QQmlEngine;
 
 // The program's real decks (GStreamer), movie surfaces (QML scenes) and voice
-// (espeak-ng).
+// (espeak-ng), and the tracks' tags (TagLib) and loudness (EBU R128) kept in
+// the user's cache.
 class RealPlatform : public PlatformFactory {
 public:
     RealPlatform();
@@ -16,6 +17,7 @@ public:
     std::unique_ptr<MediaDeck> createDeck(QWidget* pictureParent) override;
     std::unique_ptr<MovieSurface> createSurface(QWidget* parent) override;
     std::unique_ptr<SpeechSynthesizer> createSynthesizer() override;
+    std::unique_ptr<TrackFacts> createTrackFacts(const SettingsStore& store) override;
 
 private:
     std::unique_ptr<QQmlEngine> m_engine;

@@ -5,6 +5,8 @@
 #include "core/Program.h"
 #include "core/Random.h"
 #include "core/VideoPlacement.h"
+#include "library/MediaKinds.h"
+#include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "stage/StageWindow.h"
@@ -13,7 +15,7 @@ namespace {
 
 bool isVideoPath(const QString& path)
 {
-    return path.endsWith(QLatin1String("mpg"));
+    return MediaKinds::isVideo(path);
 }
 
 } // namespace
@@ -51,6 +53,7 @@ void Transitions::startNextTrack()
     m_program.window<ControllerWindow>().showSongInfo();
     MediaDeck& incoming = v.otherPlayer();
     incoming.setFileName(v.DeckTrackPath);
+    incoming.setLoudnessGain(m_program.trackFacts().deckGain(v.DeckTrackPath));
 
     // The fade point is carried as decimal text before it is rounded, so a
     // product such as 221.99650000000003 is rounded as "221.9965".

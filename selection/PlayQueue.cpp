@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/Program.h"
 #include "core/SettingsStore.h"
+#include "library/MediaKinds.h"
 #include "library/Mixes.h"
 #include "library/TrackFiles.h"
 #include "platform/Dialogs.h"
@@ -29,13 +30,26 @@ QString wholeSeconds(const QString& stored)
     }
 }
 
-// The listed file as it is on disk, whatever the letter case of its
-// extension. When it is not there (any more) the name is rebuilt in lower
-// case, as listed, and the track's turn tells the user it was dropped.
-QString listedFile(const QString& folder, const QString& name, const QString& extension)
+// The listed file as it is on disk, whatever its extension of the kind and
+// its letter case. When it is not there (any more) the name is rebuilt with
+// the kind's first extension (".mp3", ".mpg", ".pla"), and the track's turn
+// tells the user it was dropped.
+QString listedFile(const QString& folder, const QString& name, MediaKind kind)
 {
-    const QString found = TrackFiles::find(folder, name, extension);
-    return found.isEmpty() ? folder + name + QLatin1Char('.') + extension : found;
+    const QString found = TrackFiles::findOfKind(folder, name, kind);
+    return found.isEmpty()
+               ? folder + name + QLatin1Char('.') + MediaKinds::extensionsOf(kind).first()
+               : found;
+}
+
+// A name without a kind tag names a track; a video requested from a file
+// dialog comes without the tag and is found all the same.
+QString untaggedFile(const QString& folder, const QString& name)
+{
+    const QString video = TrackFiles::findOfKind(folder, name, MediaKind::Video);
+    if (!video.isEmpty() && TrackFiles::findOfKind(folder, name, MediaKind::Music).isEmpty())
+        return video;
+    return listedFile(folder, name, MediaKind::Music);
 }
 
 } // namespace
@@ -59,7 +73,7 @@ bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const
     if (!folder.isEmpty()) {
         if (name.startsWith(kMixTag)) {
             m_program.window<StageWindow>().loadMix(
-                listedFile(folder, name.mid(kMixTagLength), QStringLiteral("pla")));
+                listedFile(folder, name.mid(kMixTagLength), MediaKind::Mix));
             // The stage lists the mix in its own list; the controller's must
             // show the queue too, or its entries stop naming their rows.
             refillPlayList();
@@ -69,9 +83,9 @@ bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const
         // folder it was picked from.
         if (name.startsWith(kVideoTag)) {
             name = name.mid(kVideoTagLength);
-            path = listedFile(folder, name, QStringLiteral("mpg"));
+            path = listedFile(folder, name, MediaKind::Video);
         } else {
-            path = listedFile(folder, name, QStringLiteral("mp3"));
+            path = untaggedFile(folder, name);
         }
     }
     if (refuseWhenFull(name))
@@ -87,14 +101,13 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
     v.CurrentMove = QStringLiteral("ZubGetRecord");
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
     if (entry.startsWith(kMixTag)) {
-        Mixes::load(v, m_playList,
-                    listedFile(folder, entry.mid(kMixTagLength), QStringLiteral("pla")));
+        Mixes::load(v, m_playList, listedFile(folder, entry.mid(kMixTagLength), MediaKind::Mix));
         return true;
     }
     const bool video = entry.startsWith(kVideoTag);
     const QString name = video ? entry.mid(kVideoTagLength) : entry;
     const QString path =
-        listedFile(folder, name, video ? QStringLiteral("mpg") : QStringLiteral("mp3"));
+        video ? listedFile(folder, name, MediaKind::Video) : untaggedFile(folder, name);
     if (refuseWhenFull(name))
         return false;
 

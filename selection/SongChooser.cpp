@@ -5,6 +5,7 @@
 #include "core/Failure.h"
 #include "core/Program.h"
 #include "core/Random.h"
+#include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
@@ -19,13 +20,6 @@ const QString kMissingText =
     QStringLiteral("It appears that one of the directories where your music files were located "
                    "has either been renamed or deleted.  Please check your music locations and "
                    "try again.");
-
-bool isPlayable(const QString& fileName)
-{
-    const QString kind = fileName.right(3).toUpper();
-    return kind == QLatin1String("MP3") || kind == QLatin1String("WAV") ||
-           kind == QLatin1String("MPG");
-}
 
 int stepTicksFor(const QString& genre)
 {
@@ -70,7 +64,7 @@ QString SongChooser::chooseFromFolders()
         const QString folder = v.FolderSettings.key(row) + QLatin1Char('/');
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
         if (files.isEmpty() || files.first() == QLatin1String("mixes.txt") ||
-            std::none_of(files.begin(), files.end(), isPlayable))
+            std::none_of(files.begin(), files.end(), MediaKinds::isPlayable))
             continue;
         v.ChooseAttempts = 0;
         const QString fileName = pickFrom(files, picks);
@@ -91,7 +85,7 @@ QString SongChooser::pickFrom(const QStringList& files, int& picks)
         const QString picked = files.at(count <= 1 ? 0 : Random::index(count));
         if (picked.endsWith(QLatin1String("pla")))
             return QString();
-        if (isPlayable(picked) && !isRecent(picked.left(picked.size() - 4)))
+        if (MediaKinds::isPlayable(picked) && !isRecent(MediaKinds::nameWithoutExtension(picked)))
             return picked;
     }
 }
@@ -114,9 +108,8 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
     v.StepTicks = stepTicksFor(genre);
     if (fileName.startsWith(QLatin1String("(video)")))
         fullPath = folder + fileName.mid(10);
-    const QString queuedName = fileName.endsWith(QLatin1String("mpg"))
-                                   ? QStringLiteral("(video) - ") + trackName
-                                   : trackName;
+    const QString queuedName =
+        MediaKinds::isVideo(fileName) ? QStringLiteral("(video) - ") + trackName : trackName;
     if (!m_program.window<ControllerWindow>().addRequest(queuedName, genre, QString()))
         return QString();
     return fullPath;

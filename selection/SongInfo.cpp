@@ -3,7 +3,9 @@
 #include "controller/ControllerWindow.h"
 #include "core/Program.h"
 #include "core/SettingsStore.h"
+#include "library/TrackFacts.h"
 #include "platform/Dialogs.h"
+#include "platform/MovieSurface.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
@@ -29,9 +31,45 @@ void tellDropped(const QString& path)
         Qt::QueuedConnection);
 }
 
+// The name's "Artist - Title", or the tags' when the name has no artist and
+// they have been read by then.
+ArtistAndTitle shownNames(Program& program, const QString& path)
+{
+    return program.trackFacts().artistAndTitle(path, TrackNames::trackName(path));
+}
+
 } // namespace
 
-SongInfo::SongInfo(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
+SongInfo::SongInfo(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
+{
+    QObject::connect(&program.trackFacts(), &TrackFacts::tagsKnown, &stage,
+                     [this](const QString& path) { tagsKnown(path); });
+}
+
+void SongInfo::tagsKnown(const QString& path)
+{
+    SharedVariables& v = m_program.vars;
+    if (path == v.NextTrackPath) {
+        const ArtistAndTitle shown = shownNames(m_program, path);
+        v.NextArtist = shown.artist;
+        v.NextTitle = shown.title;
+    }
+    if (path != v.CurrentTrackPath)
+        return;
+    const ArtistAndTitle shown = shownNames(m_program, path);
+    if (shown.artist == v.CurrentArtist && shown.title == v.CurrentTitle)
+        return;
+    // An introduction still to come introduces the artist the tags name.
+    if (v.ArtistToAnnounce == v.CurrentArtist)
+        v.ArtistToAnnounce = shown.artist;
+    v.CurrentArtist = shown.artist;
+    v.CurrentTitle = shown.title;
+    // The strip is not played again: its texts change where they are.
+    m_stage.titleStrip->setVariable(QStringLiteral("sSongTitle"), v.CurrentTitle);
+    m_stage.titleStrip->setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
+    if (ControllerWindow* controller = m_program.find<ControllerWindow>())
+        controller->showSongInfo();
+}
 
 void SongInfo::prepareNextTrack(QString& fileName)
 {
@@ -47,9 +85,10 @@ void SongInfo::prepareNextTrack(QString& fileName)
     v.NextSongEnd = store.get(section, QStringLiteral("SongEnd"));
     v.NextRestartStart = store.get(section, QStringLiteral("RestartStart"));
     v.NextRestartEnd = store.get(section, QStringLiteral("RestartEnd"));
-    const QString trackName = TrackNames::trackName(fileName);
-    v.NextArtist = TrackNames::artistName(trackName);
-    v.NextTitle = TrackNames::title(trackName);
+    m_program.trackFacts().prepare(fileName);
+    const ArtistAndTitle shown = shownNames(m_program, fileName);
+    v.NextArtist = shown.artist;
+    v.NextTitle = shown.title;
     v.NextVolumeSetting =
         store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
     v.NextExplicit = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
@@ -69,10 +108,16 @@ void SongInfo::advanceTracks(const QString&)
     v.CurrentRestartEnd = v.NextRestartEnd;
     v.CurrentArtist = v.NextArtist;
     v.CurrentTitle = v.NextTitle;
+    // The tags asked for when the track became next are usually in by now.
+    if (!v.CurrentTrackPath.isEmpty()) {
+        const ArtistAndTitle shown = shownNames(m_program, v.CurrentTrackPath);
+        v.CurrentArtist = shown.artist;
+        v.CurrentTitle = shown.title;
+    }
     v.CurrentVolumeSetting = v.NextVolumeSetting;
     v.CurrentExplicit = v.NextExplicit;
     v.CurrentFolder = v.NextFolder;
-    v.ArtistToAnnounce = v.NextArtist;
+    v.ArtistToAnnounce = v.CurrentArtist;
     if (v.CurrentVolumeSetting.isEmpty())
         v.CurrentVolumeSetting = QString::number(v.BaseVolume);
 

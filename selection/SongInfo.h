@@ -19,6 +19,9 @@ public:
     void advanceTracks(const QString& nextTrack);
 
 private:
+    // Tags read after their track became next, or even started, still name it.
+    void tagsKnown(const QString& path);
+
     Program& m_program;
     StageWindow& m_stage;
 };

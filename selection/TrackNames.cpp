@@ -3,12 +3,12 @@
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "core/SettingsTable.h"
+#include "library/MediaKinds.h"
 
 namespace TrackNames {
 namespace {
 
 const QString kSeparator = QStringLiteral("/");
-const QString kArtistSeparator = QStringLiteral(" - ");
 
 } // namespace
 
@@ -17,6 +17,8 @@ QString trackName(const QString& path)
     const QString fileName = path.section(kSeparator, -1);
     if (fileName.size() < 4)
         throw Failure(FailureKind::InvalidCall, QStringLiteral("Invalid procedure call"));
+    if (MediaKinds::kindOf(fileName) != MediaKind::Other)
+        return MediaKinds::nameWithoutExtension(fileName);
     return fileName.left(fileName.size() - 4);
 }
 
@@ -26,18 +28,6 @@ QString genreName(const QString& path)
     if (parts.size() < 2)
         throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     return parts.at(parts.size() - 2);
-}
-
-QString artistName(const QString& song)
-{
-    const int at = song.indexOf(kArtistSeparator);
-    return at < 0 ? QStringLiteral("Unspecified") : song.left(at);
-}
-
-QString title(const QString& song)
-{
-    const int at = song.indexOf(kArtistSeparator);
-    return at < 0 ? song : song.mid(at + kArtistSeparator.size());
 }
 
 QString songSetting(const SettingsStore& store, const QString& song, const QString& key)

@@ -9,15 +9,13 @@ class SettingsTable;
 // back into its folder.
 namespace TrackNames {
 
-// The file name without its last four characters ("Artist - Title" of
-// ".../Dance/Artist - Title.mp3"); an invalid call for a name shorter than that.
+// The file name without its extension ("Artist - Title" of
+// ".../Dance/Artist - Title.flac"), or without its last four characters when
+// the extension is of no kind the program plays; an invalid call for a name
+// shorter than four characters.
 QString trackName(const QString& path);
 // The name of the folder holding the file ("Dance" of ".../Dance/a.mp3").
 QString genreName(const QString& path);
-// The text before the first " - ", or "Unspecified" when there is none.
-QString artistName(const QString& song);
-// The text after the first " - ", or the whole name when there is none.
-QString title(const QString& song);
 
 // The value of a per-song setting of the track; "" when missing or unreadable.
 QString songSetting(const SettingsStore& store, const QString& song, const QString& key);

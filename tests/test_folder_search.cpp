@@ -64,15 +64,16 @@ TEST_F(FolderSearchTest, RecordsMusicFoldersAndSkipsSystemTreesAndLateMusic)
     folder("Music/System Sounds/Deeper", {"b.mp3"});
     folder("Music/Windows Media Mixes", {"c.mp3"});
     folder("Music/Old Recycled", {"d.mp3"});
-    folder("Music/Not Music", {"clip.mpeg", "list.pla", "mp3", "song.mp3.txt"});
+    folder("Music/Not Music", {"clip.mpeg2", "list.pla", "mp3", "song.mp3.txt", ".flac"});
+    folder("Music/Tracks", {"cover.jpg", "01 - Intro.Opus"});
     folder("Music/Sixteenth", manyFiles(16, "zz.mp3"));
     folder("Music/Seventeenth", manyFiles(17, "zz.mp3"));
     folder("Music/Seventeenth/Inner", {"in.mp3"});
 
     const QStringList recorded = search(root() + "/Music/");
 
-    EXPECT_EQ(recorded,
-              (QStringList{"Music", "Music/Rock", "Music/Seventeenth/Inner", "Music/Sixteenth"}));
+    EXPECT_EQ(recorded, (QStringList{"Music", "Music/Rock", "Music/Seventeenth/Inner",
+                                     "Music/Sixteenth", "Music/Tracks"}));
     EXPECT_EQ(progress.first(), root() + "/Music/Not Music");
     EXPECT_FALSE(progress.contains(root() + "/Music/System Sounds/Deeper"));
 }

@@ -12,8 +12,8 @@
 #include "platform/FolderChooser.h"
 #include "stage/StageWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -71,6 +71,23 @@ TEST_F(MusicLocationsTest, ListTicksExactPathsOnly)
     EXPECT_TRUE(console().frame.sectionList->isEnabled());
     EXPECT_EQ(console().frame.sectionList->currentText(), "Music Locations");
     EXPECT_TRUE(fixture.vars().FoldersEdited);
+}
+
+// On by default; the box shows the stored choice and stores each change at
+// once, so closing the console any way keeps it.
+TEST_F(MusicLocationsTest, EvenOutLoudnessShowsAndStoresTheSetting)
+{
+    seed({"Rock"});
+    fixture.start();
+    QCheckBox* box = console().evenLoudnessBox;
+    EXPECT_EQ(box->text(), "Even out loudness");
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(fixture.store().get("Preferences", "EvenLoudness"), "0");
+    fixture.program().unload<MusicLocationsConsole>();
+    EXPECT_FALSE(console().evenLoudnessBox->isChecked());
+    console().evenLoudnessBox->click();
+    EXPECT_EQ(fixture.store().get("Preferences", "EvenLoudness"), "1");
 }
 
 TEST_F(MusicLocationsTest, DoneCommitsTheTicksInListOrderThenMixes)

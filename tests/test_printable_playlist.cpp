@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,9 +24,18 @@ protected:
     }
     ~PrintablePlaylistTest() override { DesktopOpener::setOpener({}); }
 
+    // The list is written once the tags it shows have been read in the
+    // background: then it is opened, or the user told where it is.
     QByteArray makeList()
     {
+        const qsizetype openedBefore = opened.size();
+        const qsizetype toldBefore = fixture.dialogs.messages.size();
         fixture.program().window<MusicLocationsConsole>().printableListButton->click();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return opened.size() > openedBefore || fixture.dialogs.messages.size() > toldBefore;
+            },
+            30000));
         QFile written(listPath());
         written.open(QIODevice::ReadOnly);
         return written.readAll();
@@ -69,6 +79,22 @@ TEST_F(PrintablePlaylistTest, ExactBytesOfASmallLibrary)
                              "(mix) - Friday\r\nOther\r\n\r\n";
     EXPECT_EQ(makeList(), utf16(expected));
     EXPECT_EQ(opened, QStringList{listPath()});
+}
+
+TEST_F(PrintablePlaylistTest, TagsNameTheTracksWhoseNamesHaveNoArtist)
+{
+    const QString album =
+        fixture.makeMusicFolder("Album", {"03 - Intro.flac", "Band - Song.ogg", "Bare.mp4"});
+    fixture.fakes().trackTags[album + "/03 - Intro.flac"] = {"Intro", "Real Band", std::nullopt};
+    fixture.fakes().trackTags[album + "/Band - Song.ogg"] = {"Other", "Tagged", std::nullopt};
+    fixture.fakes().trackTags[album + "/Bare.mp4"] = {"Clip", "Film Band", std::nullopt};
+    fixture.chooseLocation(album);
+    fixture.start();
+
+    const QString expected = album + "\r\n" + QString(48, '-') + "\r\n" +
+                             "(video) - Film Band - Clip\r\nBand - Song\r\nReal Band - "
+                             "Intro\r\n\r\n";
+    EXPECT_EQ(makeList(), utf16(expected));
 }
 
 TEST_F(PrintablePlaylistTest, EachRunReplacesTheListAndNoLocationsGiveAnEmptyOne)

@@ -3,6 +3,7 @@
 
 #include "controller/ControllerWindow.h"
 #include "core/SettingsTable.h"
+#include "library/ShownNames.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
@@ -20,6 +21,8 @@ TEST(TrackNames, SplitPathsAndTrackNames)
     const QString path = QStringLiteral("/home/ann/Music/Dance/Artist - Title.mp3");
     EXPECT_EQ(TrackNames::trackName(path), "Artist - Title");
     EXPECT_EQ(TrackNames::genreName(path), "Dance");
+    EXPECT_EQ(TrackNames::trackName("/m/Dance/03 - Title.flac"), "03 - Title");
+    EXPECT_EQ(TrackNames::trackName("/m/Dance/Clip.webm"), "Clip");
 
     struct Case {
         const char* song;
@@ -28,8 +31,10 @@ TEST(TrackNames, SplitPathsAndTrackNames)
     };
     for (const Case& c : {Case{"Artist - Title", "Artist", "Title"},
                           Case{"Name", "Unspecified", "Name"}, Case{"A - B - C", "A", "B - C"}}) {
-        EXPECT_EQ(TrackNames::artistName(QString::fromLatin1(c.song)), c.artist) << c.song;
-        EXPECT_EQ(TrackNames::title(QString::fromLatin1(c.song)), c.title) << c.song;
+        const ArtistAndTitle shown =
+            ShownNames::artistAndTitle(QString::fromLatin1(c.song), std::nullopt);
+        EXPECT_EQ(shown.artist, c.artist) << c.song;
+        EXPECT_EQ(shown.title, c.title) << c.song;
     }
     // Too short a file name is an invalid call, which a transition turns into
     // the missing-music message.
@@ -182,9 +187,11 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
 INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
                          ::testing::Values(QueuedPick{"Rock", "Artist - Song.mp3", "Artist - Song",
                                                       "Artist - Song.mp3", 7},
-                                           QueuedPick{"Rock", "Song.MPG", "Song", "Song.mp3", 7},
+                                           QueuedPick{"Rock", "Song.MPG", "Song", "Song.MPG", 7},
                                            QueuedPick{"Rock", "clip.mpg", "clip", "clip.mpg", 7},
-                                           QueuedPick{"Rock", "tune.wav", "tune", "tune.mp3", 7},
+                                           QueuedPick{"Rock", "tune.wav", "tune", "tune.wav", 7},
+                                           QueuedPick{"Rock", "03 - b.FLAC", "03 - b",
+                                                      "03 - b.FLAC", 7},
                                            QueuedPick{"Slow Jams", "a.mp3", "a", "a.mp3", 13},
                                            QueuedPick{"slow jams", "a.mp3", "a", "a.mp3", 7},
                                            QueuedPick{"Dance Party", "a.mp3", "a", "a.mp3", 5}));

@@ -193,11 +193,15 @@ TEST_F(TransitionTest, RewindReturnsToTheSongStartWhenTheScratchHasPlayedOut)
     EXPECT_DOUBLE_EQ(current.currentPosition(), 12.5);
 }
 
-TEST_F(TransitionTest, TheScreenChangesOnlyBetweenAudioAndVideo)
+// Every video kind is handled as the MPG always was.
+class VideoKindTest : public TransitionTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VideoKindTest, TheScreenChangesOnlyBetweenAudioAndVideo)
 {
-    request("/media/one.mpg");
-    request("/media/two.mpg");
-    request("/media/song.mp3");
+    const QString extension = QString::fromLatin1(GetParam());
+    request("/media/one." + extension);
+    request("/media/two." + extension);
+    request("/media/song.flac");
     const QString graphics = v().GraphicsFolder;
 
     // Audio to video: the screen opens and the tick puts the video on it.
@@ -232,6 +236,8 @@ TEST_F(TransitionTest, TheScreenChangesOnlyBetweenAudioAndVideo)
     fixture.tick();
     EXPECT_FALSE(v().ScreenChangePending);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, VideoKindTest, ::testing::Values("mpg", "mp4", "MKV", "webm"));
 
 // After music the screen opens first; a picture goes over the whole stage only
 // once it has been seen on the opened screen for the cue's two seconds, even

@@ -9,9 +9,9 @@ install_missing_packages
 check_format
 configure_and_build -DDJZUZU_WERROR=ON
 # Tests use the null audio sink and the offscreen platform; none touches the
-# user's settings.
+# user's settings or track cache.
 export DJZUZU_AUDIO_SINK=null QT_QPA_PLATFORM=offscreen
-export XDG_CONFIG_HOME="$(mktemp -d)" XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_CONFIG_HOME="$(mktemp -d)" XDG_RUNTIME_DIR="$(mktemp -d)" XDG_CACHE_HOME="$(mktemp -d)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
 # The built program as a separate process, installed, on a virtual display.
 tools/smoke.sh "$BUILD_DIR"

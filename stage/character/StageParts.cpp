@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/SharedVariables.h"
+#include "library/MediaKinds.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 
@@ -22,7 +23,7 @@ bool screenIsIdle(const MovieSurface& screen)
 
 bool isVideo(const QString& path)
 {
-    return path.endsWith(QLatin1String("mpg"));
+    return MediaKinds::isVideo(path);
 }
 
 void releaseVideoFromOtherDeck(SharedVariables& v)

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Program.h"
+#include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
@@ -31,6 +32,10 @@ void TeaserMove::start(int& stepSubTicks)
     skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
     skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
     skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
+    skipOnFailure([&] {
+        v.otherPlayer().setLoudnessGain(
+            m_program.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
+    });
     skipOnFailure([&] {
         v.otherPlayer().setCurrentPosition(
             Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);

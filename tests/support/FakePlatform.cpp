@@ -4,6 +4,10 @@
 #include "FakeSurface.h"
 #include "platform/SpeechSynthesizer.h"
 
+#include "library/TrackFacts.h"
+#include "platform/BackgroundLoudnessMeter.h"
+#include "platform/BackgroundTagReader.h"
+
 std::unique_ptr<MediaDeck> FakePlatform::createDeck(QWidget*)
 {
     auto deck = std::make_unique<FakeDeck>();
@@ -22,4 +26,23 @@ std::unique_ptr<MovieSurface> FakePlatform::createSurface(QWidget* parent)
 std::unique_ptr<SpeechSynthesizer> FakePlatform::createSynthesizer()
 {
     return synthesizer ? synthesizer() : nullptr;
+}
+
+std::unique_ptr<TrackFacts> FakePlatform::createTrackFacts(const SettingsStore& store)
+{
+    // Copies: the readers run on threads of their own.
+    auto tagsOf = [tags = trackTags](const QString& path) -> std::optional<TrackTags> {
+        const auto found = tags.find(path);
+        return found == tags.end() ? std::nullopt : std::optional<TrackTags>(found->second);
+    };
+    auto measure = [loudness =
+                        trackLoudness](const QString& path,
+                                       const std::atomic<bool>&) -> std::optional<TrackLoudness> {
+        const auto found = loudness.find(path);
+        return found == loudness.end() ? std::nullopt : std::optional<TrackLoudness>(found->second);
+    };
+    const QString cachePath = m_cacheDir.filePath(QStringLiteral("tracks.db"));
+    return std::make_unique<TrackFacts>(
+        store, std::make_unique<BackgroundTagReader>(cachePath, tagsOf),
+        std::make_unique<BackgroundLoudnessMeter>(cachePath, measure, tagsOf));
 }

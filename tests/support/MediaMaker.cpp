@@ -74,4 +74,50 @@ bool makeVideo(const QString& path, double seconds, const QColor& colour)
                          QStringLiteral("color=c=0x") + colour.name().mid(1) + QLatin1Char(':'));
 }
 
+bool makeOfKind(const QString& path, double seconds)
+{
+    struct Encoding {
+        const char* extension;
+        QStringList options;
+        bool video;
+    };
+    static const QList<Encoding> encodings{
+        {"mp3", {}, false},
+        {"flac", {}, false},
+        {"ogg", {"-c:a", "libvorbis"}, false},
+        {"oga", {"-c:a", "flac", "-f", "ogg"}, false},
+        {"opus", {"-c:a", "libopus"}, false},
+        {"m4a", {"-c:a", "aac"}, false},
+        {"aac", {"-c:a", "aac", "-f", "adts"}, false},
+        {"wav", {}, false},
+        {"aiff", {}, false},
+        {"mpg", {"-c:v", "mpeg1video", "-c:a", "mp2", "-f", "mpeg"}, true},
+        {"mpeg", {"-c:v", "mpeg2video", "-c:a", "mp2", "-f", "mpeg"}, true},
+        {"mp4", {"-c:v", "mpeg4", "-c:a", "aac"}, true},
+        {"m4v", {"-c:v", "mpeg4", "-c:a", "aac", "-f", "mp4"}, true},
+        {"mov", {"-c:v", "mpeg4", "-c:a", "aac"}, true},
+        {"mkv", {"-c:v", "mpeg4", "-c:a", "libvorbis"}, true},
+        {"webm", {"-c:v", "libvpx", "-c:a", "libopus"}, true},
+        {"avi", {"-c:v", "mpeg4", "-c:a", "libmp3lame"}, true},
+    };
+    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    for (const Encoding& encoding : encodings) {
+        if (extension != QLatin1String(encoding.extension))
+            continue;
+        const QString duration = QString::number(seconds);
+        QStringList arguments;
+        if (encoding.video)
+            arguments << "-f"
+                      << "lavfi"
+                      << "-i"
+                      << QStringLiteral("testsrc=size=160x120:rate=25:duration=") + duration;
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i" << QStringLiteral("sine=frequency=440:duration=") + duration << "-ac"
+                  << "2";
+        return runFfmpeg(arguments + encoding.options << path);
+    }
+    return false;
+}
+
 } // namespace MediaMaker

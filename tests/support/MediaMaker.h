@@ -26,4 +26,9 @@ bool makeVideo(const QString& path, double seconds);
 // The same with a picture all of one colour, to be told apart on screen.
 bool makeVideo(const QString& path, double seconds, const QColor& colour);
 
+// A short file of the kind its extension names (any of MediaKinds' music
+// and video extensions), encoded as such files usually are: Vorbis in .ogg,
+// AAC in .m4a, MPEG-4 in .mp4 and .mov, VP8 in .webm and so on.
+bool makeOfKind(const QString& path, double seconds);
+
 } // namespace MediaMaker

@@ -1,0 +1,76 @@
+#include "library/TrackFacts.h"
+
+#include "library/Loudness.h"
+#include "platform/BackgroundLoudnessMeter.h"
+#include "platform/BackgroundTagReader.h"
+
+TrackFacts::TrackFacts(const SettingsStore& store, std::unique_ptr<BackgroundTagReader> tagReader,
+                       std::unique_ptr<BackgroundLoudnessMeter> loudnessMeter, QObject* parent)
+    : QObject(parent), m_store(store), m_tagReader(std::move(tagReader)),
+      m_loudnessMeter(std::move(loudnessMeter))
+{
+    connect(m_tagReader.get(), &BackgroundTagReader::tagsRead, this,
+            [this](const QString& path) { tagsRead(path); });
+    connect(m_loudnessMeter.get(), &BackgroundLoudnessMeter::loudnessKnown, this,
+            [this](const QString& path) { emit loudnessKnown(path); });
+}
+
+TrackFacts::~TrackFacts() = default;
+
+void TrackFacts::prepare(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    m_tagReader->requestSoon(path);
+    m_loudnessMeter->requestSoon(path);
+}
+
+ArtistAndTitle TrackFacts::artistAndTitle(const QString& path, const QString& trackName) const
+{
+    return ShownNames::artistAndTitle(trackName, m_tagReader->tagsOf(path));
+}
+
+std::optional<TrackTags> TrackFacts::tagsOf(const QString& path) const
+{
+    return m_tagReader->tagsOf(path);
+}
+
+double TrackFacts::deckGain(const QString& path) const
+{
+    if (!Loudness::evenLoudnessOn(m_store))
+        return 0.0;
+    return m_loudnessMeter->gainOf(path).value_or(0.0);
+}
+
+void TrackFacts::whenTagsKnown(const QStringList& paths, std::function<void()> done)
+{
+    QSet<QString> waiting;
+    for (const QString& path : paths) {
+        if (!m_tagReader->tagsOf(path))
+            waiting.insert(path);
+    }
+    if (waiting.isEmpty()) {
+        done();
+        return;
+    }
+    m_tagWaits.push_back({waiting, std::move(done)});
+    m_tagReader->request(QStringList(waiting.begin(), waiting.end()));
+}
+
+void TrackFacts::tagsRead(const QString& path)
+{
+    std::vector<std::function<void()>> finished;
+    for (auto wait = m_tagWaits.begin(); wait != m_tagWaits.end();) {
+        wait->waiting.remove(path);
+        if (wait->waiting.isEmpty()) {
+            finished.push_back(std::move(wait->done));
+            wait = m_tagWaits.erase(wait);
+        } else {
+            ++wait;
+        }
+    }
+    emit tagsKnown(path);
+    // Called once the waits are up to date: a call may start another wait.
+    for (const std::function<void()>& done : finished)
+        done();
+}

@@ -1,0 +1,152 @@
+// What the party does with its tracks' tags and loudness, found in the
+// background: names from tags only where the file name has no artist, and
+// each deck's loudness gain as the "Even out loudness" setting says.
+#include "ProgramFixture.h"
+
+#include "controller/ControllerWindow.h"
+#include "core/SettingsStore.h"
+#include "library/Loudness.h"
+#include "library/TrackFacts.h"
+#include "stage/StageWindow.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+// A started party whose only folder holds one track named without an artist.
+class TrackFactsParty : public ::testing::Test {
+protected:
+    void start(const std::function<void(FakePlatform&)>& facts = {})
+    {
+        folder = fixture.makeMusicFolder("Rock", {"03 - Untitled.flac"});
+        untitled = folder + "/03 - Untitled.flac";
+        fixture.chooseLocation(folder);
+        if (facts)
+            facts(fixture.fakes());
+        fixture.start();
+    }
+    TrackFacts& facts() { return fixture.program().trackFacts(); }
+    // The track became next; the test goes on once its tags are in.
+    void prepareTags(const QString& path)
+    {
+        facts().prepare(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return facts().tagsOf(path).has_value(); }, kWaitMs));
+    }
+    void prepareLoudness(const QString& path)
+    {
+        QSignalSpy known(&facts(), &TrackFacts::loudnessKnown);
+        facts().prepare(path);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant>& signal : known)
+                    if (signal.at(0).toString() == path)
+                        return true;
+                return false;
+            },
+            kWaitMs));
+    }
+    SharedVariables& v() { return fixture.vars(); }
+    QString songBox()
+    {
+        return fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText();
+    }
+    QString titleStrip()
+    {
+        return fixture.surface(fixture.stage().titleStrip).variables["sSongTitle"];
+    }
+
+    ProgramFixture fixture;
+    QString folder;
+    QString untitled;
+};
+
+TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
+{
+    const QString named =
+        fixture.makeMusicFolder("Elsewhere", {"Band - Named.mp3"}) + "/Band - Named.mp3";
+    start([&](FakePlatform& fakes) {
+        fakes.trackTags[untitled] = {"Real Title", "Real Artist", std::nullopt};
+        fakes.trackTags[named] = {"Tag Title", "Tag Artist", std::nullopt};
+    });
+    prepareTags(untitled);
+    // The first play starts the prepared track, then at once a chosen one:
+    // the same file, whose tags are in by then.
+    fixture.stage().playOrSkip();
+    ASSERT_EQ(v().CurrentTrackPath, untitled);
+    EXPECT_EQ(titleStrip(), "Real Title");
+    EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
+    EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
+
+    fixture.program().find<ControllerWindow>()->addRequest("Band - Named", "Elsewhere", named);
+    prepareTags(named);
+    fixture.stage().playOrSkip();
+    fixture.stage().playOrSkip();
+    ASSERT_EQ(v().CurrentTrackPath, named);
+    EXPECT_EQ(titleStrip(), "Named");
+    EXPECT_TRUE(songBox().startsWith("Title: Named\nArtist: Band\n"));
+}
+
+TEST_F(TrackFactsParty, TagsReadAfterTheTrackStartedStillNameIt)
+{
+    start([&](FakePlatform& fakes) {
+        fakes.trackTags[untitled] = {"Real Title", "Real Artist", std::nullopt};
+    });
+    // No event has been handled since start-up: the tags are not in yet.
+    fixture.stage().playOrSkip();
+    ASSERT_EQ(v().CurrentTrackPath, untitled);
+    EXPECT_EQ(v().CurrentArtist, "03");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v().CurrentArtist == "Real Artist"; }, kWaitMs));
+    EXPECT_EQ(titleStrip(), "Real Title");
+    EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
+    EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
+}
+
+TEST_F(TrackFactsParty, WithoutTagsTheNameIsReadAsBefore)
+{
+    start();
+    prepareTags(untitled);
+    fixture.stage().playOrSkip();
+    EXPECT_EQ(titleStrip(), "Untitled");
+    EXPECT_EQ(v().CurrentArtist, "03");
+}
+
+struct GainCase {
+    const char* name;
+    const char* storedSetting; // nullptr: never stored
+    bool measured;
+    double gain;
+};
+
+class DeckGainTest : public TrackFactsParty, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(DeckGainTest, TheDeckPlayingATrackGetsItsGainWhenEvenLoudnessIsOn)
+{
+    const GainCase& row = GetParam();
+    start([&](FakePlatform& fakes) {
+        if (row.measured)
+            fakes.trackLoudness[untitled] = {-9.0, 0.5};
+    });
+    if (row.storedSetting)
+        fixture.store().save(Loudness::kSettingSection, Loudness::kSettingKey, row.storedSetting);
+    prepareLoudness(untitled);
+    fixture.stage().playOrSkip();
+    for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()}) {
+        ASSERT_EQ(deck->fileName(), untitled);
+        EXPECT_DOUBLE_EQ(deck->loudnessGain(), row.gain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DeckGainTest,
+                         ::testing::Values(GainCase{"OnByDefault", nullptr, true, -9.0},
+                                           GainCase{"On", "1", true, -9.0},
+                                           GainCase{"Off", "0", true, 0.0},
+                                           // Could not be measured: played as it is.
+                                           GainCase{"Unknown", nullptr, false, 0.0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
