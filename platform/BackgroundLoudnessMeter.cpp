@@ -70,11 +70,14 @@ void BackgroundLoudnessMeter::request(const QStringList& paths)
 // On the measuring thread.
 void BackgroundLoudnessMeter::findOne(const QString& path, const std::atomic<bool>& abandoning)
 {
+    if (m_handedOver.contains(path))
+        return;
     if (!m_cache)
         m_cache = std::make_unique<TrackFactsCache>(m_cachePath);
     const std::optional<TrackLoudness> found = find(path, abandoning);
     if (abandoning)
         return;
+    m_handedOver.insert(path);
     const TrackLoudness loudness = found.value_or(kUnmeasurable);
     QMetaObject::invokeMethod(
         this,

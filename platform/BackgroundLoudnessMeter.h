@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -62,6 +63,9 @@ private:
     QString m_cachePath;
     // Used on the measuring thread only.
     std::unique_ptr<TrackFactsCache> m_cache;
+    // Paths already handed over: asked again before the answer was taken in,
+    // they are not looked up and handed over again.
+    QSet<QString> m_handedOver;
     QHash<QString, TrackLoudness> m_known;
     // Last, so that its thread stops before anything it uses goes.
     std::unique_ptr<BackgroundPathQueue> m_queue;

@@ -69,6 +69,9 @@ void BackgroundTagReader::keepWhatWasRead()
 // On the reading thread.
 void BackgroundTagReader::readOne(const QString& path)
 {
+    if (m_handedOver.contains(path))
+        return;
+    m_handedOver.insert(path);
     if (!m_cache)
         m_cache = std::make_unique<TrackFactsCache>(m_cachePath);
     TrackTags tags;

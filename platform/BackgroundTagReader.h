@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -57,6 +58,9 @@ private:
     // Used on the reading thread only.
     std::unique_ptr<TrackFactsCache> m_cache;
     int m_heldSaves = 0;
+    // Paths already handed over: asked again before the answer was taken in,
+    // they are not read and handed over again.
+    QSet<QString> m_handedOver;
     QHash<QString, TrackTags> m_read;
     // Last, so that its thread stops before anything it uses goes.
     std::unique_ptr<BackgroundPathQueue> m_queue;
