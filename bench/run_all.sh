@@ -9,8 +9,9 @@
 # the same files into a second sound server (a video's pictures decoded, in
 # time, to a null sink: this machine has no plain X video sink). Costs are CPU
 # time of each process (user + sys, all threads, from /proc), which another
-# build on the machine disturbs far less than wall time. Each figure is the median of BENCH_ROUNDS rounds; a ratio is
-# the median of the rounds' ratios, each from one minute.
+# build on the machine disturbs far less than wall time. Each figure is the
+# median of BENCH_ROUNDS rounds; a ratio is the median of the rounds' ratios,
+# each from one minute.
 #
 #   bench/run_all.sh      BENCH_SECONDS=60 (each window), BENCH_ROUNDS=3,
 #                         BENCH_GOALS_ONLY=1 skips the library benchmarks,
