@@ -10,6 +10,7 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QThreadPool>
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -23,7 +24,15 @@ namespace {
 void chooseSoftwareRenderer()
 {
     static std::once_flag once;
-    std::call_once(once, [] { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); });
+    std::call_once(once, [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Qt's raster painter hands each tall fill to the global thread pool
+        // in slices, one thread woken per slice, and waits for them. The
+        // scenes' fills are small: with a single helper the slices go to one
+        // thread that stays awake. On the idle stage that cut the program's
+        // wake-ups by a fifth and its CPU time by a fourteenth.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    });
 }
 
 // With the software renderer a QQuickWidget paints only what changed in its
