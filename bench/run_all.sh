@@ -105,19 +105,20 @@ stop_playbin() {
 }
 
 # Milliseconds from starting the program to its stage and controller mapped
-# on the X server, told by the server's map events (nothing polls meanwhile).
+# on the X server, told by the server's map events, each stamped as it comes
+# (nothing polls meanwhile, and looking up the windows delays no stamp).
 time_start_up() {
-    local start now line
-    start=$(date +%s%N)
+    local start stamp line
+    start=$EPOCHREALTIME
     env XDG_CONFIG_HOME="$work/config-many" "${program_sound[@]}" "$build/djzuzu" >/dev/null 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    while read -r -t 30 -u "$map_events" line; do
+    while read -r -t 30 -u "$map_events" stamp line; do
         [[ $line == MapNotify* ]] || continue
-        now=$(date +%s%N)
+        awk -v s="$start" -v t="$stamp" 'BEGIN {exit !(t > s)}' || continue
         if [ -n "$(window_of "$controller_title")" ] && [ -n "$(window_of "$stage_title")" ]; then
             stop_program
-            echo $(((now - start) / 1000000))
+            awk -v s="$start" -v t="$stamp" 'BEGIN {printf "%.0f\n", (t - s) * 1000}'
             return 0
         fi
     done
@@ -125,7 +126,8 @@ time_start_up() {
     exit 1
 }
 mkfifo "$work/map-events"
-stdbuf -oL xev -root -event substructure >"$work/map-events" 2>/dev/null &
+stdbuf -oL xev -root -event substructure 2>/dev/null |
+    while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$work/map-events" &
 pids+=($!)
 exec {map_events}<"$work/map-events"
 # xev shows nothing when it is ready: give it a moment before the first start.
