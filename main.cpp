@@ -1,5 +1,7 @@
+#include "core/PartyRemote.h"
 #include "core/Program.h"
 #include "core/ProgramFolders.h"
+#include "platform/MprisService.h"
 #include "platform/RealPlatform.h"
 #include "platform/RunningCopy.h"
 #include "platform/SettingsStoreOpening.h"
@@ -35,5 +37,9 @@ int main(int argc, char** argv)
     Program program(appFolder, std::move(store), platform);
     QObject::connect(&program, &Program::programEnded, &app, &QApplication::quit);
     program.start();
+    // Media keys and the desktop's "now playing" reach the party from here;
+    // without a session bus this is silently nothing.
+    PartyRemote remote(program);
+    MprisService desktopPlayer(remote);
     return QApplication::exec();
 }

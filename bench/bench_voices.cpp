@@ -1,7 +1,8 @@
 // Artist introductions made on this machine. First the time to make one with
 // the real synthesizer (speak, finish, write the WAV). Then the main tick on
 // the real decks, as bench_tick runs it, in alternating stretches with and
-// without clips being made one after another in the background: the tick's
+// without clips being made one after another in the background by the
+// party's own introductions (as a new next track asks for them): the tick's
 // own work must not change while they are made.
 //
 //   bench_voices [SECONDS]      (of play with and without making; default 20)
@@ -13,6 +14,7 @@
 #include "stage/StageWindow.h"
 #include "stage/character/ArtistIntroduction.h"
 #include "stage/character/ArtistVoices.h"
+#include "stage/character/MadeIntroductions.h"
 #include "stage/character/VoiceCache.h"
 
 #include <QApplication>
@@ -74,20 +76,25 @@ int main(int argc, char** argv)
     if (makeMs.isEmpty())
         return 1;
 
+    // The party keeps its clips in the user's cache folder: here a
+    // temporary one.
+    qputenv("XDG_CACHE_HOME", cache.filePath("party").toUtf8());
     RealParty party(QStringLiteral("11"));
     if (!party.ready())
         return 1;
     ProgramFixture& fixture = party.fixture;
+    fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
+                         QStringLiteral("1"));
     fixture.start();
     StageWindow& stage = fixture.stage();
     stage.playOrSkip();
 
-    ArtistVoices voices(std::make_unique<EspeakSynthesizer>(), cache.filePath("party"));
+    ArtistVoices& voices = stage.speech().madeIntroductions().voices();
     bool making = false;
     int asked = 0;
     int made = 0;
     const auto askForNext = [&] {
-        voices.prepare(QStringLiteral("The Midnight Orchestra %1").arg(asked++));
+        stage.prepareIntroduction(QStringLiteral("The Midnight Orchestra %1").arg(asked++));
     };
     QObject::connect(&voices, &ArtistVoices::clipReady, [&] {
         ++made;

@@ -15,6 +15,7 @@
 #include "library/Genres.h"
 #include "library/MusicLocations.h"
 #include "stage/StageWindow.h"
+#include "stage/character/MadeIntroductions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ CharacterConsole::CharacterConsole(Program& program) : m_program(program)
     chipsBox = addBox(QStringLiteral("Eat Chips"), 2025, 1755, 3825, 255);
     shoutOutsBox = addBox(QStringLiteral("Shout Outs"), 2025, 2085, 3075, 255);
     introsBox = addBox(QStringLiteral("Artist Introductions"), 2025, 2385, 3825, 255);
+    everyArtistBox = addBox(IntroductionSettings::kIntroduceEveryArtist, 2025, 2685, 3825, 255);
     undockBox = addBox(QStringLiteral("Undock DJ Zuzu ( XP Only )"), 2040, 3045, 4875, 315);
     undockBox->hide();
     bannersFlag = new QCheckBox(this);
@@ -98,6 +100,8 @@ void CharacterConsole::loadPreferences()
     const QString off = QStringLiteral("0");
     setFromStored(undockBox, store.get(kPreferences, QStringLiteral("SplitScreen"), off));
     setFromStored(introsBox, store.get(kWords, QStringLiteral("Artist Intros"), off));
+    setFromStored(everyArtistBox, store.get(kWords, IntroductionSettings::kIntroduceEveryArtist,
+                                            QStringLiteral("1")));
     setFromStored(shoutOutsBox, store.get(kWords, QStringLiteral("Shout Outs"), off));
 }
 
@@ -132,6 +136,7 @@ void CharacterConsole::storeBoxes()
     store.save(kAnimations, QStringLiteral("ZubChips"), boxText(chipsBox));
     store.save(kWords, QStringLiteral("Shout Outs"), boxText(shoutOutsBox));
     store.save(kWords, QStringLiteral("Artist Intros"), boxText(introsBox));
+    store.save(kWords, IntroductionSettings::kIntroduceEveryArtist, boxText(everyArtistBox));
     store.save(kPreferences, QStringLiteral("SplitScreen"), boxText(undockBox));
 }
 

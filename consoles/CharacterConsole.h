@@ -26,6 +26,8 @@ public:
     QCheckBox* chipsBox = nullptr;
     QCheckBox* shoutOutsBox = nullptr;
     QCheckBox* introsBox = nullptr;
+    // Introductions made on this machine for artists without a shipped clip.
+    QCheckBox* everyArtistBox = nullptr;
     QCheckBox* undockBox = nullptr;
     // The banner and pager flags, shown on the message consoles.
     QCheckBox* bannersFlag = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/RealPlatform.h"
 
+#include "platform/EspeakSynthesizer.h"
 #include "platform/GstDeck.h"
 #include "platform/QmlSurface.h"
 
@@ -17,4 +18,9 @@ std::unique_ptr<MediaDeck> RealPlatform::createDeck(QWidget* pictureParent)
 std::unique_ptr<MovieSurface> RealPlatform::createSurface(QWidget* parent)
 {
     return std::make_unique<QmlSurface>(*m_engine, parent);
+}
+
+std::unique_ptr<SpeechSynthesizer> RealPlatform::createSynthesizer()
+{
+    return std::make_unique<EspeakSynthesizer>();
 }

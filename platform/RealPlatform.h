@@ -6,7 +6,8 @@
 
 class QQmlEngine;
 
-// The program's real decks (GStreamer) and movie surfaces (QML scenes).
+// The program's real decks (GStreamer), movie surfaces (QML scenes) and voice
+// (espeak-ng).
 class RealPlatform : public PlatformFactory {
 public:
     RealPlatform();
@@ -14,6 +15,7 @@ public:
 
     std::unique_ptr<MediaDeck> createDeck(QWidget* pictureParent) override;
     std::unique_ptr<MovieSurface> createSurface(QWidget* parent) override;
+    std::unique_ptr<SpeechSynthesizer> createSynthesizer() override;
 
 private:
     std::unique_ptr<QQmlEngine> m_engine;

@@ -50,8 +50,7 @@ bool PlayQueue::isFull(const SharedVariables& v)
     return v.QueueCount >= PlayQueueTable::kRows;
 }
 
-bool PlayQueue::addRequest(const QString& trackName, const QString& genre,
-                           const QString& fullPath)
+bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const QString& fullPath)
 {
     const SharedVariables& v = m_program.vars;
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);

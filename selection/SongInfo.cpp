@@ -54,6 +54,7 @@ void SongInfo::prepareNextTrack(QString& fileName)
         store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
     v.NextExplicit = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
     v.NextFolder = TrackNames::genreName(fileName);
+    m_stage.prepareIntroduction(v.NextArtist);
 }
 
 void SongInfo::advanceTracks(const QString&)

@@ -7,11 +7,20 @@
 #include "platform/MediaDeck.h"
 #include "soundtest/SoundFileListing.h"
 #include "stage/StageWindow.h"
+#include "stage/character/VoiceCache.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace {
+
+// Where a made clip's entry keeps the clip's path.
+constexpr int kMadeClipRole = Qt::UserRole;
+
+} // namespace
 
 SoundTestPanel::SoundTestPanel(Program& program) : QWidget(nullptr, Qt::Window), m_program(program)
 {
@@ -69,6 +78,8 @@ void SoundTestPanel::loadSoundFiles()
     for (int slot = 1; slot <= listing.files.size(); ++slot)
         sortArea[slot] = listing.files[slot - 1];
     fileList->addItems(listing.files);
+    if (QDir::cleanPath(folder) == QDir::cleanPath(m_program.vars.WordsFolder))
+        listMadeClips();
     if (listing.found > listing.files.size())
         Dialogs::message(QStringLiteral("The folder holds %1 sound files; only the first %2 are "
                                         "listed.")
@@ -77,16 +88,37 @@ void SoundTestPanel::loadSoundFiles()
                          Dialogs::kApplicationTitle, Dialogs::Icon::Information);
 }
 
+// The introductions made on this machine come after the words folder's own
+// clips, named as entries of their folder, as long as the list has room.
+void SoundTestPanel::listMadeClips()
+{
+    const QString folder = VoiceCache::defaultFolder();
+    const SoundFileListing::Listing made = SoundFileListing::list(folder);
+    const QDir voices(folder);
+    for (const QString& file : made.files) {
+        if (fileList->count() >= SoundFileListing::kMostListed)
+            return;
+        auto* entry = new QListWidgetItem(voices.dirName() + QLatin1Char('/') + file, fileList);
+        entry->setData(kMadeClipRole, voices.filePath(file));
+    }
+}
+
 void SoundTestPanel::playSelected()
 {
     const QList<QListWidgetItem*> selected = fileList->selectedItems();
     if (selected.isEmpty())
         return;
     const QString clip = selected.first()->text();
+    const QString madeClip = selected.first()->data(kMadeClipRole).toString();
     // The panel can outlive the stage; asking for the stage then would start
     // the whole program again.
-    if (StageWindow* stage = m_program.find<StageWindow>())
+    StageWindow* stage = m_program.find<StageWindow>();
+    if (!stage)
+        return;
+    if (madeClip.isEmpty())
         skipOnFailure([&] { stage->say(clip); });
+    else
+        skipOnFailure([&] { stage->speech().sayMadeClip(madeClip); });
 }
 
 void SoundTestPanel::moveNext()

@@ -7,9 +7,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// The sound test panel: lists the sound files of a folder and plays them one
-// by one through the character's speech, plays three effect clips and turns
-// the music down.
+// The sound test panel: lists the sound files of a folder (after the words
+// folder's own, the artist introductions made on this machine) and plays them
+// one by one through the character's speech, plays three effect clips and
+// turns the music down.
 class SoundTestPanel : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ private:
                         void (SoundTestPanel::*handler)());
     // Police, Laugh and Yeah: the voice deck plays the clip at once.
     void playEffect(const QString& clip);
+    void listMadeClips();
 
     Program& m_program;
 };

@@ -86,7 +86,11 @@ public:
     void showTitle();
     void unloadAll();
     void applyOutline(QWidget& window);
-    void onPartyTick() { m_mainTick.onPartyTick(); }
+    void onPartyTick()
+    {
+        m_mainTick.onPartyTick();
+        emit partyTicked();
+    }
     void checkCues(MediaDeck& player) { m_mainTick.checkCues(player); }
 
     QString chooseSong() { return m_chooser.chooseSong(); }
@@ -113,6 +117,9 @@ public:
     void rewind() { m_playControls.rewind(); }
 
     void say(const QString& file) { m_speech.say(file); }
+    void introduceArtist(const QString& artist) { m_speech.introduceArtist(artist); }
+    void prepareIntroduction(const QString& artist) { m_speech.prepareIntroduction(artist); }
+    Speech& speech() { return m_speech; }
     void countWordClips() { m_speech.countWordClips(); }
     void showBanner() { m_bannerPager.showBanner(); }
     void walkOn() { m_moves.walkOn(); }
@@ -121,6 +128,10 @@ public:
 
     // Puts the stage back at its place and width after a move or a resize.
     void placeStage();
+
+signals:
+    // After every tick, for those who follow what the tick changed.
+    void partyTicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

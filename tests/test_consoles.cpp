@@ -95,6 +95,19 @@ TEST_F(ConsolesTest, CharacterConsoleReadsPreferencesAndHoldsFlagsOffWithoutMess
     EXPECT_TRUE(fixture.vars().PagerMessages.hasRows());
 }
 
+// On at first; Done stores the user's choice, and the console shows it again.
+TEST_F(ConsolesTest, IntroduceEveryArtistIsOnAtFirstAndKeepsTheChoice)
+{
+    fixture.start();
+    QCheckBox* box = console<CharacterConsole>().everyArtistBox;
+    EXPECT_EQ(box->text(), "Introduce every artist");
+    EXPECT_TRUE(box->isChecked());
+    box->setChecked(false);
+    console<CharacterConsole>().finishSettings();
+    EXPECT_EQ(store().get("Character Words", "Introduce every artist"), "0");
+    EXPECT_FALSE(console<CharacterConsole>().everyArtistBox->isChecked());
+}
+
 TEST_F(ConsolesTest, DoneWithoutTheCharacterConsoleWritesTheStoredValuesBack)
 {
     store().save(kAnimations, "ZubBeer", "1");

@@ -23,7 +23,7 @@ void askForNothing(Program&, StageWindow& stage)
 void introduceArtist(Program& program, StageWindow& stage)
 {
     SharedVariables& v = program.vars;
-    skipOnFailure([&] { stage.say(v.ArtistToAnnounce + QStringLiteral(".wav")); });
+    skipOnFailure([&] { stage.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }
 

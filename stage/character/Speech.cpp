@@ -9,6 +9,7 @@
 #include "stage/character/StageParts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,15 +20,36 @@ constexpr int kDuckUnderVoice = 1500;
 
 } // namespace
 
-Speech::Speech(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
+Speech::Speech(Program& program, StageWindow& stage)
+    : m_program(program), m_stage(stage), m_madeIntroductions(program)
+{
+}
 
 void Speech::say(const QString& file)
 {
-    if (failed([&] { sayClipOrChooseMove(file); }))
+    sayAt(file, m_program.vars.WordsFolder + file);
+}
+
+void Speech::introduceArtist(const QString& artist)
+{
+    const QString file = artist + QStringLiteral(".wav");
+    std::optional<QString> made;
+    skipOnFailure([&] { made = m_madeIntroductions.clipFor(artist); });
+    sayAt(file, made.value_or(m_program.vars.WordsFolder + file));
+}
+
+void Speech::sayMadeClip(const QString& path)
+{
+    sayAt(QFileInfo(path).fileName(), path);
+}
+
+void Speech::sayAt(const QString& file, const QString& path)
+{
+    if (failed([&] { sayClipOrChooseMove(file, path); }))
         fallback();
 }
 
-void Speech::sayClipOrChooseMove(const QString& file)
+void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
 {
     SharedVariables& v = m_program.vars;
     MediaDeck& voice = m_stage.voiceDeck();
@@ -40,7 +62,7 @@ void Speech::sayClipOrChooseMove(const QString& file)
     if (introsOn && !file.isEmpty() &&
         file.right(4).compare(QLatin1String(".wav"), Qt::CaseInsensitive) == 0) {
         voice.setVolume(0);
-        voice.setFileName(v.WordsFolder + file);
+        voice.setFileName(path);
         voice.play();
         v.TalkStarted = true;
         if (voice.playState() == MediaDeck::Playing)

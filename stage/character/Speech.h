@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/character/MadeIntroductions.h"
+
 #include <QString>
 
 class Program;
@@ -15,13 +17,24 @@ public:
     // file: a clip name under the words folder, or "" for nothing in
     // particular. Failures of the fallback go to the caller.
     void say(const QString& file);
+    // The artist's introduction: "<Artist>.wav" as say() plays it, unless the
+    // artist has no shipped clip and one made on this machine is ready.
+    void introduceArtist(const QString& artist);
+    // A clip made on this machine, by its path (the sound test plays them).
+    void sayMadeClip(const QString& path);
+    // Makes the artist's introduction ready for when the track starts.
+    void prepareIntroduction(const QString& artist) { m_madeIntroductions.prepare(artist); }
+    MadeIntroductions& madeIntroductions() { return m_madeIntroductions; }
     // Counts the "Word" clips of the words folder into WordClipCount.
     void countWordClips();
 
 private:
-    void sayClipOrChooseMove(const QString& file);
+    void sayAt(const QString& file, const QString& path);
+    // path: where the clip named file is played from.
+    void sayClipOrChooseMove(const QString& file, const QString& path);
     void fallback();
 
     Program& m_program;
     StageWindow& m_stage;
+    MadeIntroductions m_madeIntroductions;
 };

@@ -71,6 +71,6 @@ void TeaserMove::run()
         skipOnFailure([&] { v.otherPlayer().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }
-    skipOnFailure([&] { m_stage.say(v.ArtistToAnnounce + QStringLiteral(".wav")); });
+    skipOnFailure([&] { m_stage.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }

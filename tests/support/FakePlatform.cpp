@@ -2,6 +2,7 @@
 
 #include "FakeDeck.h"
 #include "FakeSurface.h"
+#include "platform/SpeechSynthesizer.h"
 
 std::unique_ptr<MediaDeck> FakePlatform::createDeck(QWidget*)
 {
@@ -16,4 +17,9 @@ std::unique_ptr<MovieSurface> FakePlatform::createSurface(QWidget* parent)
     surface->missing = failingMovies;
     surfaces.push_back(surface.get());
     return surface;
+}
+
+std::unique_ptr<SpeechSynthesizer> FakePlatform::createSynthesizer()
+{
+    return synthesizer ? synthesizer() : nullptr;
 }

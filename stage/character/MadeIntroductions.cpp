@@ -1,0 +1,51 @@
+#include "stage/character/MadeIntroductions.h"
+
+#include "core/Failure.h"
+#include "core/Program.h"
+#include "core/SettingsStore.h"
+#include "platform/PlatformFactory.h"
+#include "platform/SpeechSynthesizer.h"
+#include "stage/character/VoiceCache.h"
+
+namespace {
+
+const QString kWordsSection = QStringLiteral("Character Words");
+
+} // namespace
+
+MadeIntroductions::MadeIntroductions(Program& program)
+    : m_program(program),
+      m_voices(program.platform().createSynthesizer(), VoiceCache::defaultFolder())
+{
+}
+
+void MadeIntroductions::follow()
+{
+    const SettingsStore& store = m_program.store();
+    const bool introsOn = store.get(kWordsSection, QStringLiteral("Artist Intros"),
+                                    QStringLiteral("0")) == QLatin1String("1");
+    const bool everyArtist = store.get(kWordsSection, IntroductionSettings::kIntroduceEveryArtist,
+                                       QStringLiteral("1")) == QLatin1String("1");
+    if (m_voices.isEnabled() != (introsOn && everyArtist))
+        m_voices.setEnabled(introsOn && everyArtist);
+    m_voices.setWordsFolder(m_program.vars.WordsFolder);
+}
+
+void MadeIntroductions::prepare(const QString& artist)
+{
+    QMetaObject::invokeMethod(
+        &m_voices,
+        [this, artist] {
+            skipOnFailure([&] {
+                follow();
+                m_voices.prepare(artist);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+std::optional<QString> MadeIntroductions::clipFor(const QString& artist)
+{
+    follow();
+    return m_voices.clipFor(artist);
+}
