@@ -9,8 +9,9 @@ namespace {
 // MPEG audio (MP3, and MP2 in videos) decodes as well with mpg123 as with
 // libav, whose decoder ties with it in rank and wins on its name. Loading
 // libav maps libavcodec, libavfilter and all their libraries into the
-// program, some 30 MB of resident memory and more CPU a track; with mpg123
-// preferred, a party of MP3s and MPEG videos never loads it.
+// program, some 30 MB of resident memory, and costs more CPU a track; with
+// mpg123 preferred, a party of MP3s never loads it (videos still need it for
+// their pictures).
 void preferMpg123()
 {
     const std::unique_ptr<GstPluginFeature, GstObjectUnref> mpg123(
