@@ -94,7 +94,7 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 unset DJZUZU_AUDIO_SINK
 
 # The program with a store of its own; a transition about every 54 s. Play is
-# clicked as a user does: the button's centre sits at (107, 249).
+# clicked as a user does: the button's centre sits at (92, 249).
 XDG_CONFIG_HOME=$work/config "$build/bench/bench_prepare" --song-end 60 "$music" >&2
 XDG_CONFIG_HOME=$work/config with_server program "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
@@ -106,7 +106,7 @@ for _ in $(seq 300); do
 done
 [ -n "$window" ] || { log "the controller did not show"; cat "$work/program.log" >&2; exit 1; }
 sleep 1
-xdotool mousemove --window "$window" 107 249 click 1
+xdotool mousemove --window "$window" 92 249 click 1
 
 with_server playbin gst-launch-1.0 -q playbin "uri=file://$long_tone" \
     video-sink="fakesink sync=true" >/dev/null 2>&1 &

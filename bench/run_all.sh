@@ -1,147 +1,63 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, build dir build-bench), runs them all and
-# prints one table. The whole program plays under Xvfb with a null audio sink;
-# its cost is set beside gst-launch-1.0 and mpv playing the same file (the
-# floors: mpv is installed here if missing, as a benchmark peer only).
+# Builds the benchmarks (Release, build dir build-bench), measures the whole
+# program against its goals and prints one table, then runs the in-process
+# benchmarks of the library, the store, the chooser and the voices.
 #
-#   bench/run_all.sh            (BENCH_SECONDS=60 by default)
+# The program runs as a user runs it: under an X server of its own, its sound
+# going to a PulseAudio server of its own, Play clicked on the controller.
+# Beside it, in the same minute, a bare `gst-launch-1.0 playbin` plays one of
+# the same files into a second sound server (a video's pictures decoded, in
+# time, to a null sink: this machine has no plain X video sink). Costs are CPU
+# time of each process (user + sys, all threads, from /proc), which another
+# build on the machine disturbs far less than wall time. Each figure is the
+# median of BENCH_ROUNDS rounds; a ratio is the median of the rounds' ratios,
+# each from one minute.
+#
+#   bench/run_all.sh      BENCH_SECONDS=60 (each window), BENCH_ROUNDS=3,
+#                         BENCH_GOALS_ONLY=1 skips the library benchmarks,
+#                         BUILD_DIR=path measures another build
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-bench
+build=${BUILD_DIR:-$root/build-bench}
 seconds=${BENCH_SECONDS:-60}
-controller_title='DJ Zuzu 1.0 - Vantrel'
-stage_title='^DJ Zuzu$'
+rounds=${BENCH_ROUNDS:-3}
+work=$(mktemp -d /tmp/djzuzu-bench.XXXXXX)
+# shellcheck source=bench/whole_program.sh
+source "$root/bench/whole_program.sh"
+trap cleanup EXIT
 
-log() { printf '%s\n' "$*" >&2; }
-
+need_tools Xvfb xdotool xev stdbuf ffmpeg gst-launch-1.0 pulseaudio pactl python3
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target djzuzu bench_prepare bench_tick bench_transition \
     bench_library bench_music_library bench_store bench_chooser bench_voices >/dev/null
-for tool in Xvfb xdotool ffmpeg gst-launch-1.0; do
-    command -v "$tool" >/dev/null || { log "missing: $tool"; exit 1; }
-done
-if ! command -v mpv >/dev/null; then
-    log "installing mpv (benchmark peer only)"
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get install -y -qq mpv >/dev/null
-fi
 
-work=$(mktemp -d /tmp/djzuzu-bench.XXXXXX)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-export DJZUZU_AUDIO_SINK=null
-export QT_QPA_PLATFORM=xcb
-sleep 1
+start_display
+start_sound_server program
+start_sound_server playbin
+mapfile -t program_sound < <(server_env program)
+mapfile -t playbin_sound < <(server_env playbin)
+unset DJZUZU_AUDIO_SINK
 
 # --- media -----------------------------------------------------------------
+# Tones and clips outlast a measuring window, so the bare playbin plays on.
+long=$((seconds + 30))
 music=$work/music
 mkdir -p "$music/Party" "$music/Videos" "$music/Many"
 log "making media"
 for n in 1 2 3 4 5 6; do
-    ffmpeg -hide_banner -loglevel error -f lavfi -i "sine=frequency=$((300 + 70 * n)):duration=70" \
-        -ac 2 -ar 44100 -b:a 192k "$music/Party/Artist $n - Title $n.mp3"
+    make_tone "$music/Party/Artist $n - Title $n.mp3" "$long" $((300 + 70 * n))
 done
 for n in 1 2; do
-    ffmpeg -hide_banner -loglevel error -f lavfi -i "testsrc2=size=640x480:rate=25:duration=70" \
-        -f lavfi -i "sine=frequency=$((500 + 100 * n)):duration=70" \
-        -c:v mpeg1video -b:v 2500k -c:a mp2 -b:a 192k -f mpeg "$music/Videos/Artist $n - Clip $n.mpg"
+    make_clip "$music/Videos/Artist $n - Clip $n.mpg" "$long" $((500 + 100 * n))
 done
 mp3=$music/Party/Artist\ 1\ -\ Title\ 1.mp3
 mpg=$music/Videos/Artist\ 1\ -\ Clip\ 1.mpg
-
-# --- measuring a process ----------------------------------------------------
-clk=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-peak_rss_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-# CPU (user+sys, % of one core) over the next $seconds s, then the peak RSS.
-measure() {
-    local pid=$1 before after
-    before=$(cpu_ticks "$pid")
-    sleep "$seconds"
-    after=$(cpu_ticks "$pid")
-    printf '%s %s\n' "$(awk -v t=$((after - before)) -v c="$clk" -v s="$seconds" \
-        'BEGIN {printf "%.1f", 100 * t / c / s}')" "$(peak_rss_mb "$pid")"
-}
-floor() {
-    local pid result
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    sleep 1
-    result=$(measure "$pid")
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    echo "$result"
-}
-window_of() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1
-}
-
-# The whole program with its own store ($1) playing: click the controller's
-# Play as a user does; the button's centre sits at (107, 249) in the window.
-play_program() {
-    local config=$1 pid wid result
-    XDG_CONFIG_HOME=$config "$build/djzuzu" >"$work/program.log" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    for _ in $(seq 100); do wid=$(window_of "$controller_title"); [ -n "$wid" ] && break; sleep 0.1; done
-    [ -n "$wid" ] || { log "the controller did not show"; kill "$pid"; exit 1; }
-    sleep 1
-    xdotool mousemove --window "$wid" 107 249 click 1
-    sleep 2
-    ls -l "/proc/$pid/fd" | grep -q -e '\.mp3$' -e '\.mpg$' ||
-        { log "Play did not start the music"; kill "$pid"; exit 1; }
-    result=$(measure "$pid")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$result"
-}
-
-rows=()
-row() { rows+=("$(printf '| %-58s | %12s | %-6s |' "$1" "$2" "$3")"); printf '| %-58s | %12s | %-6s |\n' "$1" "$2" "$3" >&2; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
-
-# --- 1. playing cost ---------------------------------------------------------
-log "playing cost, ${seconds} s each"
+# A fade every 10 s among the tones, every 20 s between the clips.
 XDG_CONFIG_HOME=$work/config-party "$build/bench/bench_prepare" --song-end 11 "$music/Party" >&2
-XDG_CONFIG_HOME=$work/config-video "$build/bench/bench_prepare" "$music/Videos" >&2
-result=$(play_program "$work/config-party"); read -r party_cpu party_rss <<<"$result"
-result=$(play_program "$work/config-video"); read -r video_cpu video_rss <<<"$result"
-gst_sinks=(audio-sink="fakesink sync=true" video-sink="fakesink sync=true")
-result=$(floor gst-launch-1.0 -q playbin "uri=file://$mp3" "${gst_sinks[@]}")
-read -r gst_mp3_cpu gst_mp3_rss <<<"$result"
-result=$(floor mpv --no-config --no-video --ao=null "$mp3"); read -r mpv_mp3_cpu mpv_mp3_rss <<<"$result"
-result=$(floor gst-launch-1.0 -q playbin "uri=file://$mpg" "${gst_sinks[@]}")
-read -r gst_mpg_cpu gst_mpg_rss <<<"$result"
-result=$(floor mpv --no-config --no-video --ao=null "$mpg"); read -r mpv_mpg_cpu mpv_mpg_rss <<<"$result"
+XDG_CONFIG_HOME=$work/config-video "$build/bench/bench_prepare" --song-end 22 "$music/Videos" >&2
 
-row "program crossfading MP3s: CPU (target < 25)" "$party_cpu" "%"
-row "  floor gst-launch playbin, one MP3" "$gst_mp3_cpu" "%"
-row "  floor mpv --no-video --ao=null, one MP3" "$mpv_mp3_cpu" "%"
-row "  ratio to gst-launch" "$(ratio "$party_cpu" "$gst_mp3_cpu")" "x"
-row "  ratio to mpv" "$(ratio "$party_cpu" "$mpv_mp3_cpu")" "x"
-row "program crossfading MP3s: peak RSS (target < 150)" "$party_rss" "MB"
-row "  floor gst-launch / mpv peak RSS" "$gst_mp3_rss / $mpv_mp3_rss" "MB"
-row "program playing an MPG video: CPU (target < 45)" "$video_cpu" "%"
-row "  floor gst-launch playbin, the MPG (picture decoded)" "$gst_mpg_cpu" "%"
-row "  floor mpv --no-video --ao=null, the MPG" "$mpv_mpg_cpu" "%"
-row "  ratio to gst-launch" "$(ratio "$video_cpu" "$gst_mpg_cpu")" "x"
-row "  ratio to mpv" "$(ratio "$video_cpu" "$mpv_mpg_cpu")" "x"
-row "program playing an MPG video: peak RSS (target < 150)" "$video_rss" "MB"
-row "  floor gst-launch / mpv peak RSS" "$gst_mpg_rss / $mpv_mpg_rss" "MB"
-
-# --- 4. start-up with 100 locations of 200 files ----------------------------
-log "start-up with 100 locations x 200 files"
-# Hard links to one real track: 20 000 names at no cost in space.
+# 100 locations of 200 files each, hard links to one real track.
 python3 - "$mp3" "$music/Many" <<'PYTHON'
 import os, sys
 track, many = sys.argv[1:]
@@ -151,35 +67,183 @@ for n in range(1, 101):
     for f in range(1, 201):
         os.link(track, f"{folder}/Artist {n:03} - Title {f:03}.mp3")
 PYTHON
-locations=("$music/Many"/*)
-XDG_CONFIG_HOME=$work/config-many "$build/bench/bench_prepare" "${locations[@]}" >&2
-startups=()
-for run in 1 2 3 4 5 6; do
-    start=$(date +%s%N)
-    XDG_CONFIG_HOME=$work/config-many "$build/djzuzu" >/dev/null 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    until [ -n "$(window_of "$controller_title")" ] && [ -n "$(window_of "$stage_title")" ]; do
-        [ $(($(date +%s%N) - start)) -lt 20000000000 ] || { log "no windows after 20 s"; exit 1; }
+XDG_CONFIG_HOME=$work/config-many "$build/bench/bench_prepare" "$music/Many"/* >&2
+
+# --- one figure per line: NAME ROUND VALUE -------------------------------------
+results=$work/results
+record() { printf '%s %s %s\n' "$1" "$round" "$2" >>"$results"; }
+
+# The program playing beside a bare playbin for $seconds: records
+# PREFIX_cpu, PREFIX_wakeups, PREFIX_rss and the same for the playbin, and the
+# X server's CPU.
+side_by_side() {
+    local prefix=$1 gst=$2 p0 g0 x0 pw0 gw0 p1 g1 x1 pw1 gw1
+    p0=$(cpu_ticks "$program_pid") g0=$(cpu_ticks "$gst") x0=$(cpu_ticks "$xvfb_pid")
+    pw0=$(wakeups "$program_pid") gw0=$(wakeups "$gst")
+    sleep "$seconds"
+    p1=$(cpu_ticks "$program_pid") g1=$(cpu_ticks "$gst") x1=$(cpu_ticks "$xvfb_pid")
+    pw1=$(wakeups "$program_pid") gw1=$(wakeups "$gst")
+    record "${prefix}_cpu" "$(percent $((p1 - p0)) "$seconds")"
+    record "${prefix}_gst_cpu" "$(percent $((g1 - g0)) "$seconds")"
+    record "${prefix}_x_cpu" "$(percent $((x1 - x0)) "$seconds")"
+    record "${prefix}_wakeups" "$(per_second $((pw1 - pw0)) "$seconds")"
+    record "${prefix}_gst_wakeups" "$(per_second $((gw1 - gw0)) "$seconds")"
+    record "${prefix}_rss" "$(peak_rss_mb "$program_pid")"
+    record "${prefix}_gst_rss" "$(peak_rss_mb "$gst")"
+}
+
+start_playbin() {
+    env "${playbin_sound[@]}" gst-launch-1.0 -q playbin "uri=file://$1" \
+        video-sink="fakesink sync=true" >/dev/null 2>&1 &
+    gst_pid=$!
+    pids+=("$gst_pid")
+}
+
+stop_playbin() {
+    kill "$gst_pid" 2>/dev/null || true
+    wait "$gst_pid" 2>/dev/null || true
+}
+
+# Milliseconds from starting the program to its stage and controller mapped
+# on the X server, told by the server's map events, each stamped as it comes
+# (nothing polls meanwhile, and looking up the windows delays no stamp).
+time_start_up() {
+    local start stamp line
+    start=$EPOCHREALTIME
+    env XDG_CONFIG_HOME="$work/config-many" "${program_sound[@]}" "$build/djzuzu" >/dev/null 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    while read -r -t 30 -u "$map_events" stamp line; do
+        [[ $line == MapNotify* ]] || continue
+        awk -v s="$start" -v t="$stamp" 'BEGIN {exit !(t > s)}' || continue
+        if [ -n "$(window_of "$controller_title")" ] && [ -n "$(window_of "$stage_title")" ]; then
+            stop_program
+            awk -v s="$start" -v t="$stamp" 'BEGIN {printf "%.0f\n", (t - s) * 1000}'
+            return 0
+        fi
     done
-    end=$(date +%s%N)
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    # The first run fills the caches; the others are warm.
-    [ "$run" -gt 1 ] && startups+=($(((end - start) / 1000000)))
+    log "no stage and controller after 30 s"
+    exit 1
+}
+mkfifo "$work/map-events"
+stdbuf -oL xev -root -event substructure 2>/dev/null |
+    while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$work/map-events" &
+pids+=($!)
+exec {map_events}<"$work/map-events"
+# xev shows nothing when it is ready: give it a moment before the first start.
+sleep 1
+
+in_process() {
+    local bench=$1 figure=$2
+    shift 2
+    "$build/bench/$bench" "$@" 2>/dev/null | awk -F'|' -v f="$figure" 'index($2, f) {gsub(/ /, "", $3); print $3}'
+}
+
+for round in $(seq "$rounds"); do
+    log "round $round of $rounds: the stage before Play, then a party of tones"
+    start_program "$work/config-party" "${program_sound[@]}"
+    # Let start-up's last paints and loads settle before measuring.
+    sleep 3
+    i0=$(cpu_ticks "$program_pid") iw0=$(wakeups "$program_pid") ix0=$(cpu_ticks "$xvfb_pid")
+    sleep "$seconds"
+    i1=$(cpu_ticks "$program_pid") iw1=$(wakeups "$program_pid") ix1=$(cpu_ticks "$xvfb_pid")
+    record idle_cpu "$(percent $((i1 - i0)) "$seconds")"
+    record idle_wakeups "$(per_second $((iw1 - iw0)) "$seconds")"
+    record idle_x_cpu "$(percent $((ix1 - ix0)) "$seconds")"
+    start_playbin "$mp3"
+    click_play
+    sleep 2
+    side_by_side party "$gst_pid"
+    stop_playbin
+    stop_program
+
+    log "round $round: a party of videos"
+    start_program "$work/config-video" "${program_sound[@]}"
+    start_playbin "$mpg"
+    click_play
+    sleep 2
+    side_by_side video "$gst_pid"
+    stop_playbin
+    stop_program
+
+    log "round $round: start-up with 100 locations of 200 files"
+    # The first start fills the caches; the measured one is warm.
+    [ "$round" -gt 1 ] || time_start_up >/dev/null
+    record startup "$(time_start_up)"
+
+    log "round $round: the tick and the transitions in-process"
+    record tick_p99 "$(in_process bench_tick "99th percentile" "$seconds")"
+    record tick_rate "$(in_process bench_tick "ticks a second achieved" "$seconds")"
+    record transition_p99 "$(in_process bench_transition "sounding, p99")"
 done
-median=$(printf '%s\n' "${startups[@]}" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
-row "start-up to stage and controller mapped, warm, median (< 500)" "$median" "ms"
-row "  the warm runs" "${startups[*]}" "ms"
 
-printf '\n## the whole program and its floors\n'
-printf '| %-58s | %12s | %-6s |\n' figure value unit
-printf '%s\n' "${rows[@]}"
+python3 - "$results" "$rounds" <<'PYTHON'
+import statistics, sys
+from collections import defaultdict
 
-# --- 2, 3, 5, 6, 7: the in-process benchmarks ----------------------------------
-for bench in bench_tick bench_transition bench_library bench_music_library bench_store bench_chooser bench_voices; do
+path, rounds = sys.argv[1], int(sys.argv[2])
+values = defaultdict(dict)
+for line in open(path):
+    name, round_, value = line.split()
+    values[name][int(round_)] = float(value)
+
+def median(name):
+    found = list(values[name].values())
+    return statistics.median(found) if found else float("nan")
+
+def ratio(name, floor):
+    both = [values[name][r] / values[floor][r] for r in values[name]
+            if values[floor].get(r, 0) > 0]
+    return statistics.median(both) if both else float("nan")
+
+def rounds_of(name):
+    return " ".join(f"{values[name][r]:g}" for r in sorted(values[name]))
+
+rows = []
+def row(figure, name, unit, target="", floor=None, met=None, ratio_value=None):
+    program = median(name)
+    floor_text = f"{median(floor):.1f}" if floor else "-"
+    if ratio_value is None and floor:
+        ratio_value = ratio(name, floor)
+    ratio_text = f"{ratio_value:.2f}x" if ratio_value is not None else "-"
+    verdict = "" if met is None else ("met" if met(program, ratio_value) else "NOT MET")
+    rows.append((figure, target, f"{program:.1f} {unit}", floor_text, ratio_text,
+                 rounds_of(name), verdict))
+
+print(f"\n## goals: the whole program beside a bare playbin, median of {rounds} rounds\n")
+row("1. CPU, party of tones crossfading, stage animating", "party_cpu", "%",
+    "<= 2.5x playbin", "party_gst_cpu", lambda p, r: r <= 2.5)
+row("2. CPU, the stage animating before the first Play", "idle_cpu", "%",
+    "<= 3 %", "party_gst_cpu", lambda p, r: p <= 3)
+row("3. peak RSS, party of videos (30 minutes: soak.sh)", "video_rss", "MB",
+    "<= 100 MB", "video_gst_rss", lambda p, r: p <= 100)
+row("   peak RSS, party of tones", "party_rss", "MB", "<= 100 MB", "party_gst_rss",
+    lambda p, r: p <= 100)
+row("4. start to stage and controller mapped, warm", "startup", "ms", "<= 200 ms",
+    met=lambda p, r: p <= 200)
+row("5. ticks a second", "tick_rate", "Hz", "64 +- 2 %",
+    met=lambda p, r: abs(p / 64 - 1) <= 0.02)
+row("   tick's own work, p99", "tick_p99", "ms", "< 2 ms", met=lambda p, r: p < 2)
+row("   fade-point tick to the new deck sounding, p99", "transition_p99", "ms", "< 50 ms",
+    met=lambda p, r: p < 50)
+row("CPU, party of videos (playbin decodes the pictures)", "video_cpu", "%", "", "video_gst_cpu")
+row("wake-ups a second, party of tones", "party_wakeups", "/s", "", "party_gst_wakeups")
+row("wake-ups a second, party of videos", "video_wakeups", "/s", "", "video_gst_wakeups")
+row("wake-ups a second, before the first Play", "idle_wakeups", "/s")
+row("X server's CPU, party of tones (its painting)", "party_x_cpu", "%")
+row("X server's CPU, before the first Play", "idle_x_cpu", "%")
+
+header = ("figure", "target", "program", "playbin", "ratio", "rounds", "")
+widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
+for r in [header, tuple("-" * w for w in widths)] + rows:
+    print("| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |")
+PYTHON
+
+[ "${BENCH_GOALS_ONLY:-0}" = 1 ] && exit 0
+for bench in bench_library bench_music_library bench_store bench_chooser bench_voices; do
     printf '\n## %s\n' "$bench"
     case $bench in
-        bench_tick | bench_voices) "$build/bench/$bench" "$seconds" 2>/dev/null ;;
+        bench_voices) "$build/bench/$bench" "$seconds" 2>/dev/null ;;
         *) "$build/bench/$bench" 2>/dev/null ;;
     esac
 done

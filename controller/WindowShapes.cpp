@@ -77,7 +77,12 @@ QString controllerCoordinates(int controllerState)
 
 void applyOutline(QWidget& window, const QVector<QPoint>& points)
 {
-    window.setMask(QRegion(QPolygon(points), Qt::WindingFill));
+    const QRegion outline(QPolygon(points), Qt::WindingFill);
+    // The same outline again changes nothing on the screen: repainting every
+    // control for it would cost a whole window's painting.
+    if (outline == window.mask())
+        return;
+    window.setMask(outline);
     // Qt drops the repaints of controls that lie outside a window's mask, and
     // a mask that grows repaints the window but not the controls it uncovers:
     // on an X server they would go on showing what they showed before.

@@ -24,7 +24,8 @@ QVector<QPoint> stageOutline(int yOffset);
 // The controller's outline for one of its five states; "" for another state.
 QString controllerCoordinates(int controllerState);
 
-// Gives the window the polygon (winding fill) as its visible region.
+// Gives the window the polygon (winding fill) as its visible region; the
+// outline it already has leaves it untouched.
 void applyOutline(QWidget& window, const QVector<QPoint>& points);
 
 } // namespace WindowShapes

@@ -7,6 +7,7 @@
 #include "platform/DeckVolume.h"
 #include "platform/GaplessSeeker.h"
 #include "platform/GstHandles.h"
+#include "platform/GstStartUp.h"
 #include "platform/VideoFrameSink.h"
 #include "platform/VideoPicture.h"
 
@@ -16,7 +17,6 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <optional>
 
 namespace {
@@ -29,12 +29,6 @@ constexpr GstClockTime kSettleTimeout = 5'000'000'000;
 constexpr guint kPlayFlagVideo = 1u << 0;
 constexpr auto kFlushAccurate =
     static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-
-void initGstreamerOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { gst_init(nullptr, nullptr); });
-}
 
 gint64 toNanoseconds(double seconds)
 {
@@ -140,7 +134,7 @@ private:
 
 GstDeck::Pipeline::Pipeline(QWidget* pictureParent)
 {
-    initGstreamerOnce();
+    startGstreamer();
     m_playbin = makeElement("playbin");
     if (!m_playbin)
         throw Failure(FailureKind::Other, QStringLiteral("GStreamer's playbin is not installed"));

@@ -1,6 +1,7 @@
 #include "platform/LoudnessMeter.h"
 
 #include "platform/GstHandles.h"
+#include "platform/GstStartUp.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,7 +141,7 @@ std::optional<TrackLoudness> result(ebur128_state* meter)
 
 std::optional<TrackLoudness> measureLoudness(const QString& path, const std::atomic<bool>& abandon)
 {
-    gst_init(nullptr, nullptr);
+    startGstreamer();
     GstElement* sampleSink = nullptr;
     const PipelineHandle pipeline = makePipeline(path, &sampleSink);
     if (!pipeline)

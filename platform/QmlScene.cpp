@@ -84,8 +84,15 @@ void QmlScene::show(int frame, bool loop, bool playing)
 
 void QmlScene::setText(const QString& name, const QString& value)
 {
-    if (m_root)
-        findProperty(*m_root, name).write(value);
+    if (!m_root)
+        return;
+    // The party sets some texts on every tick, mostly to what they already
+    // say: the lookup is made once, and an unchanged text wakes no binding.
+    auto found = m_texts.find(name);
+    if (found == m_texts.end())
+        found = m_texts.insert(name, findProperty(*m_root, name));
+    if (found->isValid() && found->read().toString() != value)
+        found->write(value);
 }
 
 void QmlScene::hide()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlProperty>
@@ -48,4 +49,5 @@ private:
     QQmlProperty m_frame;
     QQmlProperty m_loop;
     QQmlProperty m_playing;
+    QHash<QString, QQmlProperty> m_texts;
 };

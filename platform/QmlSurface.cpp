@@ -1,14 +1,16 @@
 #include "platform/QmlSurface.h"
 
 #include "core/Failure.h"
+#include "platform/FrameClock.h"
 #include "platform/QmlScene.h"
 #include "platform/SceneFile.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTimer>
+#include <QThreadPool>
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -22,7 +24,15 @@ namespace {
 void chooseSoftwareRenderer()
 {
     static std::once_flag once;
-    std::call_once(once, [] { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); });
+    std::call_once(once, [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Qt's raster painter hands each tall fill to the global thread pool
+        // in slices, one thread woken per slice, and waits for them. The
+        // scenes' fills are small: with a single helper the slices go to one
+        // thread that stays awake. On the idle stage that cut the program's
+        // wake-ups by a fifth and its CPU time by a fourteenth.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    });
 }
 
 // With the software renderer a QQuickWidget paints only what changed in its
@@ -52,12 +62,11 @@ public:
     {
         m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
         m_view->setClearColor(Qt::black);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { advance(); });
     }
 
     ~Scene()
     {
+        leaveClock();
         // The parent window may have deleted the view (and the scene with it).
         delete m_view.data();
     }
@@ -86,7 +95,9 @@ public:
         m_movie = moviePath;
         m_frame = 0;
         m_loop = true;
-        m_timer.setInterval(m_scene->frameInterval());
+        if (m_clock && m_clock->interval() != m_scene->frameInterval())
+            leaveClock();
+        m_clock = &FrameClock::forInterval(m_scene->frameInterval());
         m_scene->show(m_frame, m_loop, false);
         setPlaying(true);
     }
@@ -95,20 +106,21 @@ public:
     int totalFrames() const { return m_scene ? m_scene->totalFrames() : 0; }
     int frame() const { return m_frame; }
     bool loop() const { return m_loop; }
-    bool playing() const { return m_timer.isActive(); }
+    bool playing() const { return m_playing; }
 
     void setLoop(bool loop)
     {
         m_loop = loop;
+        followClock();
         showState();
     }
 
     void setPlaying(bool playing)
     {
-        if (playing && m_scene)
-            m_timer.start();
-        else
-            m_timer.stop();
+        m_playing = playing && m_scene;
+        // Playing (again) starts a frame's time afresh.
+        m_sinceFrame.start();
+        followClock();
         showState();
     }
 
@@ -160,15 +172,45 @@ private:
         }
     }
 
-    // One timer tick: the next frame, wrapping or resting on the last one.
+    // A still scene that loops never changes: it needs no beat.
+    void followClock()
+    {
+        const bool changes = m_playing && (m_scene->totalFrames() > 1 || !m_loop);
+        if (changes && !m_listening && m_clock) {
+            m_clock->join();
+            m_listening = QObject::connect(m_clock.data(), &FrameClock::ticked, &m_surface,
+                                           [this] { advance(); });
+        } else if (!changes) {
+            leaveClock();
+        }
+    }
+
+    void leaveClock()
+    {
+        if (!m_listening)
+            return;
+        QObject::disconnect(m_listening);
+        m_listening = {};
+        if (m_clock)
+            m_clock->leave();
+    }
+
+    // One beat of the clock: the next frame, wrapping or resting on the last
+    // one. The beat is shared, so a scene that started playing less than half
+    // a frame ago keeps its frame until the next one.
     void advance()
     {
-        if (m_frame + 1 < m_scene->totalFrames())
+        if (m_sinceFrame.elapsed() < m_clock->interval() / 2)
+            return;
+        m_sinceFrame.start();
+        if (m_frame + 1 < m_scene->totalFrames()) {
             ++m_frame;
-        else if (m_loop)
+        } else if (m_loop) {
             m_frame = 0;
-        else
-            m_timer.stop();
+        } else {
+            m_playing = false;
+            leaveClock();
+        }
         showState();
     }
 
@@ -181,7 +223,10 @@ private:
     QQmlEngine& m_engine;
     QmlSurface& m_surface;
     QPointer<QQuickWidget> m_view;
-    QTimer m_timer;
+    QPointer<FrameClock> m_clock;
+    QMetaObject::Connection m_listening;
+    QElapsedTimer m_sinceFrame;
+    bool m_playing = false;
     std::unique_ptr<QmlScene> m_scene;
     std::vector<std::unique_ptr<QmlScene>> m_recent;
     QString m_movie;

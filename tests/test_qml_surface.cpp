@@ -2,6 +2,7 @@
 #include "core/Failure.h"
 #include "platform/QmlSurface.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QQmlEngine>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -119,6 +121,47 @@ TEST_F(QmlSurfaceTest, FramesAdvanceAndWrapWhileLooping)
     EXPECT_EQ(highest, 5);
     EXPECT_TRUE(surface.playing());
     EXPECT_TRUE(root().property("playing").toBool());
+}
+
+// Scenes of one frame rate change frames together, so that their window
+// paints them at once: whenever the first changes, the second, started later,
+// changes before anything queued meanwhile runs.
+TEST_F(QmlSurfaceTest, ScenesOfOneFrameRateChangeFramesInOnePass)
+{
+    writeScene(QStringLiteral("Telling.qml"),
+               tinyScene(6).replace(QStringLiteral("MouseArea"),
+                                    QStringLiteral("onFrameChanged: root.send(\"Frame\", \"\")\n"
+                                                   "    MouseArea")));
+    QmlSurface later{m_engine, nullptr};
+    QString passes;
+    QObject::connect(&surface, &MovieSurface::fsCommand, [&] {
+        passes += QLatin1Char('1');
+        QMetaObject::invokeMethod(
+            &surface, [&] { passes += QLatin1Char('|'); }, Qt::QueuedConnection);
+    });
+    QObject::connect(&later, &MovieSurface::fsCommand, [&] { passes += QLatin1Char('2'); });
+
+    surface.setMovie(movie(QStringLiteral("Telling.swf")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.frameNum() >= 2; }, 5000));
+    // A plain event loop: QTest::qWaitFor sleeps between its looks, and
+    // timers that fell due in the sleep would fire in one pass anyway.
+    QEventLoop waiting;
+    QObject::connect(&later, &MovieSurface::fsCommand, &waiting, [&] {
+        if (later.frameNum() >= 4)
+            waiting.quit();
+    });
+    QTimer::singleShot(5000, &waiting, &QEventLoop::quit);
+    later.setMovie(movie(QStringLiteral("Telling.swf")));
+    waiting.exec();
+    ASSERT_GE(later.frameNum(), 4);
+
+    // From the later scene's first change on, every pass holds both changes.
+    const QStringList together = passes.mid(passes.indexOf(QLatin1Char('2')) - 1)
+                                     .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    ASSERT_GE(together.size(), 3);
+    for (const QString& pass : together)
+        EXPECT_TRUE(pass == QLatin1String("12") || pass == QLatin1String("21"))
+            << pass.toStdString();
 }
 
 TEST_F(QmlSurfaceTest, WithoutLoopingRestsOnTheLastFrameUntilReloaded)
