@@ -8,6 +8,7 @@
 #include "platform/GaplessSeeker.h"
 #include "platform/GstHandles.h"
 #include "platform/GstStartUp.h"
+#include "platform/StreamLength.h"
 #include "platform/VideoFrameSink.h"
 #include "platform/VideoPicture.h"
 
@@ -187,6 +188,9 @@ void GstDeck::Pipeline::open(const QString& path)
     }
     m_loaded = true;
     m_duration = queryDuration();
+    // Raw AAC carries no length, and the fade point needs one now.
+    if (m_duration <= 0.0)
+        m_duration = scanStreamLength(uri.get()).value_or(0.0);
     // Some demuxers (MPEG program streams) count positions from the first
     // timestamp in the file rather than from 0; the deck counts from 0.
     m_startOffset = queryPosition().value_or(0.0);

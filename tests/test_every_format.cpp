@@ -66,10 +66,9 @@ TEST_F(EveryFormatTest, ARealDeckOpensEveryKindWithItsDuration)
 {
     qputenv("DJZUZU_AUDIO_SINK", "null");
     for (const QString& extension : extensions()) {
-        // Known faults of the decoders, left open: GStreamer's AIFF parser
-        // at times pushes before its pad is linked and the file does not
-        // open, and a raw ADTS stream has no duration until it has played.
-        if (extension == "aiff" || extension == "aac")
+        // A known fault of the decoders, left open: GStreamer's AIFF parser
+        // at times pushes before its pad is linked and the file does not open.
+        if (extension == "aiff")
             continue;
         SCOPED_TRACE(extension.toStdString());
         GstDeck deck(nullptr);
