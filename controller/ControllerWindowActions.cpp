@@ -13,7 +13,7 @@
 
 void ControllerWindow::removeQueueRow(int row)
 {
-    playQueue().removeRow(row);
+    m_program.party().queue().removeRow(row);
 }
 
 QString ControllerWindow::saveList()

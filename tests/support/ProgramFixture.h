@@ -47,6 +47,7 @@ public:
     Program& program() { return *m_program; }
     SharedVariables& vars() { return m_program->vars; }
     StageWindow& stage();
+    Party& party() { return m_program->party(); }
     ScriptedDialogs dialogs;
 
     // The fake decks, when the platform in use makes fakes.

@@ -147,6 +147,7 @@ protected:
 
     SharedVariables& v() { return fixture.vars(); }
     StageWindow& stage() { return fixture.stage(); }
+    Party& party() { return fixture.party(); }
     GstDeck& deck(MediaDeck& deck) { return dynamic_cast<GstDeck&>(deck); }
 
     QString playing()
@@ -176,7 +177,7 @@ protected:
     // One tick of the party, then the events it caused (frames, painting).
     void tick()
     {
-        stage().onPartyTick();
+        party().onPartyTick();
         QTest::qWait(2);
     }
 
@@ -372,13 +373,13 @@ protected:
 // which once left the second one playing unseen.
 TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
-    stage().playOrSkip();
+    party().playOrSkip();
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
     ASSERT_TRUE(StageParts::isVideo(v().otherPlayer().fileName()));
     StageParts::releaseVideoFromOtherDeck(v());
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Iota - Video Three: over the stage")));
 
-    stage().stopMusic();
+    party().stopMusic();
     m_stopped = true;
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(kStopped + QStringLiteral(": away")));
     writeFilmstrip();
