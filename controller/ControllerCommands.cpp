@@ -5,7 +5,7 @@
 #include "controller/OutlineStates.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"

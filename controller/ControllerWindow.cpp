@@ -7,7 +7,7 @@
 #include "controller/WindowShapes.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/Twips.h"
 #include "library/GenreListing.h"
 #include "library/Mixes.h"

@@ -4,7 +4,7 @@
 #include "FakePlatform.h"
 #include "FakeSurface.h"
 #include "ScriptedDialogs.h"
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include <QTemporaryDir>
 #include <memory>

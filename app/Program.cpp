@@ -1,4 +1,4 @@
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"

@@ -1,8 +1,8 @@
-#include "core/PartyRemote.h"
+#include "app/PartyRemote.h"
 
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "platform/MediaDeck.h"
 #include "stage/StageWindow.h"
 
