@@ -1,8 +1,8 @@
 #include "app/PartyRemote.h"
 
+#include "app/Program.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "app/Program.h"
 #include "platform/MediaDeck.h"
 #include "stage/StageWindow.h"
 

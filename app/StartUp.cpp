@@ -1,9 +1,9 @@
 #include "app/StartUp.h"
 
+#include "app/Program.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "app/Program.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"

@@ -1,9 +1,9 @@
 #include "consoles/BannerConsole.h"
 
+#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "core/Failure.h"
-#include "app/Program.h"
 
 #include <QCloseEvent>
 #include <QEvent>

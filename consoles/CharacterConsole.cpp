@@ -1,5 +1,6 @@
 #include "consoles/CharacterConsole.h"
 
+#include "app/Program.h"
 #include "consoles/BannerConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "consoles/MusicLocationsConsole.h"
@@ -8,7 +9,6 @@
 #include "controller/ControllerWindow.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "app/Program.h"
 #include "core/ProgramFolders.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"

@@ -1,11 +1,11 @@
 #include "consoles/MusicLocationsConsole.h"
 
+#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "app/Program.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "library/FolderSearch.h"

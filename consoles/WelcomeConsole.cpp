@@ -1,12 +1,12 @@
 #include "consoles/WelcomeConsole.h"
 
+#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "app/Program.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 

@@ -1,11 +1,11 @@
 #include "controller/ControllerCommands.h"
 
+#include "app/Program.h"
 #include "controller/ControllerActions.h"
 #include "controller/ControllerWindow.h"
 #include "controller/OutlineStates.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "app/Program.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"

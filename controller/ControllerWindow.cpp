@@ -1,5 +1,6 @@
 #include "controller/ControllerWindow.h"
 
+#include "app/Program.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ButtonPictures.h"
 #include "controller/ImageButton.h"
@@ -7,7 +8,6 @@
 #include "controller/WindowShapes.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "app/Program.h"
 #include "core/Twips.h"
 #include "library/GenreListing.h"
 #include "library/Mixes.h"

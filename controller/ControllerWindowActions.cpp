@@ -2,9 +2,9 @@
 // track names and the consoles, each forwarded to the code that owns it.
 #include "controller/ControllerWindow.h"
 
+#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
-#include "app/Program.h"
 #include "library/Mixes.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"

@@ -1,7 +1,7 @@
 #include "soundtest/SoundTestPanel.h"
 
-#include "core/Failure.h"
 #include "app/Program.h"
+#include "core/Failure.h"
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
