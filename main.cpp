@@ -1,5 +1,5 @@
-#include "core/PartyRemote.h"
-#include "core/Program.h"
+#include "app/PartyRemote.h"
+#include "app/Program.h"
 #include "core/ProgramFolders.h"
 #include "platform/MprisService.h"
 #include "platform/RealPlatform.h"

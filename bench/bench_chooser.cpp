@@ -34,15 +34,15 @@ int main(int argc, char** argv)
     fixture.start();
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
-    StageWindow& stage = fixture.stage();
-    PlayQueue& queue = fixture.program().find<ControllerWindow>()->playQueue();
+    Party& party = fixture.party();
+    PlayQueue& queue = fixture.party().queue();
     SharedVariables& v = fixture.vars();
     QVector<double> choiceMs;
     int failed = 0;
     for (int i = 0; i < choices; ++i) {
         QElapsedTimer one;
         one.start();
-        const QString path = stage.chooseSong();
+        const QString path = party.chooseSong();
         choiceMs << one.nsecsElapsed() / 1e6;
         if (path.isEmpty())
             ++failed;

@@ -50,10 +50,10 @@ int main(int argc, char** argv)
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
     SharedVariables& v = fixture.vars();
-    stage.playOrSkip();
+    fixture.party().playOrSkip();
     int transitions = 0;
     int deck = v.CurrentDeck;
-    TickClock ticks(*stage.partyTimer);
+    TickClock ticks(fixture.party().partyTimer());
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (v.CurrentDeck != deck) {
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     watch.start(100);
     QElapsedTimer run;
     run.start();
-    stage.partyTimer->start();
+    fixture.party().partyTimer().start();
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QApplication::quit);
     QApplication::exec();
     const double achieved = ticks.durationsMs.size() / (run.nsecsElapsed() / 1e9);

@@ -17,28 +17,28 @@ int main(int argc, char** argv)
     RealParty::prepareProcess();
     QApplication app(argc, argv);
     const int transitions = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 50;
-    RealParty party;
-    if (!party.ready())
+    RealParty realParty;
+    if (!realParty.ready())
         return 1;
-    ProgramFixture& fixture = party.fixture;
+    ProgramFixture& fixture = realParty.fixture;
     fixture.start();
-    StageWindow& stage = fixture.stage();
+    Party& party = fixture.party();
     SharedVariables& v = fixture.vars();
-    stage.playOrSkip();
+    party.playOrSkip();
 
     QVector<double> tickMs;
     QVector<double> toPlayingMs;
     for (int i = 0; i < transitions; ++i) {
         // Let the track play a little, then make this tick the fade-point tick.
         for (int tick = 0; tick < 32; ++tick) {
-            stage.onPartyTick();
+            party.onPartyTick();
             QTest::qWait(static_cast<int>(MainTick::kRealPeriodMs));
         }
         v.FadePoint = 0;
         const int deck = v.CurrentDeck;
         QElapsedTimer clock;
         clock.start();
-        stage.onPartyTick();
+        party.onPartyTick();
         tickMs << clock.nsecsElapsed() / 1e6;
         if (v.CurrentDeck == deck) {
             std::puts("the fade-point tick did not start the next track");

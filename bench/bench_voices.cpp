@@ -15,6 +15,7 @@
 #include "stage/character/ArtistIntroduction.h"
 #include "stage/character/ArtistVoices.h"
 #include "stage/character/MadeIntroductions.h"
+#include "stage/character/Speech.h"
 #include "stage/character/VoiceCache.h"
 
 #include <QApplication>
@@ -79,22 +80,22 @@ int main(int argc, char** argv)
     // The party keeps its clips in the user's cache folder: here a
     // temporary one.
     qputenv("XDG_CACHE_HOME", cache.filePath("party").toUtf8());
-    RealParty party(QStringLiteral("11"));
-    if (!party.ready())
+    RealParty realParty(QStringLiteral("11"));
+    if (!realParty.ready())
         return 1;
-    ProgramFixture& fixture = party.fixture;
+    ProgramFixture& fixture = realParty.fixture;
     fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
                          QStringLiteral("1"));
     fixture.start();
-    StageWindow& stage = fixture.stage();
-    stage.playOrSkip();
+    Party& party = fixture.party();
+    party.playOrSkip();
 
-    ArtistVoices& voices = stage.speech().madeIntroductions().voices();
+    ArtistVoices& voices = party.speech().madeIntroductions().voices();
     bool making = false;
     int asked = 0;
     int made = 0;
     const auto askForNext = [&] {
-        stage.prepareIntroduction(QStringLiteral("The Midnight Orchestra %1").arg(asked++));
+        party.prepareIntroduction(QStringLiteral("The Midnight Orchestra %1").arg(asked++));
     };
     QObject::connect(&voices, &ArtistVoices::clipReady, [&] {
         ++made;
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
             askForNext();
     });
 
-    TickClock ticks(*stage.partyTimer);
+    TickClock ticks(party.partyTimer());
     QVector<int> stretchStarts;
     int stretch = 0;
     QTimer stretches;
@@ -120,11 +121,11 @@ int main(int argc, char** argv)
     QObject::connect(&stretches, &QTimer::timeout, beginStretch);
     beginStretch();
     stretches.start(static_cast<int>(seconds * 1000 * 2 / kStretches));
-    stage.partyTimer->start();
+    party.partyTimer().start();
     QElapsedTimer run;
     run.start();
     QApplication::exec();
-    stage.partyTimer->stop();
+    party.partyTimer().stop();
     stretchStarts << ticks.durationsMs.size();
 
     // Wall-clock and CPU times of the settled ticks of each kind of stretch.

@@ -8,7 +8,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/ProgramFolders.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
@@ -171,7 +171,7 @@ void CharacterConsole::finishSettings()
         });
     }
     skipOnFailure([&] { v.MusicFolders = store.getAll(QStringLiteral("Folders")); });
-    skipOnFailure([&] { Genres::populate(program); });
+    skipOnFailure([&] { Genres::populate(program.party()); });
     skipOnFailure([&] { v.FolderSettings = v.MusicFolders; });
     skipOnFailure([&] { placeStage(); });
     skipOnFailure([&] {
@@ -213,11 +213,12 @@ void CharacterConsole::prepareFirstTrack()
     if (std::none_of(chosen.begin(), chosen.end(),
                      [&](const SettingsTable::Row& row) { return row.first != mixes; }))
         return;
-    StageWindow& stage = m_program.window<StageWindow>();
+    m_program.window<StageWindow>();
+    Party& party = m_program.party();
     v.MusicFolderCount = v.MusicFolders.rowCount();
-    v.NextTrackPath = stage.chooseSong();
-    stage.prepareNextTrack(v.NextTrackPath);
-    stage.advanceTracks(QString());
+    v.NextTrackPath = party.chooseSong();
+    party.prepareNextTrack(v.NextTrackPath);
+    party.advanceTracks(QString());
 }
 
 void CharacterConsole::chooseSection(const QString& section)

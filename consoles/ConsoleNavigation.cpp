@@ -6,7 +6,7 @@
 #include "consoles/PagerConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include <QComboBox>
 

@@ -3,7 +3,7 @@
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include <QCloseEvent>
 #include <QEvent>

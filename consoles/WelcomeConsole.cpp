@@ -6,7 +6,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
 

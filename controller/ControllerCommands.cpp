@@ -5,7 +5,7 @@
 #include "controller/OutlineStates.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
@@ -133,6 +133,12 @@ StageWindow& ControllerCommands::stage()
     return m_program.window<StageWindow>();
 }
 
+Party& ControllerCommands::party()
+{
+    stage();
+    return m_program.party();
+}
+
 void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
 {
     m_program.store().save(QStringLiteral("SongInfo\\") + m_program.vars.CurrentTrackPath, key,
@@ -178,7 +184,7 @@ void ControllerCommands::removeItem()
     // must not take that one too.
     list.setCurrentRow(-1);
     QString nextTrack = list.count() > 0 ? m_program.vars.PlayQueue.cell(0, 3) : QString();
-    stage().prepareNextTrack(nextTrack);
+    party().prepareNextTrack(nextTrack);
 }
 
 void ControllerCommands::clearSongSettings()
@@ -257,12 +263,12 @@ void ControllerCommands::shoutOut()
     const int siren = v.WordClipCount + 1;
     const int clip = Random::wholeFromOneTo(siren);
     if (clip != siren) {
-        stage().say(QStringLiteral("Word%1.wav").arg(clip));
+        party().say(QStringLiteral("Word%1.wav").arg(clip));
         return;
     }
     v.MoveStep = 0;
     v.CurrentMove = QStringLiteral("ZubScratchRight");
-    stage().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
+    party().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
 }
 
 void ControllerCommands::changeOutline(const QString& command)
@@ -330,7 +336,7 @@ void ControllerCommands::changeRate(double step, const QString& clip)
     const double rate = Numbers::toNumber(v.PlaybackRate) + step;
     v.PlaybackRate = Numbers::toText(rate);
     m_actions.confirmChange(QStringLiteral("Tempo %1 %").arg(qRound(rate * 100)));
-    MediaDeck& voice = stage().voiceDeck();
+    MediaDeck& voice = party().voiceDeck();
     voice.setVolume(0);
     voice.setFileName(v.WordsFolder + clip);
 }
@@ -347,12 +353,12 @@ void ControllerCommands::slowDown()
 
 void ControllerCommands::playSong()
 {
-    stage().playOrSkip();
+    party().playOrSkip();
 }
 
 void ControllerCommands::stopSong()
 {
-    stage().stopMusic();
+    party().stopMusic();
 }
 
 void ControllerCommands::close()
@@ -367,7 +373,7 @@ void ControllerCommands::minimise()
 
 void ControllerCommands::next()
 {
-    stage().playOrSkip();
+    party().playOrSkip();
 }
 
 void ControllerCommands::showPreferences()
@@ -377,7 +383,7 @@ void ControllerCommands::showPreferences()
 
 void ControllerCommands::rewind()
 {
-    stage().rewind();
+    party().rewind();
 }
 
 void ControllerCommands::showPlayList()

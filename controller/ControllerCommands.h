@@ -6,6 +6,7 @@
 class ControllerActions;
 class Program;
 class ControllerWindow;
+class Party;
 class StageWindow;
 
 // The commands the controller's movie sends. Names compare exactly, in the
@@ -70,6 +71,8 @@ private:
     void storeSongSetting(const QString& key, const QString& value);
     void reportFailure();
     StageWindow& stage();
+    // The party of the stage, loading the stage when it is not.
+    Party& party();
 
     Program& m_program;
     ControllerWindow& m_controller;

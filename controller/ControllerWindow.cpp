@@ -7,7 +7,7 @@
 #include "controller/WindowShapes.h"
 #include "core/Colours.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/Twips.h"
 #include "library/GenreListing.h"
 #include "library/Mixes.h"
@@ -55,12 +55,39 @@ ControllerWindow::ControllerWindow(Program& program)
     createImages();
     createControls();
     m_playListView = std::make_unique<ListWidgetPlayList>(playList);
-    m_queue = std::make_unique<PlayQueue>(program, *m_playListView);
+    followParty(program.party());
     connectImages();
     resetButtons();
 }
 
 ControllerWindow::~ControllerWindow() = default;
+
+void ControllerWindow::followParty(Party& party)
+{
+    playList->addItems(party.queueNames());
+    connect(&party, &Party::queueEntryAdded, this,
+            [this](const QString& name) { m_playListView->add(name); });
+    connect(&party, &Party::queueEntryRemoved, this,
+            [this](int index) { m_playListView->removeAt(index); });
+    connect(&party, &Party::queueCleared, this, [this] { m_playListView->clear(); });
+    connect(&party, &Party::genresChanged, this, &ControllerWindow::showGenres);
+    connect(&party, &Party::songInfoChanged, this, &ControllerWindow::showSongInfo);
+}
+
+void ControllerWindow::showGenres(const QStringList& names, const QString& selected)
+{
+    genreBox->clear();
+    genreBox->addItems(names);
+    const int index = genreBox->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        genreBox->setCurrentIndex(index);
+}
+
+Party& ControllerWindow::stageParty()
+{
+    m_program.window<StageWindow>();
+    return m_program.party();
+}
 
 void ControllerWindow::createImages()
 {
@@ -153,7 +180,7 @@ void ControllerWindow::connectImages()
     };
     const auto moved = &ImageButton::mouseMoved;
     const auto clicked = &ImageButton::clicked;
-    auto stage = [this]() -> StageWindow& { return m_program.window<StageWindow>(); };
+    auto stage = [this]() -> Party& { return stageParty(); };
 
     on(consolePlate, moved, [this] { resetButtons(); });
     on(playImage, moved, highlight(playImageLit));
@@ -315,7 +342,7 @@ void ControllerWindow::listGenre()
 bool ControllerWindow::addRequest(const QString& trackName, const QString& genre,
                                   const QString& path)
 {
-    return m_queue->addRequest(trackName, genre, path);
+    return m_program.party().requestTrack(trackName, genre, path);
 }
 
 void ControllerWindow::requestPickedEntry()
@@ -323,7 +350,8 @@ void ControllerWindow::requestPickedEntry()
     const QListWidgetItem* selected = pickList->currentItem();
     if (!selected)
         return;
-    const bool mix = m_queue->requestPick(selected->text(), genreBox->currentText());
+    const bool mix =
+        m_program.party().queue().requestPick(selected->text(), genreBox->currentText());
     if (!mix) {
         pickList->show();
         genreBox->show();
@@ -333,13 +361,13 @@ void ControllerWindow::requestPickedEntry()
 
 void ControllerWindow::switchSong(int from, int to)
 {
-    m_queue->switchSong(from, to);
+    m_program.party().queue().switchSong(from, to);
     showSongInfo();
 }
 
 void ControllerWindow::loadMix(const QString& fileName)
 {
-    Mixes::load(m_program.vars, *m_playListView, fileName);
+    m_program.party().queueMix(fileName);
 }
 
 QString ControllerWindow::songSetting(const QString& song, const QString& key)

@@ -8,7 +8,7 @@
 #include <memory>
 
 class ListWidgetPlayList;
-class PlayQueue;
+class Party;
 class Program;
 class ImageButton;
 class MovieSurface;
@@ -85,8 +85,7 @@ public:
     void showMusicLocations() override;
     void confirmChange(const QString& text) override;
 
-    // The request queue, kept in step with playList.
-    PlayQueue& playQueue() { return *m_queue; }
+    // Appends a mix to the party's queue.
     void loadMix(const QString& fileName);
     QString songSetting(const QString& song, const QString& key);
     QString folderOfGenre(const QString& genre);
@@ -103,11 +102,15 @@ private:
     void connectImages();
     void toggleStage();
     void openSoundTest();
+    // Shows what the party reports: its queue and its genres.
+    void followParty(Party& party);
+    void showGenres(const QStringList& names, const QString& selected);
+    // The party of the stage, loading the stage when it is not.
+    Party& stageParty();
 
     Program& m_program;
     QWidget* m_inside = nullptr;
     std::unique_ptr<ListWidgetPlayList> m_playListView;
-    std::unique_ptr<PlayQueue> m_queue;
     // The images share a layer of their own, so that bringing one to the
     // front keeps it beneath the face and the lists.
     QWidget* m_imageLayer = nullptr;

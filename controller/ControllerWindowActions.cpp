@@ -4,7 +4,7 @@
 
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "library/Mixes.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
@@ -13,7 +13,7 @@
 
 void ControllerWindow::removeQueueRow(int row)
 {
-    playQueue().removeRow(row);
+    m_program.party().queue().removeRow(row);
 }
 
 QString ControllerWindow::saveList()

@@ -2,15 +2,14 @@
 
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/VideoPlacement.h"
 #include "library/MediaKinds.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
-#include "stage/StageWindow.h"
+#include "stage/character/MoveSequencer.h"
 #include "stage/character/StageParts.h"
 
-#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -26,43 +25,41 @@ constexpr double kVideoSwitchWindow = 2.0;
 
 } // namespace
 
-MainTick::MainTick(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
+MainTick::MainTick(Party& party) : m_party(party) {}
 
 // Every statement runs under the tick's rule: a failing call is skipped and a
 // test that cannot be evaluated counts as passed.
 void MainTick::onPartyTick()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     applyVolumes();
     if (v.StopRequested) {
-        m_stage.unloadAll();
+        m_party.end();
         return;
     }
     spontaneousTalk();
     finishRewind();
     swapScreen();
     skipOnFailure([&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
-    if (v.CurrentMove != QLatin1String("ZubPage"))
-        m_stage.lblpager->hide();
-    skipOnFailure([&] { m_stage.moves().step(); });
+    skipOnFailure([&] { m_party.moves().step(); });
     if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
                               v.TransitionMode == QLatin1String("Scratch")))
-        skipOnFailure([&] { m_stage.crossFadeStep(); });
+        skipOnFailure([&] { m_party.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.
-    skipOnFailure([&] { StageParts::showWhetherMusicPlays(v, *m_stage.characterSurface); });
+    skipOnFailure([&] { StageParts::showWhetherMusicPlays(v, m_party.characterSurface()); });
 }
 
 void MainTick::applyVolumes()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
     skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
 }
 
 void MainTick::spontaneousTalk()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     ++m_talkTicks;
     if (m_talkTicks > v.TalkInterval) {
         if (v.CurrentMove == QLatin1String("ZubRight")) {
@@ -75,8 +72,8 @@ void MainTick::spontaneousTalk()
 
 void MainTick::finishRewind()
 {
-    SharedVariables& v = m_program.vars;
-    MediaDeck& voice = m_stage.voiceDeck();
+    SharedVariables& v = m_party.vars;
+    MediaDeck& voice = m_party.voiceDeck();
     if (!passesOnFailure(
             [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
         return;
@@ -88,14 +85,14 @@ void MainTick::finishRewind()
 
 void MainTick::swapScreen()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if (!passesOnFailure(
-            [&] { return v.ScreenChangePending && m_stage.screenSurface->frameNum() > 18; }))
+            [&] { return v.ScreenChangePending && m_party.screenSurface().frameNum() > 18; }))
         return;
-    skipOnFailure([&] { m_stage.screenSurface->setFrameNum(21); });
+    skipOnFailure([&] { m_party.screenSurface().setFrameNum(21); });
     v.ScreenChangePending = false;
-    MediaDeck& current = v.CurrentDeck == 1 ? m_stage.firstDeck() : m_stage.secondDeck();
-    MediaDeck& other = v.CurrentDeck == 1 ? m_stage.secondDeck() : m_stage.firstDeck();
+    MediaDeck& current = v.CurrentDeck == 1 ? m_party.firstDeck() : m_party.secondDeck();
+    MediaDeck& other = v.CurrentDeck == 1 ? m_party.secondDeck() : m_party.firstDeck();
     VideoPlacement::toVideoWindow(current);
     VideoPlacement::park(other);
     if (v.IncomingIsVideo)
@@ -107,12 +104,12 @@ void MainTick::swapScreen()
 // transition step that called it, for this tick.
 void MainTick::checkCues(MediaDeck& player)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if (!v.CurrentRestartStart.isEmpty() && v.CurrentRestartStart != QLatin1String("0")) {
         const double restartStart = Numbers::toNumber(v.CurrentRestartStart);
         if (player.currentPosition() > restartStart && v.RestartArmed) {
             v.RestartArmed = false;
-            MediaDeck& voice = m_stage.voiceDeck();
+            MediaDeck& voice = m_party.voiceDeck();
             voice.setFileName(QString());
             voice.setCurrentPosition(0);
             voice.play();
@@ -141,7 +138,7 @@ void MainTick::checkCues(MediaDeck& player)
     const double position = player.currentPosition();
     if (!v.VideoSwitched && !screenOpening && isVideoPath(v.currentPlayer().fileName()) &&
         position > videoSwitchAt && position < videoSwitchAt + kVideoSwitchWindow)
-        m_stage.enlargeVideo();
+        m_party.enlargeVideo();
 
     const double talkAt = v.FadePoint / 1.8;
     if (position > talkAt && position < talkAt + 1) {

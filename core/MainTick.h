@@ -1,7 +1,6 @@
 #pragma once
 
-class Program;
-class StageWindow;
+class Party;
 class MediaDeck;
 
 // The stage's partyTimer: asked for every 5 ms, really delivered every 15.625 ms
@@ -16,7 +15,7 @@ public:
     static constexpr int kRequestedIntervalMs = 5;
     static constexpr double kRealPeriodMs = 15.625;
 
-    MainTick(Program& program, StageWindow& stage);
+    MainTick(Party& party);
 
     void onPartyTick();
     // The in-track cue check: restart section, video switch, talk cue.
@@ -30,7 +29,6 @@ private:
     void finishRewind();
     void swapScreen();
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
     int m_talkTicks = 0;
 };

@@ -1,35 +1,17 @@
 #include "library/Genres.h"
 
-#include "controller/ControllerWindow.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/SettingsStore.h"
 #include "library/ListingSort.h"
-#include "stage/StageWindow.h"
-
-#include <QComboBox>
 
 namespace Genres {
 namespace {
 
-const QString kMixAllGenres = QStringLiteral("Mix All Genres");
-
-} // namespace
-
-void clear(Program& program)
+// Reads the genre names into the sort area and sorts them.
+QStringList sortedGenres(Party& party)
 {
-    StageWindow& stage = program.window<StageWindow>();
-    stage.genreBox->clear();
-    stage.genreBox->setEditText(QString());
-    stage.genreBox2->clear();
-    stage.genreBox2->setEditText(QString());
-    program.window<ControllerWindow>().genreBox->clear();
-    program.vars.GenreNames.fill(QString());
-}
-
-void sort(Program& program)
-{
-    SharedVariables& v = program.vars;
-    v.MusicFolders = program.store().getAll(QStringLiteral("folders"));
+    SharedVariables& v = party.vars;
+    v.MusicFolders = party.store().getAll(QStringLiteral("folders"));
     const int count = v.MusicFolders.rowCount();
     // The sort area grows rather than dropping every genre past its 2000 slots.
     if (count >= v.GenreNames.size())
@@ -37,31 +19,18 @@ void sort(Program& program)
     for (int row = 0; row < count; ++row)
         v.GenreNames[row] = v.MusicFolders.value(row);
     ListingSort::sortListing(v.GenreNames.begin(), v.GenreNames.begin() + count);
-
-    StageWindow& stage = program.window<StageWindow>();
-    QComboBox* controllerGenres = program.window<ControllerWindow>().genreBox;
-    for (int row = 0; row < count; ++row) {
-        stage.genreBox->addItem(v.GenreNames[row]);
-        stage.genreBox2->addItem(v.GenreNames[row]);
-        controllerGenres->addItem(v.GenreNames[row]);
-    }
+    return QStringList(v.GenreNames.begin(), v.GenreNames.begin() + count);
 }
 
-void populate(Program& program)
+} // namespace
+
+void populate(Party& party)
 {
-    clear(program);
-    sort(program);
-
-    QComboBox* stageGenres = program.window<StageWindow>().genreBox;
-    stageGenres->addItem(kMixAllGenres);
-    stageGenres->setCurrentIndex(stageGenres->count() - 1);
-
+    party.clearGenres();
+    party.vars.GenreNames.fill(QString());
+    const QStringList names = sortedGenres(party);
     // The first location as stored, not the first in sorted order.
-    const QString first = program.vars.MusicFolders.value(0);
-    QComboBox* controllerGenres = program.window<ControllerWindow>().genreBox;
-    const int index = controllerGenres->findText(first, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        controllerGenres->setCurrentIndex(index);
+    party.listGenres(names, names.isEmpty() ? QString() : party.vars.MusicFolders.value(0));
 }
 
 } // namespace Genres

@@ -1,14 +1,10 @@
 #include "playback/PlayControls.h"
 
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
-#include "stage/StageWindow.h"
 
-PlayControls::PlayControls(Program& program, StageWindow& stage)
-    : m_program(program), m_stage(stage)
-{
-}
+PlayControls::PlayControls(Party& party) : m_party(party) {}
 
 // A failure still goes to the caller, but when the next tracks would not open
 // the party is left running: the main tick's fade-point check then tries the
@@ -19,7 +15,7 @@ void PlayControls::playOrSkip()
     try {
         startOrSkip();
     } catch (...) {
-        SharedVariables& v = m_program.vars;
+        SharedVariables& v = m_party.vars;
         v.FirstPlay = false;
         v.PlaybackRunning = true;
         throw;
@@ -31,10 +27,9 @@ void PlayControls::playOrSkip()
 // to the next one.
 void PlayControls::startOrSkip()
 {
-    SharedVariables& v = m_program.vars;
-    m_stage.hideHiddenPanels();
+    SharedVariables& v = m_party.vars;
     if (v.FirstPlay) {
-        m_stage.fadeTheTracks();
+        m_party.fadeTheTracks();
         v.FirstPlay = false;
     }
     v.MoveStep = 0;
@@ -44,7 +39,7 @@ void PlayControls::startOrSkip()
         current.play();
         return;
     }
-    m_stage.fadeTheTracks();
+    m_party.fadeTheTracks();
     if (!v.DeckTrackPath.isEmpty())
         v.PlaybackRunning = true;
 }
@@ -54,7 +49,7 @@ void PlayControls::startOrSkip()
 // way is called off: its swap would start the stopped deck again.
 void PlayControls::stopMusic()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     v.currentPlayer().stop();
     v.otherPlayer().stop();
     v.ScreenChangePending = false;
@@ -64,7 +59,7 @@ void PlayControls::stopMusic()
 
 void PlayControls::togglePause()
 {
-    MediaDeck& current = m_program.vars.currentPlayer();
+    MediaDeck& current = m_party.vars.currentPlayer();
     if (current.playState() == MediaDeck::Paused)
         current.play();
     else
@@ -75,7 +70,7 @@ void PlayControls::togglePause()
 // start when the clip has played out.
 void PlayControls::rewind()
 {
-    SharedVariables& v = m_program.vars;
-    m_stage.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("Scratch2.wav"));
+    SharedVariables& v = m_party.vars;
+    m_party.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("Scratch2.wav"));
     v.RewindPending = true;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-class Program;
-class StageWindow;
+class Party;
 
 // The transport: play (also the skip to the next track), stop, pause and the
 // scratch rewind.
 class PlayControls {
 public:
-    PlayControls(Program& program, StageWindow& stage);
+    PlayControls(Party& party);
 
     void playOrSkip();
     void stopMusic();
@@ -17,6 +16,5 @@ public:
 private:
     void startOrSkip();
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
 };

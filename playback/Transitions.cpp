@@ -1,15 +1,13 @@
 #include "playback/Transitions.h"
 
-#include "controller/ControllerWindow.h"
 #include "core/Numbers.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/Random.h"
 #include "core/VideoPlacement.h"
 #include "library/MediaKinds.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
-#include "stage/StageWindow.h"
 
 namespace {
 
@@ -20,15 +18,13 @@ bool isVideoPath(const QString& path)
 
 } // namespace
 
-Transitions::Transitions(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
-{
-}
+Transitions::Transitions(Party& party) : m_party(party) {}
 
 // A failure from the fade floor on is retried once with the recent tracks
 // forgotten; a second failure goes to the caller.
 void Transitions::fadeTheTracks()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     v.MoveStep = 0;
     v.VideoSwitched = false;
     v.ScreenOpenedAt.reset();
@@ -44,16 +40,16 @@ void Transitions::fadeTheTracks()
 
 void Transitions::startNextTrack()
 {
-    SharedVariables& v = m_program.vars;
-    v.DeckTrackPath = m_stage.takeNextTrack();
+    SharedVariables& v = m_party.vars;
+    v.DeckTrackPath = m_party.takeNextTrack();
     if (v.DeckTrackPath.isEmpty()) {
         v.PlaybackRunning = false;
         return;
     }
-    m_program.window<ControllerWindow>().showSongInfo();
+    m_party.tellSongInfo();
     MediaDeck& incoming = v.otherPlayer();
     incoming.setFileName(v.DeckTrackPath);
-    incoming.setLoudnessGain(m_program.trackFacts().deckGain(v.DeckTrackPath));
+    incoming.setLoudnessGain(m_party.trackFacts().deckGain(v.DeckTrackPath));
 
     // The fade point is carried as decimal text before it is rounded, so a
     // product such as 221.99650000000003 is rounded as "221.9965".
@@ -72,24 +68,24 @@ void Transitions::startNextTrack()
     v.FadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
 
     swapDecks();
-    m_stage.showTitle();
+    m_party.showTitle();
     changeScreen();
     v.currentPlayer().play();
 }
 
 void Transitions::swapDecks()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if (v.CurrentDeck == 2) {
-        v.objCurrentPlayer = &m_stage.firstDeck();
-        v.objOtherPlayer = &m_stage.secondDeck();
+        v.objCurrentPlayer = &m_party.firstDeck();
+        v.objOtherPlayer = &m_party.secondDeck();
         v.CurrentDeck = 1;
     } else {
-        v.objCurrentPlayer = &m_stage.secondDeck();
-        v.objOtherPlayer = &m_stage.firstDeck();
+        v.objCurrentPlayer = &m_party.secondDeck();
+        v.objOtherPlayer = &m_party.firstDeck();
         v.CurrentDeck = 2;
     }
-    m_stage.voiceDeck().setFileName(QString());
+    m_party.voiceDeck().setFileName(QString());
     v.RestartArmed = true;
     v.RestartLimit = Random::index(2);
     v.RestartCount = 0;
@@ -99,7 +95,7 @@ void Transitions::swapDecks()
 // main tick puts the new deck on the video window half way through it.
 void Transitions::changeScreen()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     MediaDeck& current = v.currentPlayer();
     MediaDeck& previous = v.otherPlayer();
     const bool newIsVideo = isVideoPath(v.CurrentTrackPath);
@@ -117,21 +113,21 @@ void Transitions::changeScreen()
     v.ScreenChangePending = true;
     VideoPlacement::park(current);
     VideoPlacement::park(previous);
-    m_stage.characterSurface->setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
-    m_stage.screenSurface->setMovie(v.GraphicsFolder + (newIsVideo
-                                                            ? QStringLiteral("ScreenOpen.swf")
-                                                            : QStringLiteral("ScreenClose.swf")));
-    m_stage.screenSurface->setLoop(false);
-    m_stage.screenSurface->play();
+    m_party.characterSurface().setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
+    m_party.screenSurface().setMovie(v.GraphicsFolder + (newIsVideo
+                                                             ? QStringLiteral("ScreenOpen.swf")
+                                                             : QStringLiteral("ScreenClose.swf")));
+    m_party.screenSurface().setLoop(false);
+    m_party.screenSurface().play();
 }
 
 // No failure rule of its own: the main tick skips the rest of a failing step.
 void Transitions::crossFadeStep()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     MediaDeck& current = v.currentPlayer();
     MediaDeck& previous = v.otherPlayer();
-    m_stage.checkCues(current);
+    m_party.checkCues(current);
 
     // An unloaded deck reports no track at all, not a finished one; otherwise
     // the character would be sent back to listening on every tick.
@@ -157,7 +153,7 @@ void Transitions::crossFadeStep()
     }
 
     if (Numbers::toInt16(current.currentPosition()) >= v.FadePoint) {
-        MediaDeck& voice = m_stage.voiceDeck();
+        MediaDeck& voice = m_party.voiceDeck();
         voice.setFileName(QString());
         voice.setCurrentPosition(0);
         fadeTheTracks();
@@ -166,10 +162,10 @@ void Transitions::crossFadeStep()
 
 void Transitions::enlargeVideo()
 {
-    SharedVariables& v = m_program.vars;
-    if (m_stage.isVisible()) {
-        MediaDeck& current = v.CurrentDeck == 2 ? m_stage.secondDeck() : m_stage.firstDeck();
-        MediaDeck& other = v.CurrentDeck == 2 ? m_stage.firstDeck() : m_stage.secondDeck();
+    SharedVariables& v = m_party.vars;
+    if (m_party.stageShown()) {
+        MediaDeck& current = v.CurrentDeck == 2 ? m_party.secondDeck() : m_party.firstDeck();
+        MediaDeck& other = v.CurrentDeck == 2 ? m_party.firstDeck() : m_party.secondDeck();
         current.setDisplaySize(4);
         VideoPlacement::toFullStage(current);
         VideoPlacement::park(other);

@@ -1,7 +1,6 @@
 #pragma once
 
-class Program;
-class StageWindow;
+class Party;
 
 // Moving from track to track on the two music decks: the next track starts on
 // the idle deck while the previous one fades out on the other.
@@ -10,7 +9,7 @@ public:
     // The fade-out lowers the previous track by this much every tick.
     static constexpr int kFadeStep = 6;
 
-    Transitions(Program& program, StageWindow& stage);
+    Transitions(Party& party);
 
     // The transition: the next track becomes current and starts playing.
     void fadeTheTracks();
@@ -24,6 +23,5 @@ private:
     void swapDecks();
     void changeScreen();
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
 };

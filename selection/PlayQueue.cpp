@@ -2,7 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 #include "library/Mixes.h"
@@ -10,7 +10,6 @@
 #include "platform/Dialogs.h"
 #include "selection/PlayListView.h"
 #include "selection/TrackNames.h"
-#include "stage/StageWindow.h"
 
 namespace {
 
@@ -54,10 +53,7 @@ QString untaggedFile(const QString& folder, const QString& name)
 
 } // namespace
 
-PlayQueue::PlayQueue(Program& program, PlayListView& playList)
-    : m_program(program), m_playList(playList)
-{
-}
+PlayQueue::PlayQueue(Party& party, PlayListView& playList) : m_party(party), m_playList(playList) {}
 
 bool PlayQueue::isFull(const SharedVariables& v)
 {
@@ -66,14 +62,13 @@ bool PlayQueue::isFull(const SharedVariables& v)
 
 bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const QString& fullPath)
 {
-    const SharedVariables& v = m_program.vars;
+    const SharedVariables& v = m_party.vars;
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
     QString name = trackName;
     QString path = fullPath;
     if (!folder.isEmpty()) {
         if (name.startsWith(kMixTag)) {
-            m_program.window<StageWindow>().loadMix(
-                listedFile(folder, name.mid(kMixTagLength), MediaKind::Mix));
+            m_party.loadMix(listedFile(folder, name.mid(kMixTagLength), MediaKind::Mix));
             // The stage lists the mix in its own list; the controller's must
             // show the queue too, or its entries stop naming their rows.
             refillPlayList();
@@ -96,7 +91,7 @@ bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const
 
 bool PlayQueue::requestPick(const QString& entry, const QString& genre)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     v.MoveStep = 0;
     v.CurrentMove = QStringLiteral("ZubGetRecord");
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
@@ -111,7 +106,7 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
     if (refuseWhenFull(name))
         return false;
 
-    SettingsStore& store = m_program.store();
+    SettingsStore& store = m_party.store();
     const QString trends = QStringLiteral("Trends\\MostPicked");
     const double picked = Numbers::toNumber(store.get(trends, path, QStringLiteral("0")));
     store.save(trends, path, Numbers::toText(picked + 1));
@@ -121,8 +116,8 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
 
 void PlayQueue::appendRow(const QString& genre, const QString& name, const QString& path)
 {
-    SharedVariables& v = m_program.vars;
-    const SettingsStore& store = m_program.store();
+    SharedVariables& v = m_party.vars;
+    const SettingsStore& store = m_party.store();
     auto setting = [&](const char* key) {
         return TrackNames::songSetting(store, path, QString::fromLatin1(key));
     };
@@ -144,7 +139,7 @@ void PlayQueue::appendRow(const QString& genre, const QString& name, const QStri
 
 bool PlayQueue::refuseWhenFull(const QString& name)
 {
-    if (!isFull(m_program.vars))
+    if (!isFull(m_party.vars))
         return false;
     Dialogs::message(QStringLiteral("The play queue is full: it holds at most %1 tracks. "
                                     "\"%2\" was not added.")
@@ -158,12 +153,11 @@ bool PlayQueue::refuseWhenFull(const QString& name)
 // are brought up to date whatever happened before.
 void PlayQueue::switchSong(int from, int to)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if ((from == 0 && to == 1) || (from == 1 && to == 0)) {
         // The track about to become row 0 must be the prepared next track; an
         // empty row 1 gets a chosen track, written back into the row.
-        skipOnFailure(
-            [&] { m_program.window<StageWindow>().prepareNextTrack(v.PlayQueue.cell(1, 3)); });
+        skipOnFailure([&] { m_party.prepareNextTrack(v.PlayQueue.cell(1, 3)); });
     }
     bool moved = false;
     skipOnFailure([&] { moved = moveRow(from, to); });
@@ -173,7 +167,7 @@ void PlayQueue::switchSong(int from, int to)
 
 bool PlayQueue::moveRow(int from, int to)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     const int last = v.QueueCount - 1;
     if (from < 0 || to < 0 || from > last || to > last || from == to)
         return false;
@@ -187,7 +181,7 @@ bool PlayQueue::moveRow(int from, int to)
 
 void PlayQueue::refillPlayList()
 {
-    const SharedVariables& v = m_program.vars;
+    const SharedVariables& v = m_party.vars;
     m_playList.clear();
     for (int row = 0; row < v.QueueCount; ++row)
         m_playList.add(v.PlayQueue.cell(row, 2));
@@ -195,7 +189,7 @@ void PlayQueue::refillPlayList()
 
 void PlayQueue::removeRow(int row)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if (row < 0 || row >= v.QueueCount)
         return;
     for (int later = row + 1; later < v.QueueCount; ++later)

@@ -3,7 +3,7 @@
 #include <QString>
 
 class PlayListView;
-class Program;
+class Party;
 struct SharedVariables;
 
 // The request queue: PlayQueue rows 0 to QueueCount - 1, row 0 being the
@@ -11,7 +11,7 @@ struct SharedVariables;
 // controller's play list, entry i for row i.
 class PlayQueue {
 public:
-    PlayQueue(Program& program, PlayListView& playList);
+    PlayQueue(Party& party, PlayListView& playList);
 
     // Appends a request, or loads it onto the stage when it names a mix.
     // False when the queue is full (the user is told) and nothing was added.
@@ -33,7 +33,7 @@ private:
     bool moveRow(int from, int to);
     void refillPlayList();
 
-    Program& m_program;
+    Party& m_party;
     PlayListView& m_playList;
 };
 

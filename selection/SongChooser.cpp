@@ -1,14 +1,11 @@
 #include "selection/SongChooser.h"
 
-#include "consoles/ConsoleNavigation.h"
-#include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/Random.h"
 #include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
 #include "selection/TrackNames.h"
-#include "stage/StageWindow.h"
 
 #include <QDir>
 #include <algorithm>
@@ -32,9 +29,7 @@ int stepTicksFor(const QString& genre)
 
 } // namespace
 
-SongChooser::SongChooser(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
-{
-}
+SongChooser::SongChooser(Party& party) : m_party(party) {}
 
 QString SongChooser::chooseSong()
 {
@@ -50,7 +45,7 @@ QString SongChooser::chooseSong()
 // "mixes.txt"); fifty failed attempts in a row mean the music has gone.
 QString SongChooser::chooseFromFolders()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     int picks = 0;
     for (;;) {
         ++v.ChooseAttempts;
@@ -75,7 +70,7 @@ QString SongChooser::chooseFromFolders()
 
 QString SongChooser::pickFrom(const QStringList& files, int& picks)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     for (;;) {
         if (++picks > kPicksBeforeForgetting) {
             picks = 0;
@@ -93,16 +88,16 @@ QString SongChooser::pickFrom(const QStringList& files, int& picks)
 // An empty name is never recent: the unused slots would match it for ever.
 bool SongChooser::isRecent(const QString& trackName) const
 {
-    return !trackName.isEmpty() && m_program.vars.RecentTracks.contains(trackName);
+    return !trackName.isEmpty() && m_party.vars.RecentTracks.contains(trackName);
 }
 
 QString SongChooser::take(const QString& folder, const QString& fileName)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     QString fullPath = folder + fileName;
     const QString trackName = TrackNames::trackName(fullPath);
     const QString genre = TrackNames::genreName(fullPath);
-    m_stage.showChosenTrack(trackName, genre);
+    m_party.showChosenTrack(trackName, genre);
     v.RecentTracks[m_recentSlot] = trackName;
     m_recentSlot = (m_recentSlot + 1) % kRecentRing;
     v.StepTicks = stepTicksFor(genre);
@@ -110,7 +105,7 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
         fullPath = folder + fileName.mid(10);
     const QString queuedName =
         MediaKinds::isVideo(fileName) ? QStringLiteral("(video) - ") + trackName : trackName;
-    if (!m_program.window<ControllerWindow>().addRequest(queuedName, genre, QString()))
+    if (!m_party.requestTrack(queuedName, genre, QString()))
         return QString();
     return fullPath;
 }
@@ -118,15 +113,15 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
 void SongChooser::reportMissingMusic()
 {
     Dialogs::message(kMissingText, kMissingTitle, Dialogs::Icon::Critical);
-    skipOnFailure([this] { m_stage.stopMusic(); });
-    ConsoleNavigation::showMusicLocations(m_program, true);
+    skipOnFailure([this] { m_party.stopMusic(); });
+    m_party.reportMissingMusic();
 }
 
 QString SongChooser::takeNextTrack(const QString&)
 {
     Random::seedFromClock();
     try {
-        m_stage.advanceTracks(QString());
+        m_party.advanceTracks(QString());
     } catch (const Failure& failure) {
         if (failure.kind() == FailureKind::InvalidCall)
             reportMissingMusic();
@@ -134,5 +129,5 @@ QString SongChooser::takeNextTrack(const QString&)
     } catch (const std::exception&) {
         return QString();
     }
-    return m_program.vars.CurrentTrackPath;
+    return m_party.vars.CurrentTrackPath;
 }

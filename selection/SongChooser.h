@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
-class StageWindow;
+class Party;
 
 // Picks the next track when no request is waiting, the way a DJ reaches into
 // a crate: a random music folder, a random file in it, refusing files chosen
@@ -15,7 +14,7 @@ public:
     static constexpr int kPicksBeforeForgetting = 100;
     static constexpr int kRecentRing = 20;
 
-    SongChooser(Program& program, StageWindow& stage);
+    SongChooser(Party& party);
 
     // Full path of the chosen track (also queued), or "" when none was found.
     QString chooseSong();
@@ -30,7 +29,6 @@ private:
     QString take(const QString& folder, const QString& fileName);
     void reportMissingMusic();
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
     int m_recentSlot = 0;
 };

@@ -1,14 +1,12 @@
 #include "selection/SongInfo.h"
 
-#include "controller/ControllerWindow.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/SettingsStore.h"
 #include "library/TrackFacts.h"
 #include "platform/Dialogs.h"
 #include "platform/MovieSurface.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
-#include "stage/StageWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,30 +31,36 @@ void tellDropped(const QString& path)
 
 // The name's "Artist - Title", or the tags' when the name has no artist and
 // they have been read by then.
-ArtistAndTitle shownNames(Program& program, const QString& path)
+ArtistAndTitle shownNames(Party& party, const QString& path)
 {
-    return program.trackFacts().artistAndTitle(path, TrackNames::trackName(path));
+    return party.trackFacts().artistAndTitle(path, TrackNames::trackName(path));
 }
 
 } // namespace
 
-SongInfo::SongInfo(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
+SongInfo::SongInfo(Party& party)
+    : m_party(party),
+      m_tagsFollowed(QObject::connect(&party.trackFacts(), &TrackFacts::tagsKnown, &party,
+                                      [this](const QString& path) { tagsKnown(path); }))
 {
-    QObject::connect(&program.trackFacts(), &TrackFacts::tagsKnown, &stage,
-                     [this](const QString& path) { tagsKnown(path); });
+}
+
+SongInfo::~SongInfo()
+{
+    QObject::disconnect(m_tagsFollowed);
 }
 
 void SongInfo::tagsKnown(const QString& path)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if (path == v.NextTrackPath) {
-        const ArtistAndTitle shown = shownNames(m_program, path);
+        const ArtistAndTitle shown = shownNames(m_party, path);
         v.NextArtist = shown.artist;
         v.NextTitle = shown.title;
     }
     if (path != v.CurrentTrackPath)
         return;
-    const ArtistAndTitle shown = shownNames(m_program, path);
+    const ArtistAndTitle shown = shownNames(m_party, path);
     if (shown.artist == v.CurrentArtist && shown.title == v.CurrentTitle)
         return;
     // An introduction still to come introduces the artist the tags name.
@@ -65,40 +69,39 @@ void SongInfo::tagsKnown(const QString& path)
     v.CurrentArtist = shown.artist;
     v.CurrentTitle = shown.title;
     // The strip is not played again: its texts change where they are.
-    m_stage.titleStrip->setVariable(QStringLiteral("sSongTitle"), v.CurrentTitle);
-    m_stage.titleStrip->setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
-    if (ControllerWindow* controller = m_program.find<ControllerWindow>())
-        controller->showSongInfo();
+    m_party.titleStrip().setVariable(QStringLiteral("sSongTitle"), v.CurrentTitle);
+    m_party.titleStrip().setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
+    m_party.tellSongInfo();
 }
 
 void SongInfo::prepareNextTrack(QString& fileName)
 {
     if (fileName.isEmpty())
-        fileName = m_stage.chooseSong();
+        fileName = m_party.chooseSong();
     if (fileName.isEmpty())
         return;
-    SharedVariables& v = m_program.vars;
-    const SettingsStore& store = m_program.store();
+    SharedVariables& v = m_party.vars;
+    const SettingsStore& store = m_party.store();
     const QString section = TrackNames::songInfoSection(fileName);
     v.NextTrackPath = fileName;
     v.NextSongStart = store.get(section, QStringLiteral("SongStart"), QStringLiteral("0"));
     v.NextSongEnd = store.get(section, QStringLiteral("SongEnd"));
     v.NextRestartStart = store.get(section, QStringLiteral("RestartStart"));
     v.NextRestartEnd = store.get(section, QStringLiteral("RestartEnd"));
-    m_program.trackFacts().prepare(fileName);
-    const ArtistAndTitle shown = shownNames(m_program, fileName);
+    m_party.trackFacts().prepare(fileName);
+    const ArtistAndTitle shown = shownNames(m_party, fileName);
     v.NextArtist = shown.artist;
     v.NextTitle = shown.title;
     v.NextVolumeSetting =
         store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
     v.NextExplicit = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
     v.NextFolder = TrackNames::genreName(fileName);
-    m_stage.prepareIntroduction(v.NextArtist);
+    m_party.prepareIntroduction(v.NextArtist);
 }
 
 void SongInfo::advanceTracks(const QString&)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     v.CurrentTrackPath = v.NextTrackPath;
     if (!v.CurrentTrackPath.isEmpty() && !QFileInfo(v.CurrentTrackPath).isFile())
         tellDropped(v.CurrentTrackPath);
@@ -110,7 +113,7 @@ void SongInfo::advanceTracks(const QString&)
     v.CurrentTitle = v.NextTitle;
     // The tags asked for when the track became next are usually in by now.
     if (!v.CurrentTrackPath.isEmpty()) {
-        const ArtistAndTitle shown = shownNames(m_program, v.CurrentTrackPath);
+        const ArtistAndTitle shown = shownNames(m_party, v.CurrentTrackPath);
         v.CurrentArtist = shown.artist;
         v.CurrentTitle = shown.title;
     }
@@ -122,8 +125,8 @@ void SongInfo::advanceTracks(const QString&)
         v.CurrentVolumeSetting = QString::number(v.BaseVolume);
 
     QString followingTrack = v.PlayQueue.cell(1, 3);
-    m_stage.prepareNextTrack(followingTrack);
+    m_party.prepareNextTrack(followingTrack);
     if (v.QueueCount <= 0)
         return;
-    m_program.window<ControllerWindow>().playQueue().removeRow(0);
+    m_party.queue().removeRow(0);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 
-class Program;
-class StageWindow;
+class Party;
 
 // The next-track and current-track records built from each track's settings
 // (section "SongInfo\" followed by the track's path).
 class SongInfo {
 public:
-    SongInfo(Program& program, StageWindow& stage);
+    explicit SongInfo(Party& party);
+    ~SongInfo();
+    SongInfo(const SongInfo&) = delete;
+    SongInfo& operator=(const SongInfo&) = delete;
 
     // Fills the next-track record; an empty name is replaced, in the caller's
     // variable too, by a chosen track.
@@ -22,6 +25,6 @@ private:
     // Tags read after their track became next, or even started, still name it.
     void tagsKnown(const QString& path);
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
+    QMetaObject::Connection m_tagsFollowed;
 };

@@ -1,12 +1,13 @@
 #include "soundtest/SoundTestPanel.h"
 
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
 #include "soundtest/SoundFileListing.h"
 #include "stage/StageWindow.h"
+#include "stage/character/Speech.h"
 #include "stage/character/VoiceCache.h"
 
 #include <QCloseEvent>
@@ -112,13 +113,13 @@ void SoundTestPanel::playSelected()
     const QString madeClip = selected.first()->data(kMadeClipRole).toString();
     // The panel can outlive the stage; asking for the stage then would start
     // the whole program again.
-    StageWindow* stage = m_program.find<StageWindow>();
-    if (!stage)
+    if (!m_program.isLoaded<StageWindow>())
         return;
+    Party& party = m_program.party();
     if (madeClip.isEmpty())
-        skipOnFailure([&] { stage->say(clip); });
+        skipOnFailure([&] { party.say(clip); });
     else
-        skipOnFailure([&] { stage->speech().sayMadeClip(madeClip); });
+        skipOnFailure([&] { party.speech().sayMadeClip(madeClip); });
 }
 
 void SoundTestPanel::moveNext()
@@ -137,13 +138,12 @@ void SoundTestPanel::playAndMoveNext()
 
 void SoundTestPanel::playEffect(const QString& clip)
 {
-    StageWindow* stage = m_program.find<StageWindow>();
-    if (!stage)
+    if (!m_program.isLoaded<StageWindow>())
         return;
     // A clip that will not open is simply not heard.
     skipOnFailure([&] {
-        stage->voiceDeck().setFileName(m_program.vars.AppFolder + QStringLiteral("/DJWords/") +
-                                       clip);
+        m_program.party().voiceDeck().setFileName(m_program.vars.AppFolder +
+                                                  QStringLiteral("/DJWords/") + clip);
     });
 }
 

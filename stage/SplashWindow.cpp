@@ -1,7 +1,7 @@
 #include "stage/SplashWindow.h"
 
 #include "core/Colours.h"
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include <QGuiApplication>
 #include <QLabel>

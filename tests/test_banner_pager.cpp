@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_P(BannerDrawTest, TwoDrawsInFiveShowVoxWithoutText)
     const BannerDrawCase& c = GetParam();
     ScriptedRandom draws({c.kindDraw, 0.6});
     v().BannerMessages = messages({"WELCOME", "DANCE!"});
-    stage().showBanner();
+    party().showBanner();
     EXPECT_EQ(screen().movie(), graphic(c.movie));
     if (c.text) {
         EXPECT_EQ(screen().variables.value("sBannerText"), c.text);
@@ -97,7 +98,7 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
     v().BannerMessages = SettingsTable();
     const QString before = screen().movie();
     screen().setFrameNum(screen().totalFrames() - 2);
-    EXPECT_THROW(stage().showBanner(), Failure);
+    EXPECT_THROW(party().showBanner(), Failure);
     EXPECT_EQ(screen().frameNum(), 0);
     EXPECT_EQ(screen().movie(), before);
 
@@ -110,13 +111,22 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
 class PagerTest : public CharacterTest {
 protected:
     // Ticks the whole program once at the given pager-movie frame; the pager
-    // box must stay hidden throughout.
+    // message shows only in the character's movie, never on a box of the
+    // stage.
     QString tickAtFrame(int frame)
     {
         character().setFrameNum(frame);
         fixture.tick();
-        EXPECT_TRUE(stage().lblpager->isHidden()) << "at frame " << frame;
+        EXPECT_FALSE(stageShows(party().pagerText())) << "at frame " << frame;
         return character().variables.value("line1");
+    }
+
+    bool stageShows(const QString& text)
+    {
+        const QList<QLabel*> labels = stage().findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+            return label->isVisibleTo(&stage()) && label->text() == text;
+        });
     }
 };
 

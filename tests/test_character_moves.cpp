@@ -51,7 +51,7 @@ TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
 {
     // A sequencer whose lengths were never built: the end test fails, which
     // counts as passed.
-    MoveSequencer unbuilt(fixture.program(), stage());
+    MoveSequencer unbuilt(party());
     startMove("ZubPoint");
     int ticks = 0;
     while (v().CurrentMove == "ZubPoint" && ticks < 100) {

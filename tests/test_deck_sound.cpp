@@ -156,6 +156,9 @@ TEST_F(DeckSound, ARateChangeKeepsThePitchCleanAndLeavesNoGap)
     // spoiled them all.
     EXPECT_NEAR(median(pitches), 440.0, 1.0);
     EXPECT_LT(median(others), -50.0);
+    // In the XML report (--gtest_output=xml), for the record of what was heard.
+    RecordProperty("pitch_hz", std::to_string(median(pitches)));
+    RecordProperty("worst_other_line_db", std::to_string(median(others)));
 }
 
 // Prev sends a playing track back: the jump is heard as one tone giving way

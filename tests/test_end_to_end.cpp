@@ -159,7 +159,7 @@ protected:
         while (!done()) {
             if (clock.elapsed() > timeoutMs || !fixture.program().isLoaded<StageWindow>())
                 return false;
-            fixture.stage().onPartyTick();
+            fixture.party().onPartyTick();
             QTest::qWait(v().FadeActive ? 0 : kTickEveryMs);
         }
         return true;

@@ -88,11 +88,10 @@ TEST_F(EveryFormatTest, EachKindIsListedRequestedAndQueuedWithItsOwnFile)
         ProgramFixture fixture;
         fixture.chooseLocation(folder);
         fixture.start();
-        ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
         // The chooser took the folder's one file as the first track...
         EXPECT_EQ(fixture.vars().NextTrackPath, folder + "/Song." + extension);
         // ... and a pick from the list reaches that file, not a rebuilt ".mp3".
-        controller.playQueue().requestPick(entryOf(extension), extension);
+        fixture.party().queue().requestPick(entryOf(extension), extension);
         const int row = fixture.vars().QueueCount - 1;
         EXPECT_EQ(fixture.vars().PlayQueue.cell(row, 3), folder + "/Song." + extension);
         EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
@@ -111,7 +110,7 @@ TEST_F(EveryFormatTest, AMixOfEveryKindLoadsBackAndAnOldMixReachesTheFileNowTher
         controller.addRequest("Song", "Elsewhere", all + "/Song." + extension);
     const int saved = v.QueueCount;
     fixture.dialogs.inputAnswers << "Every kind";
-    fixture.stage().saveMix();
+    fixture.party().saveMix();
     const QString mixes = fixture.appFolder() + "/Mixes/";
     controller.loadMix(mixes + "Every kind.pla");
     ASSERT_EQ(v.QueueCount, 2 * saved);

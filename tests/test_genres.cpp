@@ -32,32 +32,31 @@ TEST(ListingSort, AscendingOnUpperCaseAndStable)
                                     "beta", "BETA"}));
 }
 
-TEST(Genres, SortedIntoAllThreeBoxesWithTheFirstStoredLocationOnTheController)
+TEST(Genres, SortedForTheControllerWithTheFirstStoredLocationSelected)
 {
     ProgramFixture fixture;
     for (const char* name : {"rock", "Blues", "80s"})
         fixture.chooseLocation(fixture.makeMusicFolder(name, {"a.mp3"}));
     fixture.start();
-    StageWindow& stage = fixture.stage();
+    const Party& party = fixture.party();
     const QComboBox* controllerGenres = fixture.program().find<ControllerWindow>()->genreBox;
 
     const QStringList sorted{"80s", "Blues", "rock"};
-    EXPECT_EQ(texts(stage.genreBox), sorted + QStringList{"Mix All Genres"});
-    EXPECT_EQ(stage.genreBox->currentText(), "Mix All Genres");
-    EXPECT_EQ(texts(stage.genreBox2), sorted);
+    EXPECT_EQ(party.genreNames(), sorted);
+    EXPECT_EQ(party.defaultGenre(), "Mix All Genres");
     EXPECT_EQ(texts(controllerGenres), sorted);
     EXPECT_EQ(controllerGenres->currentText(), "rock");
     EXPECT_EQ(fixture.vars().MusicFolders.rowCount(), 3);
 }
 
-TEST(Genres, WithoutLocationsTheBoxesStayEmptyAndTheCallerHearsOfIt)
+TEST(Genres, WithoutLocationsTheGenresStayEmptyAndTheCallerHearsOfIt)
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.stage().genreBox->addItem("stale");
-    EXPECT_THROW(Genres::populate(fixture.program()), Failure);
-    EXPECT_EQ(fixture.stage().genreBox->count(), 0);
-    EXPECT_EQ(fixture.stage().genreBox->currentText(), "");
+    fixture.party().listGenres({"stale"}, "stale");
+    EXPECT_THROW(Genres::populate(fixture.party()), Failure);
+    EXPECT_TRUE(fixture.party().genreNames().isEmpty());
+    EXPECT_EQ(fixture.party().defaultGenre(), "");
     EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->count(), 0);
 }
 

@@ -4,6 +4,8 @@
 #include "soundtest/SoundTestPanel.h"
 #include "stage/StageWindow.h"
 #include "stage/character/MadeIntroductions.h"
+#include "stage/character/MoveSequencer.h"
+#include "stage/character/Speech.h"
 #include "stage/character/VoiceCache.h"
 
 #include <QCoreApplication>
@@ -77,7 +79,7 @@ protected:
 
     ~MadeIntroductionTest() override { gate.release(1000); }
 
-    ArtistVoices& voices() { return fixture.stage().speech().madeIntroductions().voices(); }
+    ArtistVoices& voices() { return fixture.party().speech().madeIntroductions().voices(); }
     QString madeClip() { return VoiceCache::clipPath(VoiceCache::defaultFolder(), artist); }
     QString shippedClip() { return fixture.vars().WordsFolder + artist + ".wav"; }
 
@@ -95,7 +97,7 @@ protected:
         FakeDeck& voice = fixture.voiceDeck();
         voice.loadHistory.clear();
         for (int step = 0; step < 5000 && v.CurrentMove == QLatin1String("ZubListen"); ++step)
-            fixture.stage().moves().step();
+            fixture.party().moves().step();
         return voice.loadHistory.isEmpty() ? QString() : voice.loadHistory.last();
     }
 
@@ -125,7 +127,7 @@ TEST_P(MadeForAnyName, ANewNextTracksArtistIsMadeOnceAndIntroduced)
     EXPECT_EQ(fixture.vars().CurrentMove, "SaySomething");
 
     const QDateTime written = QFileInfo(madeClip()).lastModified();
-    fixture.stage().prepareIntroduction(artist);
+    fixture.party().prepareIntroduction(artist);
     QCoreApplication::processEvents();
     EXPECT_FALSE(voices().isMaking(artist));
     EXPECT_EQ(QFileInfo(madeClip()).lastModified(), written);

@@ -102,13 +102,13 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 }
 
-TEST_F(MainTickTest, ThePagerBoxIsHiddenUnlessThePagerMoveRuns)
+TEST_F(MainTickTest, NoBoxOfTheStageShowsThePagerText)
 {
-    QLabel* pager = fixture.stage().lblpager;
-    pager->show();
+    fixture.party().pagerText() = QStringLiteral("CALL ME");
     v().CurrentMove = QStringLiteral("ZubBeer");
     fixture.tick();
-    EXPECT_TRUE(pager->isHidden());
+    for (const QLabel* label : fixture.stage().findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(&fixture.stage()) && label->text() == "CALL ME");
 }
 
 // The booth's level meter in the character's movie moves only while a track
@@ -122,13 +122,13 @@ TEST_F(MainTickTest, TheCharacterMovieIsToldWhetherATrackPlays)
         return character.variables.value(QStringLiteral("sMusicPlaying"));
     };
     EXPECT_EQ(told(), "0");
-    stage.playOrSkip();
+    fixture.party().playOrSkip();
     EXPECT_EQ(told(), "1");
-    stage.togglePause();
+    fixture.party().togglePause();
     EXPECT_EQ(told(), "0");
-    stage.togglePause();
+    fixture.party().togglePause();
     EXPECT_EQ(told(), "1");
-    stage.stopMusic();
+    fixture.party().stopMusic();
     EXPECT_EQ(told(), "0");
 }
 
@@ -160,7 +160,7 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
     for (int tick = 0; tick < 2000 && deck.currentPosition() < 60; ++tick) {
         const double before = deck.currentPosition();
         deck.setCurrentPosition(before + 0.1);
-        fixture.stage().checkCues(deck);
+        fixture.party().checkCues(deck);
         if (deck.currentPosition() < before)
             ++jumps;
         if (moves.isEmpty() || moves.last() != v().CurrentMove)
@@ -184,7 +184,7 @@ TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
         v().CurrentRestartEnd = QStringLiteral("1");
         v().RestartArmed = true;
         deck.setCurrentPosition(50);
-        fixture.stage().checkCues(deck);
+        fixture.party().checkCues(deck);
         EXPECT_DOUBLE_EQ(deck.currentPosition(), 50) << start;
     }
 }
@@ -197,12 +197,12 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
     v().CurrentSongStart.clear();
     v().CurrentMove = QStringLiteral("ZubBeer");
     deck.setCurrentPosition(1.5);
-    fixture.stage().checkCues(deck);
+    fixture.party().checkCues(deck);
     EXPECT_EQ(v().CurrentMove, "ZubBeer");
     EXPECT_EQ(v().CurrentSongStart, "0");
 
     deck.setCurrentPosition(0.5);
-    fixture.stage().checkCues(deck);
+    fixture.party().checkCues(deck);
     EXPECT_EQ(v().CurrentMove, "SaySomething");
     EXPECT_EQ(v().MoveStep, 0);
 }

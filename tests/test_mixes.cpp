@@ -42,7 +42,7 @@ protected:
     void save(const QString& name)
     {
         fixture.dialogs.inputAnswers << name;
-        fixture.stage().saveMix();
+        fixture.party().saveMix();
     }
 
     ProgramFixture fixture;
@@ -190,7 +190,7 @@ TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
     // ...and so does a request, which the stage loads into its own list.
     controller().addRequest("(mix) - Party", "Mixes", QString());
     EXPECT_EQ(v().QueueCount, 3);
-    EXPECT_EQ(texts(fixture.stage().playList), QStringList({"x"}));
+    EXPECT_EQ(fixture.party().loadedMixEntries(), QStringList({"x"}));
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "x", "x"}));
 }
 

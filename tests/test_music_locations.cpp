@@ -123,8 +123,7 @@ TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
     console().frame.doneButton->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), QStringList{mixes()});
-    EXPECT_EQ(fixture.stage().genreBox2->itemText(0), "Mixes");
-    EXPECT_EQ(fixture.stage().genreBox2->count(), 1);
+    EXPECT_EQ(fixture.party().genreNames(), QStringList{"Mixes"});
 }
 
 TEST_F(MusicLocationsTest, AddSearchesTheChosenFolderAndLosesUncommittedTicks)
@@ -325,7 +324,7 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
     controller.pickList->setCurrentItem(
         controller.pickList->findItems("b", Qt::MatchExactly).first());
     controller.requestPickedEntry();
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     EXPECT_EQ(v.CurrentTrackPath, rock + "/b.mp3");
     EXPECT_EQ(v.currentPlayer().fileName(), rock + "/b.mp3");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());

@@ -60,7 +60,7 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
     // Four-second tracks, each run to its end: one transition a tick.
     fixture.firstDeck().defaultDuration = 4;
     fixture.secondDeck().defaultDuration = 4;
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     for (int tick = 0; tick < 3 * kNames.size(); ++tick) {
         fixture.firstDeck().advance(5);
         fixture.secondDeck().advance(5);

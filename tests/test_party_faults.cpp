@@ -102,7 +102,7 @@ protected:
                 return false;
             QElapsedTimer tick;
             tick.start();
-            fixture.stage().onPartyTick();
+            fixture.party().onPartyTick();
             slowestTickMs = std::max(slowestTickMs, tick.elapsed());
             QTest::qWait(kTickEveryMs);
         }
@@ -174,7 +174,7 @@ TEST_F(RealDeckParty, ThreeHundredQuickTransitionsLeakNeitherMemoryNorFiles)
     fixture.chooseLocation(folder);
     fixture.start();
     SharedVariables& v = fixture.vars();
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
 
     TransitionCounter transitions(v);
     int count = 0;
@@ -215,7 +215,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
     fixture.firstDeck().defaultDuration = 4;
     fixture.secondDeck().defaultDuration = 4;
     SharedVariables& v = fixture.vars();
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
 
     TransitionCounter transitions(v);
     int count = 0;

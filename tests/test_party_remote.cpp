@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
-#include "core/PartyRemote.h"
+#include "app/PartyRemote.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "platform/MprisService.h"

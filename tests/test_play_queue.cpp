@@ -144,14 +144,14 @@ TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
 TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
 {
     controller().addRequest("b", "Dance", QString());
-    fixture.stage().advanceTracks();
+    fixture.party().advanceTracks();
     EXPECT_EQ(v().CurrentTrackPath, dance + "/a.mp3");
     EXPECT_EQ(v().NextTrackPath, dance + "/b.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"b"}));
     EXPECT_EQ(playList(), queuedNames());
 
     // With only row 0 left, a track is chosen, appended and moves up.
-    fixture.stage().advanceTracks();
+    fixture.party().advanceTracks();
     EXPECT_EQ(v().CurrentTrackPath, dance + "/b.mp3");
     EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"a"}));
@@ -161,7 +161,7 @@ TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
 TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
 {
     QString plain = "/music/Pop/Plain Name.mp3";
-    fixture.stage().prepareNextTrack(plain);
+    fixture.party().prepareNextTrack(plain);
     EXPECT_EQ(v().NextSongStart, "0");
     EXPECT_EQ(v().NextSongEnd, "");
     EXPECT_EQ(v().NextRestartStart, "");
@@ -175,8 +175,8 @@ TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
     fixture.store().save(songInfo(set), "SongStart", "4.5");
     fixture.store().save(songInfo(set), "Volume", "");
     fixture.store().save(songInfo(set), "Explicit", "Yes");
-    fixture.stage().prepareNextTrack(set);
-    fixture.stage().advanceTracks();
+    fixture.party().prepareNextTrack(set);
+    fixture.party().advanceTracks();
     EXPECT_EQ(v().CurrentSongStart, "4.5");
     EXPECT_EQ(v().CurrentVolumeSetting, "-200");
     EXPECT_EQ(v().CurrentExplicit, "Yes");
@@ -190,7 +190,7 @@ TEST_F(PlayQueueTest, RemovingARowKeepsThePlayListInStep)
 {
     for (const char* name : {"b", "c", "d"})
         controller().addRequest(name, "Dance", QString());
-    controller().playQueue().removeRow(2);
+    fixture.party().queue().removeRow(2);
     EXPECT_EQ(queuedNames(), QStringList({"a", "b", "d"}));
     EXPECT_EQ(playList(), queuedNames());
     EXPECT_EQ(v().PlayQueue.cell(3, 2), "");
@@ -204,14 +204,14 @@ TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
         controller().addRequest(name, "Dance", QString());
     controller().switchSong(4, 3);
     controller().switchSong(1, 0);
-    controller().playQueue().removeRow(4);
+    fixture.party().queue().removeRow(4);
     ASSERT_EQ(playList(), QStringList({"b", "a", "c", "e"}));
 
     for (const char* expected : {"b", "a", "c", "e"}) {
         SCOPED_TRACE(expected);
         ASSERT_EQ(playList(), queuedNames());
         ASSERT_EQ(playList().first(), expected);
-        fixture.stage().advanceTracks();
+        fixture.party().advanceTracks();
         EXPECT_EQ(v().CurrentTrackPath, dance + "/" + expected + ".mp3");
     }
 }
@@ -231,7 +231,7 @@ TEST_F(PlayQueueTest, AFullQueueRefusesRequestsAndOverwritesNothing)
     EXPECT_EQ(fixture.store().get(kTrends, dance + "/c.mp3"), "");
 
     // Taking the head away still works on a full table.
-    controller().playQueue().removeRow(0);
+    fixture.party().queue().removeRow(0);
     EXPECT_EQ(v().PlayQueue.cell(999, 2), "1000");
     EXPECT_EQ(v().PlayQueue.cell(1000, 2), "");
 }

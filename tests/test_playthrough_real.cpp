@@ -22,7 +22,7 @@ namespace {
 // tracks however slowly a busy machine ticks.
 constexpr int kTickEveryMs = 2;
 
-bool tickUntil(StageWindow& stage, const SharedVariables& v, const std::function<bool()>& done,
+bool tickUntil(Party& party, const SharedVariables& v, const std::function<bool()>& done,
                int timeoutMs)
 {
     QElapsedTimer clock;
@@ -30,7 +30,7 @@ bool tickUntil(StageWindow& stage, const SharedVariables& v, const std::function
     while (!done()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        stage.onPartyTick();
+        party.onPartyTick();
         QTest::qWait(v.FadeActive ? 0 : kTickEveryMs);
     }
     return true;
@@ -55,16 +55,16 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     fixture.chooseLocation(folder);
     fixture.start();
     SharedVariables& v = fixture.vars();
-    StageWindow& stage = fixture.stage();
+    Party& party = fixture.party();
     ASSERT_TRUE(v.NextTrackPath.startsWith(folder));
 
-    stage.playOrSkip();
+    party.playOrSkip();
     ASSERT_TRUE(v.PlaybackRunning);
     ASSERT_EQ(v.FadePoint, 4);
     int transitions = 0;
     int deck = v.CurrentDeck;
     const bool movedOn = tickUntil(
-        stage, v,
+        party, v,
         [&] {
             if (v.CurrentDeck != deck) {
                 ++transitions;
@@ -78,7 +78,7 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     EXPECT_FALSE(v.currentPlayer().fileName().isEmpty());
 
     ASSERT_TRUE(tickUntil(
-        stage, v, [&] { return !v.FadeActive; }, 10000));
+        party, v, [&] { return !v.FadeActive; }, 10000));
     EXPECT_EQ(v.CurrentDeck, deck);
     EXPECT_EQ(v.otherPlayer().fileName(), "");
     EXPECT_NE(v.otherPlayer().playState(), MediaDeck::Playing);

@@ -48,7 +48,7 @@ protected:
     }
     // Skips to the next track as the user's Next does; the first press
     // starts the prepared track and at once the one after it.
-    void next() { fixture.stage().playOrSkip(); }
+    void next() { fixture.party().playOrSkip(); }
 
     ProgramFixture fixture;
     QString dance;

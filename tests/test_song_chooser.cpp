@@ -65,7 +65,7 @@ TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
     EXPECT_EQ(v.NextTrackPath, folder + "/only.mp3");
     EXPECT_EQ(v.CurrentTrackPath, folder + "/only.mp3");
 
-    EXPECT_EQ(fixture.stage().chooseSong(), folder + "/only.mp3");
+    EXPECT_EQ(fixture.party().chooseSong(), folder + "/only.mp3");
     EXPECT_EQ(v.RecentTracks[1], "");
     EXPECT_EQ(v.RecentTracks[2], "only");
     EXPECT_EQ(v.ChooseAttempts, 0);
@@ -84,7 +84,7 @@ TEST(SongChooser, TheRecentRingAvoidsTracksChosenLately)
     v.RecentTracks[8] = "b";
 
     const ScriptedRandom random({0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
-    EXPECT_EQ(fixture.stage().chooseSong(), folder + "/c.mp3");
+    EXPECT_EQ(fixture.party().chooseSong(), folder + "/c.mp3");
 }
 
 // Each of these folders counts as one failed attempt: two attempts from 48
@@ -114,18 +114,18 @@ TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
     {
         const ScriptedRandom random({0.0, 0.9});
         v.ChooseAttempts = 47;
-        EXPECT_EQ(fixture.stage().chooseSong(), good + "/good.mp3");
+        EXPECT_EQ(fixture.party().chooseSong(), good + "/good.mp3");
         EXPECT_EQ(v.ChooseAttempts, 0);
     }
     const ScriptedRandom random({0.0, 0.9});
     v.ChooseAttempts = 48;
-    EXPECT_EQ(fixture.stage().chooseSong(), "");
+    EXPECT_EQ(fixture.party().chooseSong(), "");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
     EXPECT_EQ(fixture.dialogs.messages[0].icon, Dialogs::Icon::Critical);
 
     // Past the limit every choice gives up at once, without a message.
-    EXPECT_EQ(fixture.stage().chooseSong(), "");
+    EXPECT_EQ(fixture.party().chooseSong(), "");
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
 }
 
@@ -146,7 +146,7 @@ TEST(SongChooser, NoMusicLocationGivesNoTrack)
     fixture.start();
     EXPECT_EQ(fixture.vars().NextTrackPath, "");
     EXPECT_EQ(fixture.vars().QueueCount, 0);
-    EXPECT_EQ(fixture.stage().chooseSong(), "");
+    EXPECT_EQ(fixture.party().chooseSong(), "");
 }
 
 struct QueuedPick {
@@ -172,7 +172,7 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     QListWidget* playList = fixture.program().find<ControllerWindow>()->playList;
     ASSERT_EQ(v.QueueCount, 1);
 
-    EXPECT_EQ(fixture.stage().chooseSong(), folder + "/" + c.file);
+    EXPECT_EQ(fixture.party().chooseSong(), folder + "/" + c.file);
     ASSERT_EQ(v.QueueCount, 2);
     EXPECT_EQ(v.PlayQueue.cell(1, 1), c.genre);
     EXPECT_EQ(v.PlayQueue.cell(1, 2), c.queuedName);
@@ -180,7 +180,7 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     ASSERT_EQ(playList->count(), 2);
     EXPECT_EQ(playList->item(1)->text(), c.queuedName);
     EXPECT_EQ(v.StepTicks, c.stepTicks);
-    EXPECT_EQ(fixture.stage().txtCurrentTrack->text(), c.queuedName);
+    EXPECT_EQ(fixture.party().chosenTrackName(), c.queuedName);
     EXPECT_EQ(fixture.stage().marquee->text(), c.queuedName);
 }
 
@@ -202,13 +202,13 @@ TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3"}));
     fixture.start();
     SharedVariables& v = fixture.vars();
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     ASSERT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
 
     // A queued path whose file name is too short to be a track.
     v.PlayQueue.cell(1, 3) = "/m/ab";
     v.QueueCount = 2;
-    EXPECT_EQ(fixture.stage().takeNextTrack(), "");
+    EXPECT_EQ(fixture.party().takeNextTrack(), "");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
     EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Stopped);

@@ -29,7 +29,7 @@ TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMov
     fixture.firstDeck().setVolume(0);
     const int loadsBefore = voice().loadHistory.size();
 
-    stage().say(QString::fromLatin1(c.file));
+    party().say(QString::fromLatin1(c.file));
 
     if (c.played) {
         EXPECT_EQ(voice().loadHistory.value(loadsBefore), words(c.file));
@@ -59,7 +59,7 @@ TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
     ScriptedRandom draws({0.5}, Again::Repeat);
     setWords("1", "0");
     voice().durations[words("Velvet Static.wav")] = 1.0;
-    stage().say(QStringLiteral("Velvet Static.wav"));
+    party().say(QStringLiteral("Velvet Static.wav"));
 
     // The clip set the talk move's started flag, so it runs at once.
     for (int tick = 0; tick < 8; ++tick)
@@ -101,7 +101,7 @@ TEST_F(CharacterTest, DuringAVideoTrackNothingToSayChangesNoMove)
     startMove("ZubBeer");
     v().MoveStep = 5;
     v().TalkStarted = true;
-    stage().say(QString());
+    party().say(QString());
     EXPECT_EQ(v().CurrentMove, "ZubBeer");
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_FALSE(v().TalkStarted);
@@ -134,7 +134,7 @@ TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
     voice().unopenable << words("Neon Comets.wav") << words("Word2.wav");
     const int loadsBefore = voice().loadHistory.size();
 
-    stage().say(QStringLiteral("Neon Comets.wav"));
+    party().say(QStringLiteral("Neon Comets.wav"));
 
     QStringList expected{words("Neon Comets.wav")};
     for (const char* clip : c.clipsAfterTheFailure)
@@ -165,7 +165,7 @@ TEST_F(CharacterTest, AFailingFallbackGoesToTheCaller)
     setWords("1", "1");
     v().WordClipCount = 0;
     voice().unopenable << words("Neon Comets.wav") << words("siren.wav");
-    EXPECT_THROW(stage().say(QStringLiteral("Neon Comets.wav")), Failure);
+    EXPECT_THROW(party().say(QStringLiteral("Neon Comets.wav")), Failure);
 }
 
 TEST_F(CharacterTest, CountsTheFilesWhoseNamesBeginWithWord)
@@ -174,14 +174,14 @@ TEST_F(CharacterTest, CountsTheFilesWhoseNamesBeginWithWord)
     for (const char* file : {"Word1.wav", "word2.WAV", "WORDY.txt", "siren.wav", "Sword.wav"})
         QFile(folder.filePath(QString::fromLatin1(file))).open(QIODevice::WriteOnly);
     folder.mkdir(QStringLiteral("Words"));
-    stage().countWordClips();
+    party().countWordClips();
     EXPECT_EQ(v().WordClipCount, 3);
 }
 
 TEST_F(CharacterTest, TheProgramsOwnClipsAnswerEveryNameItAsksFor)
 {
     v().WordsFolder = QStringLiteral(DJZUZU_SOURCE_DIR "/DJWords/");
-    stage().countWordClips();
+    party().countWordClips();
     EXPECT_GE(v().WordClipCount, 10);
     QStringList names{"siren.wav",    "police.wav",   "laugh.wav",   "yeah.wav",
                       "Scratch2.wav", "pickitup.mp3", "slowdown.mp3"};

@@ -81,7 +81,7 @@ TEST(StartUp, OnlyTheTitleMovieShowsOnTheTitleStrip)
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
     StageWindow& stage = fixture.stage();
-    stage.playOrSkip();
+    fixture.party().playOrSkip();
 
     QWidget* title = stage.titleStrip->widget();
     QStringList over;

@@ -76,7 +76,7 @@ TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
     prepareTags(untitled);
     // The first play starts the prepared track, then at once a chosen one:
     // the same file, whose tags are in by then.
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     ASSERT_EQ(v().CurrentTrackPath, untitled);
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
@@ -84,8 +84,8 @@ TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
 
     fixture.program().find<ControllerWindow>()->addRequest("Band - Named", "Elsewhere", named);
     prepareTags(named);
-    fixture.stage().playOrSkip();
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
+    fixture.party().playOrSkip();
     ASSERT_EQ(v().CurrentTrackPath, named);
     EXPECT_EQ(titleStrip(), "Named");
     EXPECT_TRUE(songBox().startsWith("Title: Named\nArtist: Band\n"));
@@ -97,7 +97,7 @@ TEST_F(TrackFactsParty, TagsReadAfterTheTrackStartedStillNameIt)
         fakes.trackTags[untitled] = {"Real Title", "Real Artist", std::nullopt};
     });
     // No event has been handled since start-up: the tags are not in yet.
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     ASSERT_EQ(v().CurrentTrackPath, untitled);
     EXPECT_EQ(v().CurrentArtist, "03");
     ASSERT_TRUE(QTest::qWaitFor([&] { return v().CurrentArtist == "Real Artist"; }, kWaitMs));
@@ -110,7 +110,7 @@ TEST_F(TrackFactsParty, WithoutTagsTheNameIsReadAsBefore)
 {
     start();
     prepareTags(untitled);
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     EXPECT_EQ(titleStrip(), "Untitled");
     EXPECT_EQ(v().CurrentArtist, "03");
 }
@@ -134,7 +134,7 @@ TEST_P(DeckGainTest, TheDeckPlayingATrackGetsItsGainWhenEvenLoudnessIsOn)
     if (row.storedSetting)
         fixture.store().save(Loudness::kSettingSection, Loudness::kSettingKey, row.storedSetting);
     prepareLoudness(untitled);
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()}) {
         ASSERT_EQ(deck->fileName(), untitled);
         EXPECT_DOUBLE_EQ(deck->loudnessGain(), row.gain);

@@ -25,6 +25,7 @@ protected:
     }
     SharedVariables& v() { return fixture.vars(); }
     StageWindow& stage() { return fixture.stage(); }
+    Party& party() { return fixture.party(); }
     FakeSurface& screen() { return fixture.surface(stage().screenSurface); }
     void request(const QString& path)
     {
@@ -48,7 +49,7 @@ protected:
 TEST_F(TransitionTest, TheFirstPlayRunsTwoTransitions)
 {
     request("/media/Band - One.mp3");
-    stage().playOrSkip();
+    party().playOrSkip();
 
     EXPECT_EQ(fixture.secondDeck().loadHistory, QStringList({prepared}));
     EXPECT_EQ(fixture.firstDeck().loadHistory, QStringList({"/media/Band - One.mp3"}));
@@ -82,7 +83,7 @@ TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
         setting(track, "SongEnd", c.songEnd);
     duration(track, c.duration);
     request(track);
-    stage().playOrSkip();
+    party().playOrSkip();
     EXPECT_EQ(v().FadePoint, c.fadePoint);
     EXPECT_EQ(v().CurrentSongEnd, "");
 }
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
 TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
 {
     request("/media/x.mp3");
-    stage().playOrSkip();
+    party().playOrSkip();
     FakeDeck& previous = fixture.secondDeck();
 
     fixture.tick(759);
@@ -115,7 +116,7 @@ TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
 TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
 {
     request("/media/x.mp3");
-    stage().playOrSkip();
+    party().playOrSkip();
     FakeDeck& previous = fixture.secondDeck();
     previous.advance(1000);
     v().CurrentMove = "ZubBeer";
@@ -134,7 +135,7 @@ TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
     request("/media/x.mp3");
     request("/media/y.mp3");
     setting("/media/x.mp3", "SongEnd", "20");
-    stage().playOrSkip();
+    party().playOrSkip();
     ASSERT_EQ(v().FadePoint, 18);
 
     fixture.firstDeck().advance(17.4);
@@ -151,21 +152,21 @@ TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
 {
     request("/media/x.mp3");
     request("/media/y.mp3");
-    stage().playOrSkip();
+    party().playOrSkip();
     FakeDeck& current = fixture.firstDeck();
     current.advance(30);
 
-    stage().togglePause();
+    party().togglePause();
     EXPECT_EQ(current.playState(), MediaDeck::Paused);
-    stage().playOrSkip();
+    party().playOrSkip();
     EXPECT_EQ(current.playState(), MediaDeck::Playing);
     EXPECT_EQ(current.currentPosition(), 30);
     EXPECT_EQ(current.loadHistory.size(), 1);
 
-    stage().stopMusic();
+    party().stopMusic();
     EXPECT_EQ(current.playState(), MediaDeck::Stopped);
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Stopped);
-    stage().playOrSkip();
+    party().playOrSkip();
     EXPECT_EQ(v().CurrentDeck, 2);
     EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
@@ -175,14 +176,14 @@ TEST_F(TransitionTest, RewindReturnsToTheSongStartWhenTheScratchHasPlayedOut)
 {
     request("/media/x.mp3");
     setting("/media/x.mp3", "SongStart", "12.5");
-    stage().playOrSkip();
+    party().playOrSkip();
     FakeDeck& current = fixture.firstDeck();
     EXPECT_EQ(current.currentPosition(), 12);
     current.advance(40);
 
     const QString scratch = v().WordsFolder + "Scratch2.wav";
     fixture.voiceDeck().durations[scratch] = 1.0;
-    stage().rewind();
+    party().rewind();
     EXPECT_TRUE(v().RewindPending);
     EXPECT_EQ(fixture.voiceDeck().fileName(), scratch);
     fixture.tick();
@@ -205,7 +206,7 @@ TEST_P(VideoKindTest, TheScreenChangesOnlyBetweenAudioAndVideo)
     const QString graphics = v().GraphicsFolder;
 
     // Audio to video: the screen opens and the tick puts the video on it.
-    stage().playOrSkip();
+    party().playOrSkip();
     EXPECT_TRUE(v().IncomingIsVideo);
     EXPECT_TRUE(v().ScreenChangePending);
     EXPECT_EQ(screen().movie(), graphics + "ScreenOpen.swf");
@@ -221,14 +222,14 @@ TEST_P(VideoKindTest, TheScreenChangesOnlyBetweenAudioAndVideo)
 
     // Video to video: straight to the video window, no screen movie.
     const int screenLoads = screen().loadHistory.size();
-    stage().playOrSkip();
+    party().playOrSkip();
     EXPECT_EQ(screen().loadHistory.size(), screenLoads);
     EXPECT_FALSE(v().ScreenChangePending);
     EXPECT_EQ(fixture.secondDeck().left(), 7635);
     EXPECT_EQ(fixture.firstDeck().left(), 13000);
 
     // Video to audio: the screen closes.
-    stage().playOrSkip();
+    party().playOrSkip();
     EXPECT_FALSE(v().IncomingIsVideo);
     EXPECT_TRUE(v().ScreenChangePending);
     EXPECT_EQ(screen().movie(), graphics + "ScreenClose.swf");
@@ -247,8 +248,8 @@ TEST_F(TransitionTest, AVideoAfterMusicIsEnlargedOnlyAfterShowingOnTheOpenedScre
     request("/media/song.mp3");
     request("/media/clip.mpg");
     duration("/media/clip.mpg", 10); // fade point 9: the switch falls due at 0.36 s
-    stage().playOrSkip();
-    stage().playOrSkip();
+    party().playOrSkip();
+    party().playOrSkip();
     FakeDeck& video = fixture.secondDeck();
     ASSERT_EQ(v().CurrentTrackPath, "/media/clip.mpg");
     ASSERT_TRUE(v().ScreenChangePending);
@@ -281,23 +282,23 @@ TEST_F(TransitionTest, StopPutsThePictureAwayAndCallsOffAScreenChange)
     request("/media/one.mpg");
     request("/media/two.mpg");
     duration("/media/one.mpg", 10);
-    stage().playOrSkip();
-    stage().playOrSkip();
+    party().playOrSkip();
+    party().playOrSkip();
     FakeDeck& opening = fixture.secondDeck();
     ASSERT_TRUE(v().ScreenChangePending);
-    stage().stopMusic();
+    party().stopMusic();
     EXPECT_FALSE(v().ScreenChangePending);
     screen().setFrameNum(19);
     fixture.tick();
     EXPECT_EQ(opening.left(), 13000);
     EXPECT_NE(opening.playState(), MediaDeck::Playing);
 
-    stage().playOrSkip();
+    party().playOrSkip();
     FakeDeck& enlarged = fixture.firstDeck();
     ASSERT_EQ(v().CurrentTrackPath, "/media/two.mpg");
-    stage().enlargeVideo();
+    party().enlargeVideo();
     ASSERT_EQ(enlarged.left(), 25);
-    stage().stopMusic();
+    party().stopMusic();
     EXPECT_EQ(enlarged.left(), 13000);
     EXPECT_EQ(opening.left(), 13000);
     EXPECT_NE(enlarged.playState(), MediaDeck::Playing);
@@ -327,7 +328,7 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     v().VideoSwitched = false;
     stage().setVisible(c.stageVisible);
 
-    stage().checkCues(deck);
+    party().checkCues(deck);
     EXPECT_EQ(v().VideoSwitched, c.switched);
     EXPECT_EQ(deck.left() == 25 && deck.width() == 12200, c.fullStage);
     EXPECT_EQ(deck.displaySize() == 4, c.fullStage);
@@ -348,7 +349,7 @@ TEST_F(TransitionTest, AFailedTransitionForgetsTheRecentTracksAndTriesTheNextTra
         request(track);
     fixture.firstDeck().unopenable << "/media/broken.mp3";
     fixture.secondDeck().unopenable << "/media/broken.mp3";
-    stage().playOrSkip();
+    party().playOrSkip();
 
     EXPECT_EQ(v().currentPlayer().fileName(), "/media/y.mp3");
     EXPECT_TRUE(std::all_of(v().RecentTracks.begin(), v().RecentTracks.end(),
@@ -360,11 +361,11 @@ TEST_F(TransitionTest, ASecondFailureGoesToTheCaller)
 {
     for (const char* track : {"/media/x.mp3", "/media/broken.mp3", "/media/worse.mp3"})
         request(track);
-    stage().playOrSkip();
+    party().playOrSkip();
     for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()})
         deck->unopenable << "/media/broken.mp3"
                          << "/media/worse.mp3";
-    EXPECT_THROW(stage().fadeTheTracks(), Failure);
+    EXPECT_THROW(party().fadeTheTracks(), Failure);
 }
 
 TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
@@ -376,7 +377,7 @@ TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
     }
     request("/media/Good - Three.mp3");
 
-    EXPECT_THROW(stage().playOrSkip(), Failure);
+    EXPECT_THROW(party().playOrSkip(), Failure);
     EXPECT_TRUE(v().PlaybackRunning);
     EXPECT_EQ(v().currentPlayer().fileName(), prepared);
 
@@ -391,7 +392,7 @@ TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.stage().playOrSkip();
+    fixture.party().playOrSkip();
     EXPECT_EQ(fixture.vars().DeckTrackPath, "");
     EXPECT_FALSE(fixture.vars().PlaybackRunning);
     EXPECT_TRUE(fixture.firstDeck().loadHistory.isEmpty());

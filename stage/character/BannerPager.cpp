@@ -1,13 +1,10 @@
 #include "stage/character/BannerPager.h"
 
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/Random.h"
 #include "platform/MovieSurface.h"
-#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -16,14 +13,12 @@ constexpr int kPagerShownFrame = 21;
 
 } // namespace
 
-BannerPager::BannerPager(Program& program, StageWindow& stage) : m_program(program), m_stage(stage)
-{
-}
+BannerPager::BannerPager(Party& party) : m_party(party) {}
 
 void BannerPager::showBanner()
 {
-    SharedVariables& v = m_program.vars;
-    MovieSurface& screen = *m_stage.screenSurface;
+    SharedVariables& v = m_party.vars;
+    MovieSurface& screen = m_party.screenSurface();
     if (!StageParts::claimScreen(v, screen))
         return;
 
@@ -42,23 +37,19 @@ void BannerPager::showBanner()
 
 void BannerPager::pagerStep()
 {
-    SharedVariables& v = m_program.vars;
-    MovieSurface& character = *m_stage.characterSurface;
-    QLabel& pager = *m_stage.lblpager;
+    SharedVariables& v = m_party.vars;
+    MovieSurface& character = m_party.characterSurface();
     if (passesOnFailure([&] { return character.frameNum() < kPagerShownFrame; })) {
         v.PagerMessageShown = false;
-        pager.hide();
         return;
     }
     if (!v.PagerMessageShown) {
-        // Without messages the movie gets whatever the box already holds.
+        // Without messages the movie gets the text the pager last held.
         skipOnFailure([&] {
             const int row = Random::index(v.PagerMessages.rowCount());
-            pager.setText(v.PagerMessages.key(row));
+            m_party.pagerText() = v.PagerMessages.key(row);
         });
-        skipOnFailure([&] { character.setVariable(QStringLiteral("line1"), pager.text()); });
+        skipOnFailure([&] { character.setVariable(QStringLiteral("line1"), m_party.pagerText()); });
     }
     v.PagerMessageShown = true;
-    pager.raise();
-    pager.hide();
 }

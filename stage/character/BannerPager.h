@@ -1,13 +1,12 @@
 #pragma once
 
-class Program;
-class StageWindow;
+class Party;
 
 // The banner on the screen surface and the pager the character holds up. The
 // messages come from the user's banner and pager lists.
 class BannerPager {
 public:
-    BannerPager(Program& program, StageWindow& stage);
+    BannerPager(Party& party);
 
     // Shows one banner, with a freshly drawn message, when the screen is free.
     // No failure rule of its own: without messages it stops before loading a
@@ -19,6 +18,5 @@ public:
     void pagerStep();
 
 private:
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
 };

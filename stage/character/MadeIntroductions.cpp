@@ -1,7 +1,7 @@
 #include "stage/character/MadeIntroductions.h"
 
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/SettingsStore.h"
 #include "platform/PlatformFactory.h"
 #include "platform/SpeechSynthesizer.h"
@@ -13,22 +13,21 @@ const QString kWordsSection = QStringLiteral("Character Words");
 
 } // namespace
 
-MadeIntroductions::MadeIntroductions(Program& program)
-    : m_program(program),
-      m_voices(program.platform().createSynthesizer(), VoiceCache::defaultFolder())
+MadeIntroductions::MadeIntroductions(Party& party)
+    : m_party(party), m_voices(party.platform().createSynthesizer(), VoiceCache::defaultFolder())
 {
 }
 
 void MadeIntroductions::follow()
 {
-    const SettingsStore& store = m_program.store();
+    const SettingsStore& store = m_party.store();
     const bool introsOn = store.get(kWordsSection, QStringLiteral("Artist Intros"),
                                     QStringLiteral("0")) == QLatin1String("1");
     const bool everyArtist = store.get(kWordsSection, IntroductionSettings::kIntroduceEveryArtist,
                                        QStringLiteral("1")) == QLatin1String("1");
     if (m_voices.isEnabled() != (introsOn && everyArtist))
         m_voices.setEnabled(introsOn && everyArtist);
-    m_voices.setWordsFolder(m_program.vars.WordsFolder);
+    m_voices.setWordsFolder(m_party.vars.WordsFolder);
 }
 
 void MadeIntroductions::prepare(const QString& artist)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-class Program;
+class Party;
 
 namespace IntroductionSettings {
 // The character console's box and its value in the "Character Words"
@@ -22,7 +22,7 @@ class MadeIntroductions {
 public:
     // The synthesizer comes from the program's platform; the clips go to the
     // user's cache folder.
-    explicit MadeIntroductions(Program& program);
+    explicit MadeIntroductions(Party& party);
 
     // Starts making the artist's clip once the present event (a tick, a
     // click) is done; the tick never waits for any of it.
@@ -36,6 +36,6 @@ private:
     // Brings the clip maker in step with the settings and the words folder.
     void follow();
 
-    Program& m_program;
+    Party& m_party;
     ArtistVoices m_voices;
 };

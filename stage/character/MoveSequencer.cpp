@@ -1,12 +1,11 @@
 #include "stage/character/MoveSequencer.h"
 
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
-#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
 
 #include <algorithm>
@@ -18,9 +17,8 @@ const QString kTeaserMove = QStringLiteral("ZubScratch");
 
 } // namespace
 
-MoveSequencer::MoveSequencer(Program& program, StageWindow& stage)
-    : m_program(program), m_stage(stage), m_started(MoveTable::count(), false),
-      m_teaser(program, stage)
+MoveSequencer::MoveSequencer(Party& party)
+    : m_party(party), m_started(MoveTable::count(), false), m_teaser(party)
 {
 }
 
@@ -29,7 +27,7 @@ bool& MoveSequencer::startedFlag(const Move& move)
     // The talk move's flag is shared with the speech routine, which sets it
     // when a clip starts so that the talk move's start tick is skipped.
     if (kTalkMove == QLatin1String(move.name))
-        return m_program.vars.TalkStarted;
+        return m_party.vars.TalkStarted;
     return m_started[MoveTable::indexOf(move)];
 }
 
@@ -37,7 +35,7 @@ bool& MoveSequencer::startedFlag(const Move& move)
 // that cannot be evaluated counts as passed.
 void MoveSequencer::step()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if (v.CurrentMove == kTeaserMove) {
         m_teaser.tick(m_stepSubTicks);
         return;
@@ -46,7 +44,7 @@ void MoveSequencer::step()
     if (!move)
         return;
     if (move->firstOnEveryTick)
-        skipOnFailure([&] { move->firstOnEveryTick(m_program, m_stage); });
+        skipOnFailure([&] { move->firstOnEveryTick(m_party); });
 
     bool& started = startedFlag(*move);
     if (!started) {
@@ -54,7 +52,7 @@ void MoveSequencer::step()
         v.MoveStep = 0;
         m_stepSubTicks = 0;
         if (move->onStart)
-            skipOnFailure([&] { move->onStart(m_program, m_stage); });
+            skipOnFailure([&] { move->onStart(m_party); });
         return;
     }
     runTick(*move);
@@ -62,16 +60,16 @@ void MoveSequencer::step()
 
 void MoveSequencer::runTick(const Move& move)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     if (move.movie) {
-        MovieSurface& character = *m_stage.characterSurface;
+        MovieSurface& character = m_party.characterSurface();
         const bool loaded =
             StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(move.movie));
         if (loaded && move.afterLoad == AfterLoad::LoopOff)
             skipOnFailure([&] { character.setLoop(false); });
     }
     if (move.eachTick)
-        skipOnFailure([&] { move.eachTick(m_program, m_stage); });
+        skipOnFailure([&] { move.eachTick(m_party); });
 
     ++m_stepSubTicks;
     if (m_stepSubTicks > v.StepTicks)
@@ -80,7 +78,7 @@ void MoveSequencer::runTick(const Move& move)
 
 void MoveSequencer::takeStep(const Move& move)
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     m_stepSubTicks = 0;
     if (move.steps == Steps::RandomOneToFour)
         v.MoveStep = Random::wholeFromOneTo(4);
@@ -92,21 +90,21 @@ void MoveSequencer::takeStep(const Move& move)
     startedFlag(move) = false;
     v.CurrentMove = QLatin1String(move.next);
     if (move.onEnd)
-        skipOnFailure([&] { move.onEnd(m_program, m_stage); });
+        skipOnFailure([&] { move.onEnd(m_party); });
 }
 
 bool MoveSequencer::hasEnded(const Move& move)
 {
-    const SharedVariables& v = m_program.vars;
+    const SharedVariables& v = m_party.vars;
     switch (move.end.kind) {
     case EndKind::List:
         return v.MoveStep >= entryCount(move.end.list) - 1;
     case EndKind::Frames: {
-        const MovieSurface& character = *m_stage.characterSurface;
+        const MovieSurface& character = m_party.characterSurface();
         return character.frameNum() > character.totalFrames() - 3;
     }
     case EndKind::Clip: {
-        const MediaDeck& voice = m_stage.voiceDeck();
+        const MediaDeck& voice = m_party.voiceDeck();
         return voice.currentPosition() >= voice.duration();
     }
     }
@@ -131,8 +129,8 @@ void MoveSequencer::buildMoveLengthLists()
 
 void MoveSequencer::walkOn()
 {
-    SharedVariables& v = m_program.vars;
-    MovieSurface& screen = *m_stage.screenSurface;
+    SharedVariables& v = m_party.vars;
+    MovieSurface& screen = m_party.screenSurface();
     if (!StageParts::claimScreen(v, screen))
         return;
     screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));
@@ -141,9 +139,8 @@ void MoveSequencer::walkOn()
 
 void MoveSequencer::chooseRandomMove()
 {
-    SharedVariables& v = m_program.vars;
-    const SettingsTable animations =
-        m_program.store().getAll(QStringLiteral("Character Animations"));
+    SharedVariables& v = m_party.vars;
+    const SettingsTable animations = m_party.store().getAll(QStringLiteral("Character Animations"));
     if (!StageParts::isVideo(v.CurrentTrackPath)) {
         const int rows = animations.rowCount();
         // Start-up always stores eligible moves; without one the draw would

@@ -8,15 +8,14 @@
 #include <QVector>
 #include <array>
 
-class Program;
-class StageWindow;
+class Party;
 
 // Runs the character's moves of MoveTable, one tick at a time: loads each
 // move's movie, counts ticks into steps, ends the move and names the next.
 // Durations are counted in ticks, never in wall-clock time.
 class MoveSequencer {
 public:
-    MoveSequencer(Program& program, StageWindow& stage);
+    MoveSequencer(Party& party);
 
     // Advances the current move by one tick. Called by the main tick, under
     // its failure rule.
@@ -38,8 +37,7 @@ private:
     bool hasEnded(const Move& move);
     int entryCount(MoveList list) const;
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
     int m_stepSubTicks = 0;
     QVector<bool> m_started;
     std::array<QStringList, static_cast<int>(MoveList::Count)> m_moveLengthLists;

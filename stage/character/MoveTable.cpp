@@ -1,10 +1,10 @@
 #include "stage/character/MoveTable.h"
 
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
-#include "stage/StageWindow.h"
+#include "stage/character/BannerPager.h"
 #include "stage/character/StageParts.h"
 
 #include <QStringList>
@@ -15,33 +15,33 @@ namespace {
 // The actions below run under the main tick's rule: each statement that fails
 // is skipped, each test that fails counts as passed.
 
-void askForNothing(Program&, StageWindow& stage)
+void askForNothing(Party& party)
 {
-    stage.say(QString());
+    party.say(QString());
 }
 
-void introduceArtist(Program& program, StageWindow& stage)
+void introduceArtist(Party& party)
 {
-    SharedVariables& v = program.vars;
-    skipOnFailure([&] { stage.introduceArtist(v.ArtistToAnnounce); });
+    SharedVariables& v = party.vars;
+    skipOnFailure([&] { party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }
 
-void restoreMusicVolume(Program& program, StageWindow&)
+void restoreMusicVolume(Party& party)
 {
-    program.vars.currentPlayer().setVolume(program.vars.MasterVolume);
+    party.vars.currentPlayer().setVolume(party.vars.MasterVolume);
 }
 
-void rewindCharacterMovie(Program&, StageWindow& stage)
+void rewindCharacterMovie(Party& party)
 {
-    stage.characterSurface->setFrameNum(0);
+    party.characterSurface().setFrameNum(0);
 }
 
 // During a video the character listens in the pose that fits the screen.
-void showListenMovie(Program& program, StageWindow& stage)
+void showListenMovie(Party& party)
 {
-    SharedVariables& v = program.vars;
-    MovieSurface& character = *stage.characterSurface;
+    SharedVariables& v = party.vars;
+    MovieSurface& character = party.characterSurface();
     if (passesOnFailure([&] { return !StageParts::isVideo(v.currentPlayer().fileName()); })) {
         StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
         return;
@@ -50,21 +50,21 @@ void showListenMovie(Program& program, StageWindow& stage)
         skipOnFailure([&] { character.setFrameNum(40); });
 }
 
-void walkOnWhenScreenIdle(Program&, StageWindow& stage)
+void walkOnWhenScreenIdle(Party& party)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(*stage.screenSurface); }))
-        skipOnFailure([&] { stage.walkOn(); });
+    if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
+        skipOnFailure([&] { party.walkOn(); });
 }
 
-void bannerWhenScreenIdle(Program&, StageWindow& stage)
+void bannerWhenScreenIdle(Party& party)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(*stage.screenSurface); }))
-        skipOnFailure([&] { stage.showBanner(); });
+    if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
+        skipOnFailure([&] { party.showBanner(); });
 }
 
-void pagerStep(Program&, StageWindow& stage)
+void pagerStep(Party& party)
 {
-    stage.bannerPager().pagerStep();
+    party.bannerPager().pagerStep();
 }
 
 constexpr AfterLoad Plain = AfterLoad::Nothing;

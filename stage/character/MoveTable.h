@@ -2,8 +2,7 @@
 
 #include <QString>
 
-class Program;
-class StageWindow;
+class Party;
 
 // The character's moves as data: which movie each one shows, how long it lasts,
 // which move follows and what it does when it starts and ends. The sequencer
@@ -44,7 +43,7 @@ enum class Steps { Counted, RandomOneToFour };
 
 // Work a move does besides showing its movie. Runs under the main tick's
 // failure rule, like the rest of the move step.
-using MoveAction = void (*)(Program&, StageWindow&);
+using MoveAction = void (*)(Party&);
 
 struct Move {
     const char* name;

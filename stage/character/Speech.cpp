@@ -1,11 +1,11 @@
 #include "stage/character/Speech.h"
 
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
-#include "stage/StageWindow.h"
+#include "stage/character/MoveSequencer.h"
 #include "stage/character/StageParts.h"
 
 #include <QDir>
@@ -20,14 +20,11 @@ constexpr int kDuckUnderVoice = 1500;
 
 } // namespace
 
-Speech::Speech(Program& program, StageWindow& stage)
-    : m_program(program), m_stage(stage), m_madeIntroductions(program)
-{
-}
+Speech::Speech(Party& party) : m_party(party), m_madeIntroductions(party) {}
 
 void Speech::say(const QString& file)
 {
-    sayAt(file, m_program.vars.WordsFolder + file);
+    sayAt(file, m_party.vars.WordsFolder + file);
 }
 
 void Speech::introduceArtist(const QString& artist)
@@ -35,7 +32,7 @@ void Speech::introduceArtist(const QString& artist)
     const QString file = artist + QStringLiteral(".wav");
     std::optional<QString> made;
     skipOnFailure([&] { made = m_madeIntroductions.clipFor(artist); });
-    sayAt(file, made.value_or(m_program.vars.WordsFolder + file));
+    sayAt(file, made.value_or(m_party.vars.WordsFolder + file));
 }
 
 void Speech::sayMadeClip(const QString& path)
@@ -51,14 +48,14 @@ void Speech::sayAt(const QString& file, const QString& path)
 
 void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
 {
-    SharedVariables& v = m_program.vars;
-    MediaDeck& voice = m_stage.voiceDeck();
+    SharedVariables& v = m_party.vars;
+    MediaDeck& voice = m_party.voiceDeck();
     Random::seedFromClock();
     voice.setVolume(0);
 
     // Read on every call: the character console may have changed it.
-    const bool introsOn = m_program.store().get(kWordsSection, QStringLiteral("Artist Intros"),
-                                                QStringLiteral("0")) == QLatin1String("1");
+    const bool introsOn = m_party.store().get(kWordsSection, QStringLiteral("Artist Intros"),
+                                              QStringLiteral("0")) == QLatin1String("1");
     if (introsOn && !file.isEmpty() &&
         file.right(4).compare(QLatin1String(".wav"), Qt::CaseInsensitive) == 0) {
         voice.setVolume(0);
@@ -73,7 +70,7 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
         return;
     }
     v.MoveStep = 0;
-    m_stage.moves().chooseRandomMove();
+    m_party.moves().chooseRandomMove();
     v.currentPlayer().setVolume(v.MasterVolume);
     v.MoveStep = 0;
     v.TalkStarted = false;
@@ -83,15 +80,15 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
 // fallbacks ends.
 void Speech::fallback()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     const bool heads = Random::next() > 0.5;
-    if (heads && m_program.store().get(kWordsSection, QStringLiteral("Shout Outs"),
-                                       QStringLiteral("0")) == QLatin1String("1")) {
+    if (heads && m_party.store().get(kWordsSection, QStringLiteral("Shout Outs"),
+                                     QStringLiteral("0")) == QLatin1String("1")) {
         const int n = Random::wholeFromOneTo(v.WordClipCount + 1);
         if (n == v.WordClipCount + 1) {
             v.MoveStep = 0;
             v.CurrentMove = QStringLiteral("ZubRight");
-            m_stage.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
+            m_party.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
         } else {
             say(QStringLiteral("Word%1.wav").arg(n));
         }
@@ -105,7 +102,7 @@ void Speech::fallback()
 
 void Speech::countWordClips()
 {
-    SharedVariables& v = m_program.vars;
+    SharedVariables& v = m_party.vars;
     v.WordClipCount = 0;
     const QStringList files = QDir(v.WordsFolder).entryList(QDir::Files, QDir::Name);
     for (const QString& name : files)

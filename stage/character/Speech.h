@@ -4,15 +4,14 @@
 
 #include <QString>
 
-class Program;
-class StageWindow;
+class Party;
 
 // What the character says: named clips on the voice deck, or a new random move
 // when there is nothing in particular to say. When that fails, a shout out, the
 // siren or silence follows.
 class Speech {
 public:
-    Speech(Program& program, StageWindow& stage);
+    Speech(Party& party);
 
     // file: a clip name under the words folder, or "" for nothing in
     // particular. Failures of the fallback go to the caller.
@@ -34,7 +33,6 @@ private:
     void sayClipOrChooseMove(const QString& file, const QString& path);
     void fallback();
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
     MadeIntroductions m_madeIntroductions;
 };

@@ -2,10 +2,9 @@
 
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "core/Program.h"
+#include "core/Party.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
-#include "stage/StageWindow.h"
 #include "stage/character/StageParts.h"
 
 namespace {
@@ -15,7 +14,7 @@ constexpr int kTeaseStartColumn = 6;
 
 } // namespace
 
-TeaserMove::TeaserMove(Program& program, StageWindow& stage) : m_program(program), m_stage(stage) {}
+TeaserMove::TeaserMove(Party& party) : m_party(party) {}
 
 void TeaserMove::tick(int& stepSubTicks)
 {
@@ -27,14 +26,14 @@ void TeaserMove::tick(int& stepSubTicks)
 
 void TeaserMove::start(int& stepSubTicks)
 {
-    SharedVariables& v = m_program.vars;
-    MediaDeck& voice = m_stage.voiceDeck();
+    SharedVariables& v = m_party.vars;
+    MediaDeck& voice = m_party.voiceDeck();
     skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
     skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
     skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
     skipOnFailure([&] {
         v.otherPlayer().setLoudnessGain(
-            m_program.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
+            m_party.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
     });
     skipOnFailure([&] {
         v.otherPlayer().setCurrentPosition(
@@ -52,8 +51,8 @@ void TeaserMove::start(int& stepSubTicks)
 
 void TeaserMove::run()
 {
-    SharedVariables& v = m_program.vars;
-    StageParts::showMovie(*m_stage.characterSurface,
+    SharedVariables& v = m_party.vars;
+    StageParts::showMovie(m_party.characterSurface(),
                           v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
 
     // The teaser ends three seconds into the next track's own start.
@@ -76,6 +75,6 @@ void TeaserMove::run()
         skipOnFailure([&] { v.otherPlayer().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }
-    skipOnFailure([&] { m_stage.introduceArtist(v.ArtistToAnnounce); });
+    skipOnFailure([&] { m_party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }

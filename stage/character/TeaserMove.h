@@ -1,7 +1,6 @@
 #pragma once
 
-class Program;
-class StageWindow;
+class Party;
 
 // The teaser move "ZubScratch": the start of the first queued request plays on
 // the other deck while the character scratches, then the artist is announced.
@@ -9,7 +8,7 @@ class StageWindow;
 // deck's position instead of by steps.
 class TeaserMove {
 public:
-    TeaserMove(Program& program, StageWindow& stage);
+    TeaserMove(Party& party);
 
     // One tick of the move, under the main tick's failure rule. The sequencer's
     // tick counter is reset when the teaser starts.
@@ -19,7 +18,6 @@ private:
     void start(int& stepSubTicks);
     void run();
 
-    Program& m_program;
-    StageWindow& m_stage;
+    Party& m_party;
     bool m_started = false;
 };

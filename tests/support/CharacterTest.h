@@ -4,6 +4,9 @@
 #include "ScriptedRandom.h"
 #include "core/SettingsStore.h"
 #include "stage/StageWindow.h"
+#include "stage/character/BannerPager.h"
+#include "stage/character/MoveSequencer.h"
+#include "stage/character/Speech.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,8 @@ protected:
 
     SharedVariables& v() { return fixture.vars(); }
     StageWindow& stage() { return fixture.stage(); }
-    MoveSequencer& moves() { return stage().moves(); }
+    Party& party() { return fixture.party(); }
+    MoveSequencer& moves() { return party().moves(); }
     FakeSurface& character() { return fixture.surface(stage().characterSurface); }
     FakeSurface& screen() { return fixture.surface(stage().screenSurface); }
     FakeDeck& voice() { return fixture.voiceDeck(); }

@@ -56,13 +56,13 @@ void ProgramFixture::chooseLocation(const QString& folder)
 void ProgramFixture::start()
 {
     m_program->start();
-    stage().partyTimer->stop();
+    party().partyTimer().stop();
 }
 
 void ProgramFixture::tick(int count)
 {
     for (int i = 0; i < count && m_program->isLoaded<StageWindow>(); ++i)
-        stage().onPartyTick();
+        party().onPartyTick();
 }
 
 StageWindow& ProgramFixture::stage()

@@ -4,7 +4,7 @@
 #include "FakePlatform.h"
 #include "FakeSurface.h"
 #include "ScriptedDialogs.h"
-#include "core/Program.h"
+#include "app/Program.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -47,6 +47,7 @@ public:
     Program& program() { return *m_program; }
     SharedVariables& vars() { return m_program->vars; }
     StageWindow& stage();
+    Party& party() { return m_program->party(); }
     ScriptedDialogs dialogs;
 
     // The fake decks, when the platform in use makes fakes.

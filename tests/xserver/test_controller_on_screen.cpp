@@ -105,6 +105,7 @@ protected:
 
     SharedVariables& v() { return fixture.vars(); }
     StageWindow& stage() { return fixture.stage(); }
+    Party& party() { return fixture.party(); }
 
     void showOutline(int state)
     {
@@ -232,7 +233,7 @@ TEST_F(ControllerOnScreenTest, WhatChangedWhileHiddenShowsAsItIsWhenTheOutlineOp
     for (const auto& route : routes) {
         SCOPED_TRACE(route.opening);
         showOutline(3);
-        fixture.stage().playOrSkip();
+        fixture.party().playOrSkip();
         for (int i = 0; i < 2; ++i) {
             controller->pickList->setCurrentRow(picked++ % controller->pickList->count());
             controller->requestPickedEntry();

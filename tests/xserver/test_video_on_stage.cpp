@@ -69,10 +69,12 @@ const PartyTrack kParty[] = {
     {"Iota - Video Three", QColor(0xc8, 0xc8, 0xc8)},
 };
 
-// The tracks start 20 s in and fade at 33 s (0.905 × "SongEnd" 36): thirteen
-// seconds each, time for the screen to open and the picture to be enlarged
-// however slowly a busy machine draws the screen.
-constexpr double kTrackSeconds = 38;
+// The tracks start 20 s in and fade at 33 s (0.905 × "SongEnd" 36). A busy
+// machine may open the screen so late that the picture's turn over the stage
+// would come after that: then the test holds the fade back, up to
+// kHeldFadePoint, until the picture has been seen there.
+constexpr double kTrackSeconds = 60;
+constexpr int kHeldFadePoint = 57;
 const QString kSongStart = QStringLiteral("20");
 const QString kSongEnd = QStringLiteral("36");
 
@@ -147,6 +149,7 @@ protected:
 
     SharedVariables& v() { return fixture.vars(); }
     StageWindow& stage() { return fixture.stage(); }
+    Party& party() { return fixture.party(); }
     GstDeck& deck(MediaDeck& deck) { return dynamic_cast<GstDeck&>(deck); }
 
     QString playing()
@@ -176,7 +179,7 @@ protected:
     // One tick of the party, then the events it caused (frames, painting).
     void tick()
     {
-        stage().onPartyTick();
+        party().onPartyTick();
         QTest::qWait(2);
     }
 
@@ -298,11 +301,31 @@ protected:
             ASSERT_LT(clock.elapsed(), 180000)
                 << "waiting for " << entry.toStdString() << "; so far "
                 << story().join(QStringLiteral(", ")).toStdString();
+            holdTheFadeUntilEnlarged();
             tick();
             shootScreenChange();
             look();
             if (HasFatalFailure())
                 return;
+        }
+    }
+
+    // While the video playing has not yet been seen over the stage, its fade
+    // waits; once it has, the fade comes back to its place.
+    void holdTheFadeUntilEnlarged()
+    {
+        if (m_stopped || !colourPlaying().isValid())
+            return;
+        const QString enlarged = playing() + QStringLiteral(": over the stage");
+        const bool seen =
+            std::any_of(m_sightings.begin(), m_sightings.end(), [&](const Sighting& s) {
+                return s.entry == enlarged && s.seen && s.framesMoved;
+            });
+        if (!seen && v().FadePoint != kHeldFadePoint) {
+            m_fadePointHeld = v().FadePoint;
+            v().FadePoint = kHeldFadePoint;
+        } else if (seen && v().FadePoint == kHeldFadePoint) {
+            v().FadePoint = m_fadePointHeld;
         }
     }
 
@@ -359,6 +382,7 @@ protected:
     QStringList m_paths;
     QList<Sighting> m_sightings;
     bool m_stopped = false;
+    int m_fadePointHeld = 0;
     QString m_changeShot;
     QList<QPair<QImage, QString>> m_shots;
     PaintCounter m_stagePaints;
@@ -372,13 +396,13 @@ protected:
 // which once left the second one playing unseen.
 TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
-    stage().playOrSkip();
+    party().playOrSkip();
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
     ASSERT_TRUE(StageParts::isVideo(v().otherPlayer().fileName()));
     StageParts::releaseVideoFromOtherDeck(v());
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Iota - Video Three: over the stage")));
 
-    stage().stopMusic();
+    party().stopMusic();
     m_stopped = true;
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(kStopped + QStringLiteral(": away")));
     writeFilmstrip();

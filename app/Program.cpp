@@ -1,15 +1,24 @@
-#include "core/Program.h"
+#include "app/Program.h"
 
+#include "consoles/ConsoleNavigation.h"
+#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
-#include "library/TrackFacts.h"
-#include "platform/PlatformFactory.h"
+#include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
 
 Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform)
-    : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform)
+    : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform),
+      m_party(m_appFolder, *m_store, m_platform), vars(m_party.vars)
 {
+    connect(&m_party, &Party::endRequested, this, [this] {
+        unload<StageWindow>();
+        unload<SplashWindow>();
+        unload<ControllerWindow>();
+    });
+    connect(&m_party, &Party::musicLocationsMissing, this,
+            [this] { ConsoleNavigation::showMusicLocations(*this, true); });
 }
 
 Program::~Program()
@@ -21,13 +30,6 @@ Program::~Program()
     }
     for (const QPointer<QWidget>& unloaded : m_unloaded)
         delete unloaded.data();
-}
-
-TrackFacts& Program::trackFacts()
-{
-    if (!m_trackFacts)
-        m_trackFacts = m_platform.createTrackFacts(*m_store);
-    return *m_trackFacts;
 }
 
 void Program::start()

@@ -1,9 +1,9 @@
-#include "core/StartUp.h"
+#include "app/StartUp.h"
 
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "core/Twips.h"
@@ -12,8 +12,8 @@
 #include "platform/MovieSurface.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
+#include "stage/character/MoveSequencer.h"
 
-#include <QComboBox>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -73,7 +73,8 @@ void runSteps(const std::vector<std::function<void()>>& steps)
 
 void run(Program& program, StageWindow& stage)
 {
-    SharedVariables& v = program.vars;
+    Party& party = program.party();
+    SharedVariables& v = party.vars;
     SettingsStore& store = program.store();
     const std::vector<std::function<void()>> steps = {
         [] { Random::seedFromClock(); },
@@ -133,17 +134,16 @@ void run(Program& program, StageWindow& stage)
             stage.secondDeck().setVolume(v.BaseVolume);
         },
         [&] { parkVideoWindows(stage); },
-        [&] { stage.hideHiddenPanels(); },
-        [&] { stage.countWordClips(); },
+        [&] { party.countWordClips(); },
         [&] { v.MusicFolders = store.getAll(QStringLiteral("Folders")); },
-        [&] { Genres::populate(program); },
+        [&] { Genres::populate(party); },
         [&] { program.window<ControllerWindow>().listGenre(); },
         [&] { v.MusicFolderCount = v.MusicFolders.rowCount(); },
-        [&] { v.NextTrackPath = stage.chooseSong(); },
-        [&] { stage.prepareNextTrack(v.NextTrackPath); },
-        [&] { stage.advanceTracks(QString()); },
-        [&] { stage.cboModes->setEditText(QStringLiteral("Party FX")); },
-        [&] { stage.moves().buildMoveLengthLists(); },
+        [&] { v.NextTrackPath = party.chooseSong(); },
+        [&] { party.prepareNextTrack(v.NextTrackPath); },
+        [&] { party.advanceTracks(QString()); },
+        [&] { party.interactionMode = QStringLiteral("Party FX"); },
+        [&] { party.moves().buildMoveLengthLists(); },
         [&] {
             if (v.MusicFolderCount != 0)
                 return;
@@ -156,7 +156,7 @@ void run(Program& program, StageWindow& stage)
     // The tick runs however the sequence ended, but only once it has ended:
     // showing the splash and the controller lets queued events through, and a
     // tick then would find the decks and the move lists not yet set up.
-    stage.partyTimer->start();
+    skipOnFailure([&] { party.partyTimer().start(); });
 }
 
 } // namespace StartUp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SharedVariables.h"
+#include "core/Party.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,13 +15,19 @@ class PlatformFactory;
 class SettingsStore;
 class TrackFacts;
 
-// One run of the program: its shared state, its settings store, the platform
-// that makes decks and movie surfaces, and its windows. A window is loaded the
+// One run of the program: its settings store, the platform that makes decks
+// and movie surfaces, the party, and its windows. A window is loaded the
 // first time it is asked for (its load runs then) and stays loaded until
 // it is unloaded (its unload runs, then it goes). The program has ended
 // when its last window is gone.
 class Program : public QObject {
     Q_OBJECT
+    // First, so that the party and its state are there for all that follows.
+    QString m_appFolder;
+    std::unique_ptr<SettingsStore> m_store;
+    PlatformFactory& m_platform;
+    Party m_party;
+
 public:
     Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform);
     ~Program() override;
@@ -29,12 +35,12 @@ public:
     // Loads the stage, whose load handler is the whole start-up.
     void start();
 
-    SharedVariables vars;
+    Party& party() { return m_party; }
+    SharedVariables& vars;
     SettingsStore& store() { return *m_store; }
     PlatformFactory& platform() { return m_platform; }
     const QString& appFolder() const { return m_appFolder; }
-    // Made when first asked for: its threads start only for a party.
-    TrackFacts& trackFacts();
+    TrackFacts& trackFacts() { return m_party.trackFacts(); }
 
     template <class W> W& window()
     {
@@ -70,10 +76,6 @@ private:
 
     void unload(std::type_index type);
 
-    QString m_appFolder;
-    std::unique_ptr<SettingsStore> m_store;
-    PlatformFactory& m_platform;
-    std::unique_ptr<TrackFacts> m_trackFacts;
     std::map<std::type_index, Loaded> m_windows;
     // Unloaded windows go at the next turn of the event loop, or with the
     // program at the latest, before the platform that made their parts.

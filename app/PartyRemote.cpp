@@ -1,8 +1,8 @@
-#include "core/PartyRemote.h"
+#include "app/PartyRemote.h"
 
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "core/Program.h"
+#include "app/Program.h"
 #include "platform/MediaDeck.h"
 #include "stage/StageWindow.h"
 
@@ -32,8 +32,7 @@ template <class Reading> void PartyRemote::readDeck(Reading reading) const
 
 PartyRemote::PartyRemote(Program& program) : m_program(program), m_seen(look())
 {
-    if (StageWindow* stage = m_program.find<StageWindow>())
-        connect(stage, &StageWindow::partyTicked, this, &PartyRemote::reportChanges);
+    connect(&m_program.party(), &Party::partyTicked, this, &PartyRemote::reportChanges);
 }
 
 RemotePlayer::Status PartyRemote::status() const
@@ -71,34 +70,34 @@ int PartyRemote::masterVolume() const
 
 template <class Command> void PartyRemote::onStage(Command command)
 {
-    if (StageWindow* stage = m_program.find<StageWindow>())
-        skipOnFailure([&] { command(*stage); });
+    if (m_program.isLoaded<StageWindow>())
+        skipOnFailure([&] { command(m_program.party()); });
     reportChanges();
 }
 
 void PartyRemote::playOrSkip()
 {
-    onStage([](StageWindow& stage) { stage.playOrSkip(); });
+    onStage([](Party& party) { party.playOrSkip(); });
 }
 
 void PartyRemote::togglePause()
 {
-    onStage([](StageWindow& stage) { stage.togglePause(); });
+    onStage([](Party& party) { party.togglePause(); });
 }
 
 void PartyRemote::stop()
 {
-    onStage([](StageWindow& stage) { stage.stopMusic(); });
+    onStage([](Party& party) { party.stopMusic(); });
 }
 
 void PartyRemote::next()
 {
-    onStage([](StageWindow& stage) { stage.playOrSkip(); });
+    onStage([](Party& party) { party.playOrSkip(); });
 }
 
 void PartyRemote::previous()
 {
-    onStage([](StageWindow& stage) { stage.rewind(); });
+    onStage([](Party& party) { party.rewind(); });
 }
 
 // While the consoles lead a first start, the controller is hidden on purpose
