@@ -51,7 +51,7 @@ std::optional<RemotePlayer::Track> PartyRemote::currentTrack() const
     const SharedVariables& v = m_program.vars;
     if (v.DeckTrackPath.isEmpty())
         return std::nullopt;
-    Track track{v.DeckTrackPath, v.CurrentTitle, v.CurrentArtist, v.CurrentFolder, 0};
+    Track track{v.DeckTrackPath, v.current.title, v.current.artist, v.current.folder, 0};
     readDeck([&](const MediaDeck& deck) { track.lengthSeconds = deck.duration(); });
     return track;
 }

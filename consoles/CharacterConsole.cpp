@@ -206,7 +206,7 @@ void CharacterConsole::finishSettings()
 void CharacterConsole::prepareFirstTrack()
 {
     SharedVariables& v = m_program.vars;
-    if (!v.NextTrackPath.isEmpty() || !v.CurrentTrackPath.isEmpty())
+    if (!v.next.path.isEmpty() || !v.current.path.isEmpty())
         return;
     const QString mixes = ProgramFolders::mixesFolder(m_program.appFolder());
     const auto& chosen = v.MusicFolders.rows();
@@ -216,8 +216,8 @@ void CharacterConsole::prepareFirstTrack()
     m_program.window<StageWindow>();
     Party& party = m_program.party();
     v.MusicFolderCount = v.MusicFolders.rowCount();
-    v.NextTrackPath = party.chooseSong();
-    party.prepareNextTrack(v.NextTrackPath);
+    v.next.path = party.chooseSong();
+    party.prepareNextTrack(v.next.path);
     party.advanceTracks(QString());
 }
 

@@ -141,8 +141,7 @@ Party& ControllerCommands::party()
 
 void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
 {
-    m_program.store().save(QStringLiteral("SongInfo\\") + m_program.vars.CurrentTrackPath, key,
-                           value);
+    m_program.store().save(QStringLiteral("SongInfo\\") + m_program.vars.current.path, key, value);
 }
 
 void ControllerCommands::moveSelectedEntry(int step)
@@ -192,8 +191,8 @@ void ControllerCommands::clearSongSettings()
     for (const char* key : {"SongStart", "SongEnd", "RestartStart", "RestartEnd", "Volume"})
         storeSongSetting(QLatin1String(key), QString());
     storeSongSetting(QStringLiteral("Explicit"), QStringLiteral("No"));
-    m_program.vars.CurrentExplicit = QStringLiteral("No");
-    m_program.vars.CurrentSongStart.clear();
+    m_program.vars.current.explicitLyrics = QStringLiteral("No");
+    m_program.vars.current.songStart.clear();
     m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Song settings cleared"));
 }
@@ -201,10 +200,11 @@ void ControllerCommands::clearSongSettings()
 void ControllerCommands::toggleLyrics()
 {
     SharedVariables& v = m_program.vars;
-    const QString explicitLyrics =
-        v.CurrentExplicit != QLatin1String("Yes") ? QStringLiteral("Yes") : QStringLiteral("No");
+    const QString explicitLyrics = v.current.explicitLyrics != QLatin1String("Yes")
+                                       ? QStringLiteral("Yes")
+                                       : QStringLiteral("No");
     storeSongSetting(QStringLiteral("Explicit"), explicitLyrics);
-    v.CurrentExplicit = explicitLyrics;
+    v.current.explicitLyrics = explicitLyrics;
     m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Explicit lyrics: ") + explicitLyrics);
 }
@@ -309,7 +309,7 @@ void ControllerCommands::markSongStart()
     const double seconds = m_program.vars.currentPlayer().currentPosition();
     const QString position = Numbers::toText(seconds);
     storeSongSetting(QStringLiteral("SongStart"), position);
-    m_program.vars.CurrentSongStart = position;
+    m_program.vars.current.songStart = position;
     m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
 }
 

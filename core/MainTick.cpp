@@ -79,7 +79,7 @@ void MainTick::finishRewind()
         return;
     v.RewindPending = false;
     skipOnFailure(
-        [&] { v.currentPlayer().setCurrentPosition(Numbers::toNumber(v.CurrentSongStart)); });
+        [&] { v.currentPlayer().setCurrentPosition(Numbers::toNumber(v.current.songStart)); });
     skipOnFailure([&] { v.currentPlayer().play(); });
 }
 
@@ -105,8 +105,8 @@ void MainTick::swapScreen()
 void MainTick::checkCues(MediaDeck& player)
 {
     SharedVariables& v = m_party.vars;
-    if (!v.CurrentRestartStart.isEmpty() && v.CurrentRestartStart != QLatin1String("0")) {
-        const double restartStart = Numbers::toNumber(v.CurrentRestartStart);
+    if (!v.current.restartStart.isEmpty() && v.current.restartStart != QLatin1String("0")) {
+        const double restartStart = Numbers::toNumber(v.current.restartStart);
         if (player.currentPosition() > restartStart && v.RestartArmed) {
             v.RestartArmed = false;
             MediaDeck& voice = m_party.voiceDeck();
@@ -121,17 +121,17 @@ void MainTick::checkCues(MediaDeck& player)
             v.RestartArmed = true;
             if (v.RestartCount == 1)
                 v.CurrentMove = QStringLiteral("ZubScratchRight");
-            player.setCurrentPosition(Numbers::toNumber(v.CurrentRestartEnd));
+            player.setCurrentPosition(Numbers::toNumber(v.current.restartEnd));
             ++v.RestartCount;
         }
     }
-    if (v.CurrentSongStart.isEmpty())
-        v.CurrentSongStart = QStringLiteral("0");
+    if (v.current.songStart.isEmpty())
+        v.current.songStart = QStringLiteral("0");
 
     // A picture goes over the whole stage only after it has been seen on the
     // opened screen: never while the screen still opens, and not sooner than
     // the cue's own length after the screen has opened.
-    double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.CurrentSongStart);
+    double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.current.songStart);
     if (v.ScreenOpenedAt)
         videoSwitchAt = std::max(videoSwitchAt, *v.ScreenOpenedAt + kVideoSwitchWindow);
     const bool screenOpening = v.ScreenChangePending && v.IncomingIsVideo;

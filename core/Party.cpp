@@ -292,9 +292,9 @@ void Party::walkOn()
 void Party::showTitle()
 {
     MovieSurface& strip = titleStrip();
-    strip.setVariable(QStringLiteral("sSongTitle"), vars.CurrentTitle);
-    strip.setVariable(QStringLiteral("sSongArtist"), vars.CurrentArtist);
-    strip.setVariable(QStringLiteral("sSongFolder"), vars.CurrentFolder);
+    strip.setVariable(QStringLiteral("sSongTitle"), vars.current.title);
+    strip.setVariable(QStringLiteral("sSongArtist"), vars.current.artist);
+    strip.setVariable(QStringLiteral("sSongFolder"), vars.current.folder);
     strip.play();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PlayQueueTable.h"
 #include "core/SettingsTable.h"
+#include "core/TrackRecord.h"
 
 #include <QString>
 #include <QVector>
@@ -43,29 +44,9 @@ struct SharedVariables {
     bool FadeActive = false;
     QString PlaybackRate = QStringLiteral("1");
 
-    // The next track's record.
-    QString NextTrackPath;
-    QString NextSongStart;
-    QString NextSongEnd;
-    QString NextRestartStart;
-    QString NextRestartEnd;
-    QString NextArtist;
-    QString NextTitle;
-    QString NextVolumeSetting;
-    QString NextExplicit;
-    QString NextFolder;
-
-    // The current track's record.
-    QString CurrentTrackPath;
-    QString CurrentSongStart;
-    QString CurrentSongEnd;
-    QString CurrentRestartStart;
-    QString CurrentRestartEnd;
-    QString CurrentVolumeSetting;
-    QString CurrentExplicit;
-    QString CurrentTitle;
-    QString CurrentArtist;
-    QString CurrentFolder;
+    // The next track and the one playing.
+    TrackRecord next;
+    TrackRecord current;
     QString ArtistToAnnounce;
 
     int FadePoint = 0;

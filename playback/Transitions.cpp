@@ -53,16 +53,16 @@ void Transitions::startNextTrack()
 
     // The fade point is carried as decimal text before it is rounded, so a
     // product such as 221.99650000000003 is rounded as "221.9965".
-    const double fadeAt = 0.905 * (v.CurrentSongEnd.isEmpty()
+    const double fadeAt = 0.905 * (v.current.songEnd.isEmpty()
                                        ? incoming.duration()
-                                       : Numbers::toInt16(Numbers::toNumber(v.CurrentSongEnd)));
+                                       : Numbers::toInt16(Numbers::toNumber(v.current.songEnd)));
     const QString fadePointText = Numbers::toText(fadeAt);
-    v.CurrentSongEnd.clear();
-    if (!v.CurrentSongStart.isEmpty())
-        incoming.setCurrentPosition(Numbers::toInt16(Numbers::toNumber(v.CurrentSongStart)));
+    v.current.songEnd.clear();
+    if (!v.current.songStart.isEmpty())
+        incoming.setCurrentPosition(Numbers::toInt16(Numbers::toNumber(v.current.songStart)));
 
     v.OtherDeckVolume = v.MasterVolume - 250;
-    v.MasterVolume = Numbers::toInt16(Numbers::toNumber(v.CurrentVolumeSetting));
+    v.MasterVolume = Numbers::toInt16(Numbers::toNumber(v.current.volume));
     v.FadeActive = true;
     v.FadeFloor = -5000;
     v.FadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
@@ -98,7 +98,7 @@ void Transitions::changeScreen()
     SharedVariables& v = m_party.vars;
     MediaDeck& current = v.currentPlayer();
     MediaDeck& previous = v.otherPlayer();
-    const bool newIsVideo = isVideoPath(v.CurrentTrackPath);
+    const bool newIsVideo = isVideoPath(v.current.path);
     const bool oldIsVideo = isVideoPath(previous.fileName());
     if (newIsVideo && oldIsVideo) {
         v.IncomingIsVideo = true;

@@ -202,7 +202,8 @@ void PlayQueue::removeRow(int row)
 QString songInformationText(const SharedVariables& v)
 {
     const QString newLine = QStringLiteral("\r\n");
-    return QStringLiteral("Title: ") + v.CurrentTitle + newLine + QStringLiteral("Artist: ") +
-           v.CurrentArtist + newLine + QStringLiteral("Explicit Lyrics: ") + v.CurrentExplicit +
-           newLine + QStringLiteral("Folder: ") + v.CurrentFolder + newLine + newLine;
+    return QStringLiteral("Title: ") + v.current.title + newLine + QStringLiteral("Artist: ") +
+           v.current.artist + newLine + QStringLiteral("Explicit Lyrics: ") +
+           v.current.explicitLyrics + newLine + QStringLiteral("Folder: ") + v.current.folder +
+           newLine + newLine;
 }

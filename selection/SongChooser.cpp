@@ -129,5 +129,5 @@ QString SongChooser::takeNextTrack(const QString&)
     } catch (const std::exception&) {
         return QString();
     }
-    return m_party.vars.CurrentTrackPath;
+    return m_party.vars.current.path;
 }

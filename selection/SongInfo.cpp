@@ -53,24 +53,24 @@ SongInfo::~SongInfo()
 void SongInfo::tagsKnown(const QString& path)
 {
     SharedVariables& v = m_party.vars;
-    if (path == v.NextTrackPath) {
+    if (path == v.next.path) {
         const ArtistAndTitle shown = shownNames(m_party, path);
-        v.NextArtist = shown.artist;
-        v.NextTitle = shown.title;
+        v.next.artist = shown.artist;
+        v.next.title = shown.title;
     }
-    if (path != v.CurrentTrackPath)
+    if (path != v.current.path)
         return;
     const ArtistAndTitle shown = shownNames(m_party, path);
-    if (shown.artist == v.CurrentArtist && shown.title == v.CurrentTitle)
+    if (shown.artist == v.current.artist && shown.title == v.current.title)
         return;
     // An introduction still to come introduces the artist the tags name.
-    if (v.ArtistToAnnounce == v.CurrentArtist)
+    if (v.ArtistToAnnounce == v.current.artist)
         v.ArtistToAnnounce = shown.artist;
-    v.CurrentArtist = shown.artist;
-    v.CurrentTitle = shown.title;
+    v.current.artist = shown.artist;
+    v.current.title = shown.title;
     // The strip is not played again: its texts change where they are.
-    m_party.titleStrip().setVariable(QStringLiteral("sSongTitle"), v.CurrentTitle);
-    m_party.titleStrip().setVariable(QStringLiteral("sSongArtist"), v.CurrentArtist);
+    m_party.titleStrip().setVariable(QStringLiteral("sSongTitle"), v.current.title);
+    m_party.titleStrip().setVariable(QStringLiteral("sSongArtist"), v.current.artist);
     m_party.tellSongInfo();
 }
 
@@ -83,46 +83,36 @@ void SongInfo::prepareNextTrack(QString& fileName)
     SharedVariables& v = m_party.vars;
     const SettingsStore& store = m_party.store();
     const QString section = TrackNames::songInfoSection(fileName);
-    v.NextTrackPath = fileName;
-    v.NextSongStart = store.get(section, QStringLiteral("SongStart"), QStringLiteral("0"));
-    v.NextSongEnd = store.get(section, QStringLiteral("SongEnd"));
-    v.NextRestartStart = store.get(section, QStringLiteral("RestartStart"));
-    v.NextRestartEnd = store.get(section, QStringLiteral("RestartEnd"));
+    v.next.path = fileName;
+    v.next.songStart = store.get(section, QStringLiteral("SongStart"), QStringLiteral("0"));
+    v.next.songEnd = store.get(section, QStringLiteral("SongEnd"));
+    v.next.restartStart = store.get(section, QStringLiteral("RestartStart"));
+    v.next.restartEnd = store.get(section, QStringLiteral("RestartEnd"));
     m_party.trackFacts().prepare(fileName);
     const ArtistAndTitle shown = shownNames(m_party, fileName);
-    v.NextArtist = shown.artist;
-    v.NextTitle = shown.title;
-    v.NextVolumeSetting =
-        store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
-    v.NextExplicit = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
-    v.NextFolder = TrackNames::genreName(fileName);
-    m_party.prepareIntroduction(v.NextArtist);
+    v.next.artist = shown.artist;
+    v.next.title = shown.title;
+    v.next.volume = store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
+    v.next.explicitLyrics = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
+    v.next.folder = TrackNames::genreName(fileName);
+    m_party.prepareIntroduction(v.next.artist);
 }
 
 void SongInfo::advanceTracks(const QString&)
 {
     SharedVariables& v = m_party.vars;
-    v.CurrentTrackPath = v.NextTrackPath;
-    if (!v.CurrentTrackPath.isEmpty() && !QFileInfo(v.CurrentTrackPath).isFile())
-        tellDropped(v.CurrentTrackPath);
-    v.CurrentSongStart = v.NextSongStart;
-    v.CurrentSongEnd = v.NextSongEnd;
-    v.CurrentRestartStart = v.NextRestartStart;
-    v.CurrentRestartEnd = v.NextRestartEnd;
-    v.CurrentArtist = v.NextArtist;
-    v.CurrentTitle = v.NextTitle;
+    v.current = v.next;
+    if (!v.current.path.isEmpty() && !QFileInfo(v.current.path).isFile())
+        tellDropped(v.current.path);
     // The tags asked for when the track became next are usually in by now.
-    if (!v.CurrentTrackPath.isEmpty()) {
-        const ArtistAndTitle shown = shownNames(m_party, v.CurrentTrackPath);
-        v.CurrentArtist = shown.artist;
-        v.CurrentTitle = shown.title;
+    if (!v.current.path.isEmpty()) {
+        const ArtistAndTitle shown = shownNames(m_party, v.current.path);
+        v.current.artist = shown.artist;
+        v.current.title = shown.title;
     }
-    v.CurrentVolumeSetting = v.NextVolumeSetting;
-    v.CurrentExplicit = v.NextExplicit;
-    v.CurrentFolder = v.NextFolder;
-    v.ArtistToAnnounce = v.CurrentArtist;
-    if (v.CurrentVolumeSetting.isEmpty())
-        v.CurrentVolumeSetting = QString::number(v.BaseVolume);
+    v.ArtistToAnnounce = v.current.artist;
+    if (v.current.volume.isEmpty())
+        v.current.volume = QString::number(v.BaseVolume);
 
     QString followingTrack = v.PlayQueue.cell(1, 3);
     m_party.prepareNextTrack(followingTrack);

@@ -166,7 +166,7 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
     v().PlayQueue.cell(0, 3) = QStringLiteral("/music/Rock/next.mp3");
     v().PlayQueue.cell(0, 6) = QStringLiteral("40");
-    v().NextSongStart = QStringLiteral("0");
+    v().next.songStart = QStringLiteral("0");
     v().ArtistToAnnounce = QStringLiteral("Neon Comets");
     v().MasterVolume = -200;
     v().OtherDeckVolume = -900;

@@ -76,7 +76,7 @@ protected:
         controller = fixture.program().find<ControllerWindow>();
         actions.playList = controller->playList;
         commands = std::make_unique<ControllerCommands>(fixture.program(), *controller, actions);
-        v().CurrentTrackPath = kTrack;
+        v().current.path = kTrack;
     }
     void TearDown() override { Random::setSource(nullptr); }
 
@@ -159,11 +159,11 @@ TEST_F(ControllerCommandsTest, LyricsTogglesTheExplicitFlag)
     const std::pair<const char*, const char*> cases[] = {{"", "Yes"}, {"No", "Yes"}, {"Yes", "No"}};
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(before);
-        v().CurrentExplicit = QLatin1String(before);
+        v().current.explicitLyrics = QLatin1String(before);
         actions.calls.clear();
         actions.notes.clear();
         send(QStringLiteral("Lyrics"));
-        EXPECT_EQ(v().CurrentExplicit, after);
+        EXPECT_EQ(v().current.explicitLyrics, after);
         EXPECT_EQ(setting(QStringLiteral("Explicit")), after);
         EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
         EXPECT_EQ(actions.notes, QStringList{QStringLiteral("Explicit lyrics: ") + after});
@@ -176,8 +176,8 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
                               "RestartStart", "RestartEnd", "Volume",     "Explicit"};
     for (const QString& key : keys)
         seed(key, QStringLiteral("12"));
-    v().CurrentExplicit = QStringLiteral("Yes");
-    v().CurrentSongStart = QStringLiteral("12");
+    v().current.explicitLyrics = QStringLiteral("Yes");
+    v().current.songStart = QStringLiteral("12");
 
     send(QStringLiteral("defaults"));
 
@@ -186,8 +186,8 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
     EXPECT_EQ(setting(QStringLiteral("Explicit")), "No");
     for (const char* key : {"TeaseStart", "TeaseEnd", "TeasePoint"})
         EXPECT_EQ(setting(QLatin1String(key)), "12") << key;
-    EXPECT_EQ(v().CurrentExplicit, "No");
-    EXPECT_EQ(v().CurrentSongStart, "");
+    EXPECT_EQ(v().current.explicitLyrics, "No");
+    EXPECT_EQ(v().current.songStart, "");
     EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
     EXPECT_EQ(actions.notes, QStringList{"Song settings cleared"});
 }
@@ -198,12 +198,12 @@ TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
     fixture.secondDeck().setCurrentPosition(83.25);
     send(QStringLiteral("Begin"));
     EXPECT_EQ(setting(QStringLiteral("SongStart")), "83.25");
-    EXPECT_EQ(v().CurrentSongStart, "83.25");
+    EXPECT_EQ(v().current.songStart, "83.25");
 
     fixture.secondDeck().setCurrentPosition(201.5);
     send(QStringLiteral("End"));
     EXPECT_EQ(setting(QStringLiteral("SongEnd")), "201.5");
-    EXPECT_EQ(v().CurrentSongStart, "83.25");
+    EXPECT_EQ(v().current.songStart, "83.25");
     EXPECT_EQ(actions.notes, QStringList({"Start set at 1:23", "End set at 3:21"}));
 }
 
@@ -341,13 +341,13 @@ TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNoth
         v().MusicFolderCount = c.folders;
         v().QueueCount = c.queued;
         v().objCurrentPlayer = nullptr;
-        v().CurrentSongStart = QStringLiteral("7");
+        v().current.songStart = QStringLiteral("7");
         fixture.dialogs.messages.clear();
         actions.calls.clear();
 
         EXPECT_TRUE(send(QStringLiteral("Begin")));
 
-        EXPECT_EQ(v().CurrentSongStart, "7");
+        EXPECT_EQ(v().current.songStart, "7");
         ASSERT_EQ(fixture.dialogs.messages.size(), c.told ? 1 : 0);
         if (c.told) {
             const ScriptedDialogs::Message& message = fixture.dialogs.messages.first();

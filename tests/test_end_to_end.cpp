@@ -168,9 +168,9 @@ protected:
     // Ticks until the current track changes; returns the new one.
     QString nextTransition()
     {
-        const QString playing = v().CurrentTrackPath;
-        tickUntil([&] { return v().CurrentTrackPath != playing; }, 15000);
-        return v().CurrentTrackPath;
+        const QString playing = v().current.path;
+        tickUntil([&] { return v().current.path != playing; }, 15000);
+        return v().current.path;
     }
 
     RealPlatform platform;
@@ -228,10 +228,10 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     // The first play starts the prepared track and at once the first request.
     ASSERT_TRUE(face.click(QStringLiteral("PlaySong")));
     ASSERT_TRUE(v().PlaybackRunning);
-    EXPECT_EQ(v().CurrentTrackPath, nightDrive);
+    EXPECT_EQ(v().current.path, nightDrive);
     EXPECT_EQ(v().QueueCount, queued - 2);
     EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
-    EXPECT_EQ(v().CurrentArtist, "Neon Comets");
+    EXPECT_EQ(v().current.artist, "Neon Comets");
 
     // Into the video by itself: the screen opens and the video takes it.
     ASSERT_EQ(nextTransition(), lights);
@@ -246,7 +246,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_EQ(nextTransition(), rainRoom);
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
     EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
-    EXPECT_EQ(v().CurrentArtist, "Unspecified");
+    EXPECT_EQ(v().current.artist, "Unspecified");
     ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending && !v().FadeActive; }, 15000));
     EXPECT_EQ(videoDeck.fileName(), "");
 
@@ -255,7 +255,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_TRUE(face.click(QStringLiteral("VolumeDown")));
     EXPECT_EQ(v().MasterVolume, volume - 200);
     ASSERT_TRUE(face.click(QStringLiteral("Lyrics")));
-    EXPECT_EQ(v().CurrentExplicit, "Yes");
+    EXPECT_EQ(v().current.explicitLyrics, "Yes");
     fixture.dialogs.inputAnswers << QStringLiteral("After Party");
     ASSERT_TRUE(face.click(QStringLiteral("SaveList")));
     EXPECT_EQ(fixture.dialogs.prompts.last(), "Type in the name of the Playlist");

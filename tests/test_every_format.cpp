@@ -89,7 +89,7 @@ TEST_F(EveryFormatTest, EachKindIsListedRequestedAndQueuedWithItsOwnFile)
         fixture.chooseLocation(folder);
         fixture.start();
         // The chooser took the folder's one file as the first track...
-        EXPECT_EQ(fixture.vars().NextTrackPath, folder + "/Song." + extension);
+        EXPECT_EQ(fixture.vars().next.path, folder + "/Song." + extension);
         // ... and a pick from the list reaches that file, not a rebuilt ".mp3".
         fixture.party().queue().requestPick(entryOf(extension), extension);
         const int row = fixture.vars().QueueCount - 1;

@@ -26,7 +26,7 @@ TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
 {
     // During a video track a talk move asks for nothing else, so the move the
     // check set stays visible after the tick.
-    v().CurrentTrackPath = QStringLiteral("/music/clip.mpg");
+    v().current.path = QStringLiteral("/music/clip.mpg");
     v().CurrentMove = QStringLiteral("ZubBeer");
     // An interval of 0 resets the count at the next tick, whatever came before.
     v().TalkInterval = 0;
@@ -66,7 +66,7 @@ TEST_F(MainTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
     voice.durations["scratch.wav"] = 1.0;
     voice.setFileName(QStringLiteral("scratch.wav"));
     v().RewindPending = true;
-    v().CurrentSongStart = QStringLiteral("12.5");
+    v().current.songStart = QStringLiteral("12.5");
     fixture.firstDeck().setFileName(QStringLiteral("a.mp3"));
     fixture.firstDeck().setCurrentPosition(80);
 
@@ -146,8 +146,8 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QString::fromLatin1(c.deckTrack));
     v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
-    v().CurrentRestartStart = QStringLiteral("30");
-    v().CurrentRestartEnd = QStringLiteral("20");
+    v().current.restartStart = QStringLiteral("30");
+    v().current.restartEnd = QStringLiteral("20");
     v().RestartArmed = true;
     v().RestartLimit = c.restartLimit;
     v().RestartCount = 0;
@@ -180,8 +180,8 @@ TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
     deck.setFileName(QStringLiteral("a.mp3"));
     v().FadePoint = 200;
     for (const char* start : {"", "0"}) {
-        v().CurrentRestartStart = QString::fromLatin1(start);
-        v().CurrentRestartEnd = QStringLiteral("1");
+        v().current.restartStart = QString::fromLatin1(start);
+        v().current.restartEnd = QStringLiteral("1");
         v().RestartArmed = true;
         deck.setCurrentPosition(50);
         fixture.party().checkCues(deck);
@@ -194,12 +194,12 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
     v().FadePoint = 0;
-    v().CurrentSongStart.clear();
+    v().current.songStart.clear();
     v().CurrentMove = QStringLiteral("ZubBeer");
     deck.setCurrentPosition(1.5);
     fixture.party().checkCues(deck);
     EXPECT_EQ(v().CurrentMove, "ZubBeer");
-    EXPECT_EQ(v().CurrentSongStart, "0");
+    EXPECT_EQ(v().current.songStart, "0");
 
     deck.setCurrentPosition(0.5);
     fixture.party().checkCues(deck);

@@ -317,7 +317,7 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
     locations.frame.doneButton->click();
 
     SharedVariables& v = fixture.vars();
-    ASSERT_FALSE(v.NextTrackPath.isEmpty());
+    ASSERT_FALSE(v.next.path.isEmpty());
     ASSERT_EQ(v.QueueCount, 1);
     EXPECT_EQ(v.MusicFolderCount, 2);
     ControllerWindow& controller = *program.find<ControllerWindow>();
@@ -325,7 +325,7 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
         controller.pickList->findItems("b", Qt::MatchExactly).first());
     controller.requestPickedEntry();
     fixture.party().playOrSkip();
-    EXPECT_EQ(v.CurrentTrackPath, rock + "/b.mp3");
+    EXPECT_EQ(v.current.path, rock + "/b.mp3");
     EXPECT_EQ(v.currentPlayer().fileName(), rock + "/b.mp3");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
@@ -339,7 +339,7 @@ TEST(FirstStart, WithoutMusicDonePreparesNothingAndSaysNoMore)
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
     program.find<MusicLocationsConsole>()->frame.doneButton->click();
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_TRUE(fixture.vars().NextTrackPath.isEmpty());
+    EXPECT_TRUE(fixture.vars().next.path.isEmpty());
     EXPECT_EQ(fixture.vars().QueueCount, 0);
     EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
 }

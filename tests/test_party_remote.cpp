@@ -262,8 +262,8 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     EXPECT_EQ(changed.value("PlaybackStatus"), "Playing");
     const QVariantMap first = changed.value("Metadata").toMap();
     EXPECT_TRUE(kTracks.contains(QFileInfo(v().DeckTrackPath).fileName()));
-    EXPECT_EQ(first.value("xesam:title"), v().CurrentTitle);
-    EXPECT_EQ(first.value("xesam:artist"), QStringList{v().CurrentArtist});
+    EXPECT_EQ(first.value("xesam:title"), v().current.title);
+    EXPECT_EQ(first.value("xesam:artist"), QStringList{v().current.artist});
     EXPECT_EQ(first.value("xesam:album"), "Rock");
     EXPECT_EQ(first.value("mpris:length"), qlonglong(currentDeck().duration() * 1e6));
     EXPECT_EQ(desktop.property("Metadata").toMap(), first);
@@ -273,7 +273,7 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     party.fixture.tick();
     const QVariantMap second = changesUntil({"Metadata"}).value("Metadata").toMap();
     EXPECT_NE(trackIdOf(second), trackIdOf(first));
-    EXPECT_EQ(second.value("xesam:title"), v().CurrentTitle);
+    EXPECT_EQ(second.value("xesam:title"), v().current.title);
 
     party.press(QStringLiteral("VolumeDown2"));
     party.fixture.tick();
@@ -305,8 +305,8 @@ TEST_F(PartyOnTheBus, TheRewindAndTheRestartAreSeeks)
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(0)});
     EXPECT_EQ(desktop.property("Position"), qlonglong(0));
 
-    v().CurrentRestartStart = QStringLiteral("20");
-    v().CurrentRestartEnd = QStringLiteral("10");
+    v().current.restartStart = QStringLiteral("20");
+    v().current.restartEnd = QStringLiteral("10");
     currentDeck().advance(21);
     party.fixture.tick();
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(10000000)});

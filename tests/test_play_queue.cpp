@@ -122,15 +122,15 @@ TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
     controller().addRequest("b", "Dance", QString());
     controller().addRequest("c", "Dance", QString());
     controller().switchSong(1, 0);
-    EXPECT_EQ(v().NextTrackPath, dance + "/b.mp3");
+    EXPECT_EQ(v().next.path, dance + "/b.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"b", "a", "c"}));
     EXPECT_EQ(playList(), queuedNames());
 
     controller().switchSong(0, 1);
-    EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
+    EXPECT_EQ(v().next.path, dance + "/a.mp3");
     controller().switchSong(1, 2);
     EXPECT_EQ(queuedNames(), QStringList({"a", "c", "b"}));
-    EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
+    EXPECT_EQ(v().next.path, dance + "/a.mp3");
 
     // The first entry cannot move up nor the last one down.
     controller().switchSong(0, -1);
@@ -145,15 +145,15 @@ TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
 {
     controller().addRequest("b", "Dance", QString());
     fixture.party().advanceTracks();
-    EXPECT_EQ(v().CurrentTrackPath, dance + "/a.mp3");
-    EXPECT_EQ(v().NextTrackPath, dance + "/b.mp3");
+    EXPECT_EQ(v().current.path, dance + "/a.mp3");
+    EXPECT_EQ(v().next.path, dance + "/b.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"b"}));
     EXPECT_EQ(playList(), queuedNames());
 
     // With only row 0 left, a track is chosen, appended and moves up.
     fixture.party().advanceTracks();
-    EXPECT_EQ(v().CurrentTrackPath, dance + "/b.mp3");
-    EXPECT_EQ(v().NextTrackPath, dance + "/a.mp3");
+    EXPECT_EQ(v().current.path, dance + "/b.mp3");
+    EXPECT_EQ(v().next.path, dance + "/a.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"a"}));
     EXPECT_EQ(playList(), queuedNames());
 }
@@ -162,14 +162,14 @@ TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
 {
     QString plain = "/music/Pop/Plain Name.mp3";
     fixture.party().prepareNextTrack(plain);
-    EXPECT_EQ(v().NextSongStart, "0");
-    EXPECT_EQ(v().NextSongEnd, "");
-    EXPECT_EQ(v().NextRestartStart, "");
-    EXPECT_EQ(v().NextVolumeSetting, "-200");
-    EXPECT_EQ(v().NextExplicit, "No");
-    EXPECT_EQ(v().NextArtist, "Unspecified");
-    EXPECT_EQ(v().NextTitle, "Plain Name");
-    EXPECT_EQ(v().NextFolder, "Pop");
+    EXPECT_EQ(v().next.songStart, "0");
+    EXPECT_EQ(v().next.songEnd, "");
+    EXPECT_EQ(v().next.restartStart, "");
+    EXPECT_EQ(v().next.volume, "-200");
+    EXPECT_EQ(v().next.explicitLyrics, "No");
+    EXPECT_EQ(v().next.artist, "Unspecified");
+    EXPECT_EQ(v().next.title, "Plain Name");
+    EXPECT_EQ(v().next.folder, "Pop");
 
     QString set = "/music/Pop/Band - Hit.mp3";
     fixture.store().save(songInfo(set), "SongStart", "4.5");
@@ -177,10 +177,10 @@ TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
     fixture.store().save(songInfo(set), "Explicit", "Yes");
     fixture.party().prepareNextTrack(set);
     fixture.party().advanceTracks();
-    EXPECT_EQ(v().CurrentSongStart, "4.5");
-    EXPECT_EQ(v().CurrentVolumeSetting, "-200");
-    EXPECT_EQ(v().CurrentExplicit, "Yes");
-    EXPECT_EQ(v().CurrentArtist, "Band");
+    EXPECT_EQ(v().current.songStart, "4.5");
+    EXPECT_EQ(v().current.volume, "-200");
+    EXPECT_EQ(v().current.explicitLyrics, "Yes");
+    EXPECT_EQ(v().current.artist, "Band");
     EXPECT_EQ(v().ArtistToAnnounce, "Band");
     EXPECT_EQ(songInformationText(v()),
               "Title: Hit\r\nArtist: Band\r\nExplicit Lyrics: Yes\r\nFolder: Pop\r\n\r\n");
@@ -212,7 +212,7 @@ TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
         ASSERT_EQ(playList(), queuedNames());
         ASSERT_EQ(playList().first(), expected);
         fixture.party().advanceTracks();
-        EXPECT_EQ(v().CurrentTrackPath, dance + "/" + expected + ".mp3");
+        EXPECT_EQ(v().current.path, dance + "/" + expected + ".mp3");
     }
 }
 

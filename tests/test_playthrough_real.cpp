@@ -56,7 +56,7 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     fixture.start();
     SharedVariables& v = fixture.vars();
     Party& party = fixture.party();
-    ASSERT_TRUE(v.NextTrackPath.startsWith(folder));
+    ASSERT_TRUE(v.next.path.startsWith(folder));
 
     party.playOrSkip();
     ASSERT_TRUE(v.PlaybackRunning);

@@ -62,8 +62,8 @@ TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
     // first, so slot 0 of the ring was emptied before slot 1 was written.
     EXPECT_EQ(v.RecentTracks[0], "");
     EXPECT_EQ(v.RecentTracks[1], "only");
-    EXPECT_EQ(v.NextTrackPath, folder + "/only.mp3");
-    EXPECT_EQ(v.CurrentTrackPath, folder + "/only.mp3");
+    EXPECT_EQ(v.next.path, folder + "/only.mp3");
+    EXPECT_EQ(v.current.path, folder + "/only.mp3");
 
     EXPECT_EQ(fixture.party().chooseSong(), folder + "/only.mp3");
     EXPECT_EQ(v.RecentTracks[1], "");
@@ -144,7 +144,7 @@ TEST(SongChooser, NoMusicLocationGivesNoTrack)
 {
     ProgramFixture fixture;
     fixture.start();
-    EXPECT_EQ(fixture.vars().NextTrackPath, "");
+    EXPECT_EQ(fixture.vars().next.path, "");
     EXPECT_EQ(fixture.vars().QueueCount, 0);
     EXPECT_EQ(fixture.party().chooseSong(), "");
 }

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Artists, ArtistIntroTest,
 TEST_F(CharacterTest, DuringAVideoTrackNothingToSayChangesNoMove)
 {
     ScriptedRandom noDraws({});
-    v().CurrentTrackPath = QStringLiteral("/music/Video/clip.mpg");
+    v().current.path = QStringLiteral("/music/Video/clip.mpg");
     startMove("ZubBeer");
     v().MoveStep = 5;
     v().TalkStarted = true;

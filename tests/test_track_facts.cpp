@@ -77,7 +77,7 @@ TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
     // The first play starts the prepared track, then at once a chosen one:
     // the same file, whose tags are in by then.
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().CurrentTrackPath, untitled);
+    ASSERT_EQ(v().current.path, untitled);
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
     EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
@@ -86,7 +86,7 @@ TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
     prepareTags(named);
     fixture.party().playOrSkip();
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().CurrentTrackPath, named);
+    ASSERT_EQ(v().current.path, named);
     EXPECT_EQ(titleStrip(), "Named");
     EXPECT_TRUE(songBox().startsWith("Title: Named\nArtist: Band\n"));
 }
@@ -98,9 +98,9 @@ TEST_F(TrackFactsParty, TagsReadAfterTheTrackStartedStillNameIt)
     });
     // No event has been handled since start-up: the tags are not in yet.
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().CurrentTrackPath, untitled);
-    EXPECT_EQ(v().CurrentArtist, "03");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v().CurrentArtist == "Real Artist"; }, kWaitMs));
+    ASSERT_EQ(v().current.path, untitled);
+    EXPECT_EQ(v().current.artist, "03");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v().current.artist == "Real Artist"; }, kWaitMs));
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
     EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
@@ -112,7 +112,7 @@ TEST_F(TrackFactsParty, WithoutTagsTheNameIsReadAsBefore)
     prepareTags(untitled);
     fixture.party().playOrSkip();
     EXPECT_EQ(titleStrip(), "Untitled");
-    EXPECT_EQ(v().CurrentArtist, "03");
+    EXPECT_EQ(v().current.artist, "03");
 }
 
 struct GainCase {

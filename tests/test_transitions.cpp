@@ -21,7 +21,7 @@ protected:
     {
         fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3", "c.mp3"}));
         fixture.start();
-        prepared = v().NextTrackPath;
+        prepared = v().next.path;
     }
     SharedVariables& v() { return fixture.vars(); }
     StageWindow& stage() { return fixture.stage(); }
@@ -85,7 +85,7 @@ TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
     request(track);
     party().playOrSkip();
     EXPECT_EQ(v().FadePoint, c.fadePoint);
-    EXPECT_EQ(v().CurrentSongEnd, "");
+    EXPECT_EQ(v().current.songEnd, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
@@ -251,7 +251,7 @@ TEST_F(TransitionTest, AVideoAfterMusicIsEnlargedOnlyAfterShowingOnTheOpenedScre
     party().playOrSkip();
     party().playOrSkip();
     FakeDeck& video = fixture.secondDeck();
-    ASSERT_EQ(v().CurrentTrackPath, "/media/clip.mpg");
+    ASSERT_EQ(v().current.path, "/media/clip.mpg");
     ASSERT_TRUE(v().ScreenChangePending);
     auto placed = [&] { return video.left(); };
 
@@ -295,7 +295,7 @@ TEST_F(TransitionTest, StopPutsThePictureAwayAndCallsOffAScreenChange)
 
     party().playOrSkip();
     FakeDeck& enlarged = fixture.firstDeck();
-    ASSERT_EQ(v().CurrentTrackPath, "/media/two.mpg");
+    ASSERT_EQ(v().current.path, "/media/two.mpg");
     party().enlargeVideo();
     ASSERT_EQ(enlarged.left(), 25);
     party().stopMusic();
@@ -324,7 +324,7 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     deck.setCurrentPosition(c.position);
     v().CurrentDeck = 1;
     v().FadePoint = 0;
-    v().CurrentSongStart = "0";
+    v().current.songStart = "0";
     v().VideoSwitched = false;
     stage().setVisible(c.stageVisible);
 

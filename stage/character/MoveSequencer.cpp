@@ -141,7 +141,7 @@ void MoveSequencer::chooseRandomMove()
 {
     SharedVariables& v = m_party.vars;
     const SettingsTable animations = m_party.store().getAll(QStringLiteral("Character Animations"));
-    if (!StageParts::isVideo(v.CurrentTrackPath)) {
+    if (!StageParts::isVideo(v.current.path)) {
         const int rows = animations.rowCount();
         // Start-up always stores eligible moves; without one the draw would
         // never end, so it fails instead.

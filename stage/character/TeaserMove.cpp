@@ -57,7 +57,8 @@ void TeaserMove::run()
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
-    skipOnFailure([&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.NextSongStart) + 3); });
+    skipOnFailure(
+        [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
 
     if (passesOnFailure([&] {
             const MediaDeck& other = v.otherPlayer();

@@ -154,13 +154,13 @@ protected:
 
     QString playing()
     {
-        const int index = m_paths.indexOf(v().CurrentTrackPath);
+        const int index = m_paths.indexOf(v().current.path);
         return index < 0 ? QString() : QLatin1String(kParty[index].name);
     }
 
     QColor colourPlaying()
     {
-        const int index = m_paths.indexOf(v().CurrentTrackPath);
+        const int index = m_paths.indexOf(v().current.path);
         return index < 0 ? QColor() : kParty[index].picture;
     }
 
@@ -276,10 +276,9 @@ protected:
     void shootScreenChange()
     {
         const int frame = stage().screenSurface->frameNum();
-        if (!filming() || !v().ScreenChangePending || frame < 9 ||
-            m_changeShot == v().CurrentTrackPath)
+        if (!filming() || !v().ScreenChangePending || frame < 9 || m_changeShot == v().current.path)
             return;
-        m_changeShot = v().CurrentTrackPath;
+        m_changeShot = v().current.path;
         m_shots.append({onScreen(),
                         playing() + (v().IncomingIsVideo ? QStringLiteral(": the screen opens")
                                                          : QStringLiteral(": the screen closes"))});
