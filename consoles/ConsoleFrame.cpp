@@ -1,7 +1,7 @@
 #include "consoles/ConsoleFrame.h"
 
-#include "core/Colours.h"
-#include "core/Twips.h"
+#include "platform/Colours.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,15 +4,15 @@
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
-#include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
-#include "core/Twips.h"
 #include "library/FolderSearch.h"
 #include "library/Loudness.h"
 #include "library/PrintablePlaylist.h"
 #include "library/TrackFacts.h"
+#include "platform/Colours.h"
 #include "platform/Dialogs.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,10 +5,10 @@
 #include "consoles/ConsoleNavigation.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"
-#include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
-#include "core/Twips.h"
+#include "platform/Colours.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

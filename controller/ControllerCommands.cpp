@@ -8,10 +8,10 @@
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
-#include "core/Twips.h"
 #include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
+#include "platform/Twips.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>

@@ -1,7 +1,6 @@
 #include "platform/GstDeck.h"
 
 #include "core/Failure.h"
-#include "core/Twips.h"
 #include "library/Loudness.h"
 #include "platform/AudioOutput.h"
 #include "platform/DeckVolume.h"
@@ -9,6 +8,7 @@
 #include "platform/GstHandles.h"
 #include "platform/GstStartUp.h"
 #include "platform/StreamLength.h"
+#include "platform/Twips.h"
 #include "platform/VideoFrameSink.h"
 #include "platform/VideoPicture.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/Program.h"
 #include "core/Failure.h"
-#include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
+#include "platform/Twips.h"
 #include "soundtest/SoundFileListing.h"
 #include "stage/StageWindow.h"
 #include "stage/character/Speech.h"

@@ -1,7 +1,7 @@
 #include "stage/SplashWindow.h"
 
 #include "app/Program.h"
-#include "core/Colours.h"
+#include "platform/Colours.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -3,14 +3,14 @@
 #include "app/Program.h"
 #include "app/StartUp.h"
 #include "controller/WindowShapes.h"
-#include "core/Colours.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/SettingsStore.h"
-#include "core/Twips.h"
+#include "platform/Colours.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
+#include "platform/Twips.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
-#include "core/Twips.h"
+#include "platform/Twips.h"
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "controller/WindowShapes.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
-#include "core/Twips.h"
+#include "platform/Twips.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>

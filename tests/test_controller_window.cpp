@@ -3,7 +3,7 @@
 #include "controller/ControllerWindow.h"
 #include "controller/ImageButton.h"
 #include "controller/WindowShapes.h"
-#include "core/Twips.h"
+#include "platform/Twips.h"
 #include "soundtest/SoundTestPanel.h"
 #include "stage/StageWindow.h"
 

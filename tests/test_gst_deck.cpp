@@ -1,7 +1,7 @@
 #include "core/Failure.h"
-#include "core/Twips.h"
 #include "platform/DeckVolume.h"
 #include "platform/GstDeck.h"
+#include "platform/Twips.h"
 #include "platform/VideoPicture.h"
 
 #include <QElapsedTimer>

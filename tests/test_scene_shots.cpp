@@ -5,8 +5,8 @@
 // and with DJZUZU_FILMSTRIP set to a scene name it writes every frame of that
 // scene side by side to /tmp/<name>-strip.png for the artist to check motion.
 #include "controller/WindowShapes.h"
-#include "core/Twips.h"
 #include "platform/QmlSurface.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QDir>

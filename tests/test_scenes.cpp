@@ -3,9 +3,9 @@
 #include "ControllerFace.h"
 #include "ShippedScene.h"
 #include "controller/WindowShapes.h"
-#include "core/Twips.h"
 #include "platform/QmlSurface.h"
 #include "platform/SceneFile.h"
+#include "platform/Twips.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -11,10 +11,10 @@
 
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
-#include "core/Twips.h"
 #include "platform/GstDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/RealPlatform.h"
+#include "platform/Twips.h"
 #include "platform/VideoPicture.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"

@@ -1,4 +1,4 @@
-#include "core/Colours.h"
+#include "platform/Colours.h"
 
 #include <QPalette>
 #include <QWidget>
