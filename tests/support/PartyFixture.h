@@ -31,8 +31,9 @@ public:
     Party& party() { return *m_party; }
     SharedVariables& vars() { return m_party->vars; }
     ScriptedDialogs dialogs;
-    // What the party hears when it asks whether the stage is in view.
-    bool stageShown = false;
+    // What the party hears when it asks whether the stage is in view: in view,
+    // as the controller leaves it after start-up.
+    bool stageShown = true;
 
     FakeDeck& firstDeck() { return *m_fakes.decks.at(0); }
     FakeDeck& secondDeck() { return *m_fakes.decks.at(1); }
