@@ -218,6 +218,8 @@ void GstDeck::Pipeline::unload()
     m_lastPosition = 0.0;
     m_startOffset = 0.0;
     m_seeker->reset();
+    if (m_videoSink)
+        dropWaitingFrame(m_videoSink.get());
     if (m_picture)
         m_picture->clear();
     updatePictureVisibility();

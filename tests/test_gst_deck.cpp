@@ -393,6 +393,33 @@ TEST_F(GstDeckTest, VideoFramesReachThePictureOnceThePlacedDeckPlays)
     EXPECT_EQ(picture->framesShown(), shown + 1);
 }
 
+// Frames that come while the GUI thread is busy do not queue up for it (each
+// held a whole picture), and nothing of a closed file shows after the next
+// file's first frame.
+TEST_F(GstDeckTest, ABusyGuiThreadGetsOnlyTheNewestFrame)
+{
+    QWidget stage;
+    GstDeck deck(&stage);
+    auto* picture = dynamic_cast<VideoPicture*>(deck.picture());
+    ASSERT_NE(picture, nullptr);
+    deck.setFileName(media("clip.mpg"));
+    deck.play();
+
+    // No events are handled while a dozen frames come.
+    ASSERT_TRUE(pollUntil([&] { return deck.currentPosition() > 0.5; }, 5000));
+    const int before = picture->framesShown();
+    QCoreApplication::processEvents();
+    // One more may come while the events are handled.
+    EXPECT_GE(picture->framesShown() - before, 1);
+    EXPECT_LE(picture->framesShown() - before, 2);
+
+    ASSERT_TRUE(pollUntil([&] { return deck.currentPosition() > 0.8; }, 5000));
+    deck.setFileName(media("clip.mpg"));
+    const int opened = picture->framesShown();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picture->framesShown(), opened);
+}
+
 TEST_F(GstDeckTest, ADeckWithoutPicturePlaysTheSoundOfAVideo)
 {
     GstDeck deck(nullptr);
