@@ -1,6 +1,7 @@
 #include "CharacterTest.h"
 
 #include "core/Failure.h"
+#include "stage/StageWindow.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -108,8 +109,11 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
     EXPECT_EQ(screen().movie(), before);
 }
 
-class PagerTest : public CharacterTest {
+// The whole program: the pager must stay off the stage's boxes.
+class PagerTest : public CharacterTestOn<ProgramFixture> {
 protected:
+    StageWindow& stage() { return fixture.stage(); }
+
     // Ticks the whole program once at the given pager-movie frame; the pager
     // message shows only in the character's movie, never on a box of the
     // stage.

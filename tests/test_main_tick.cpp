@@ -1,3 +1,4 @@
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 
 #include "core/MainTick.h"
@@ -9,8 +10,9 @@
 
 namespace {
 
-// A program that has started with one music folder and waits for play.
-class MainTickTest : public ::testing::Test {
+// A party (alone, or with the whole program's windows) that has started with
+// one music folder and waits for play.
+template <class Fixture> class StartedTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -19,8 +21,11 @@ protected:
     }
     SharedVariables& v() { return fixture.vars(); }
 
-    ProgramFixture fixture;
+    Fixture fixture;
 };
+
+using MainTickTest = StartedTest<PartyFixture>;
+using StageTickTest = StartedTest<ProgramFixture>;
 
 TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
 {
@@ -81,7 +86,7 @@ TEST_F(MainTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
 
 TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
 {
-    FakeSurface& screen = fixture.surface(fixture.stage().screenSurface);
+    FakeSurface& screen = fixture.surface(&fixture.party().screenSurface());
     screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
     screen.frameCounts["ScreenOpen.swf"] = 30;
     screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
@@ -102,7 +107,7 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 }
 
-TEST_F(MainTickTest, NoBoxOfTheStageShowsThePagerText)
+TEST_F(StageTickTest, NoBoxOfTheStageShowsThePagerText)
 {
     fixture.party().pagerText() = QStringLiteral("CALL ME");
     v().CurrentMove = QStringLiteral("ZubBeer");
@@ -115,8 +120,7 @@ TEST_F(MainTickTest, NoBoxOfTheStageShowsThePagerText)
 // plays: not before the first play, nor while paused or stopped.
 TEST_F(MainTickTest, TheCharacterMovieIsToldWhetherATrackPlays)
 {
-    StageWindow& stage = fixture.stage();
-    FakeSurface& character = fixture.surface(stage.characterSurface);
+    FakeSurface& character = fixture.surface(&fixture.party().characterSurface());
     auto told = [&] {
         fixture.tick();
         return character.variables.value(QStringLiteral("sMusicPlaying"));

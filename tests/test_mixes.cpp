@@ -1,3 +1,4 @@
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 #include "WidgetTexts.h"
 
@@ -13,9 +14,9 @@
 
 namespace {
 
-// A started program with the genre "Dance" and the "Mixes" folder as music
+// A started party with the genre "Dance" and the "Mixes" folder as music
 // locations; row 0 of the queue is Dance's one track.
-class MixesTest : public ::testing::Test {
+template <class Fixture> class MixesTestOn : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -27,7 +28,6 @@ protected:
         ASSERT_EQ(v().QueueCount, 1);
     }
     SharedVariables& v() { return fixture.vars(); }
-    ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
     void writeMix(const QString& name, const QByteArray& content)
     {
         QFile file(mixes + "/" + name + ".pla");
@@ -45,9 +45,18 @@ protected:
         fixture.party().saveMix();
     }
 
-    ProgramFixture fixture;
+    Fixture fixture;
     QString dance;
     QString mixes;
+};
+
+// Mix files read and written by the party alone.
+using MixFileTest = MixesTestOn<PartyFixture>;
+
+// Mixes as the controller lists them.
+class MixesTest : public MixesTestOn<ProgramFixture> {
+protected:
+    ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
 };
 
 TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
@@ -71,7 +80,7 @@ TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "b", "a", "b"}));
 }
 
-TEST_F(MixesTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
+TEST_F(MixFileTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
 {
     for (const char* name : {"../evil", "a/b", "a\\b", "..", "x..y"}) {
         fixture.dialogs.messages.clear();
@@ -82,14 +91,14 @@ TEST_F(MixesTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
     EXPECT_FALSE(QFile::exists(fixture.appFolder() + "/evil.pla"));
 }
 
-TEST_F(MixesTest, ACancelledNameSavesNothing)
+TEST_F(MixFileTest, ACancelledNameSavesNothing)
 {
     save(QString());
     EXPECT_TRUE(QDir(mixes).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
 
-TEST_F(MixesTest, ASaveThatCannotBeWrittenTellsTheUserWhereAndWhy)
+TEST_F(MixFileTest, ASaveThatCannotBeWrittenTellsTheUserWhereAndWhy)
 {
     QDir(mixes).removeRecursively();
     save("Party");
@@ -127,11 +136,11 @@ TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowAndAnEmptyEntry)
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "", "", "N"}));
 }
 
-TEST_F(MixesTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
+TEST_F(MixFileTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
 {
-    controller().loadMix(mixes + "/Nowhere.pla");
+    fixture.party().queueMix(mixes + "/Nowhere.pla");
     writeMix("Binary", QByteArray("\0\xff\xfe','\x01", 8).repeated(1000));
-    controller().loadMix(mixes + "/Binary.pla");
+    fixture.party().queueMix(mixes + "/Binary.pla");
     EXPECT_EQ(v().QueueCount, 2);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("Nowhere.pla"));
@@ -166,11 +175,11 @@ TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
     }
 }
 
-TEST_F(MixesTest, AMixLoadsWhatFitsInTheQueueAndSaysSoOnce)
+TEST_F(MixFileTest, AMixLoadsWhatFitsInTheQueueAndSaysSoOnce)
 {
     v().QueueCount = PlayQueueTable::kRows - 2;
     writeMix("Five", QByteArray("G','T','P','0','0','0','0','0','0',''\r\n").repeated(5));
-    controller().loadMix(mixes + "/Five.pla");
+    fixture.party().queueMix(mixes + "/Five.pla");
     EXPECT_EQ(v().QueueCount, PlayQueueTable::kRows);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("first 2 tracks"));

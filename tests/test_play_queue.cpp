@@ -1,3 +1,4 @@
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
@@ -19,9 +20,9 @@ QString songInfo(const QString& path)
     return QStringLiteral("SongInfo\\") + path;
 }
 
-// A program that has started with the genre "Dance" holding one track: row 0
+// A party that has started with the genre "Dance" holding one track: row 0
 // of the queue is that track, prepared as the next one.
-class PlayQueueTest : public ::testing::Test {
+template <class Fixture> class QueueTestOn : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -31,19 +32,30 @@ protected:
         ASSERT_EQ(v().QueueCount, 1);
     }
     SharedVariables& v() { return fixture.vars(); }
+    QStringList queuedNames()
+    {
+        QStringList names;
+        for (int row = 0; row < v().QueueCount; ++row)
+            names << v().PlayQueue.cell(row, 2);
+        return names;
+    }
+
+    Fixture fixture;
+    QString dance;
+};
+
+// The queue's records, on the party alone.
+using QueueRecordTest = QueueTestOn<PartyFixture>;
+
+// The queue as the controller shows and changes it.
+class PlayQueueTest : public QueueTestOn<ProgramFixture> {
+protected:
     ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
     QStringList playList()
     {
         QStringList names;
         for (int i = 0; i < controller().playList->count(); ++i)
             names << controller().playList->item(i)->text();
-        return names;
-    }
-    QStringList queuedNames()
-    {
-        QStringList names;
-        for (int row = 0; row < v().QueueCount; ++row)
-            names << v().PlayQueue.cell(row, 2);
         return names;
     }
     void pick(const QString& entry, const QString& genre = QStringLiteral("Dance"))
@@ -54,9 +66,6 @@ protected:
         controller().genreBox->setCurrentText(genre);
         controller().requestPickedEntry();
     }
-
-    ProgramFixture fixture;
-    QString dance;
 };
 
 TEST_F(PlayQueueTest, PickListEntriesBecomeRowsOfTheGenresFolder)
@@ -98,7 +107,7 @@ TEST_F(PlayQueueTest, AFileFromAKnownGenreIsRequestedFromThatGenresFolder)
     EXPECT_EQ(playList(), QStringList({"a", "x", "y", "z"}));
 }
 
-TEST_F(PlayQueueTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
+TEST_F(QueueRecordTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
 {
     const QString path = dance + "/b.mp3";
     SettingsStore& store = fixture.store();
@@ -109,7 +118,7 @@ TEST_F(PlayQueueTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
     store.save(songInfo(path), "RestartEnd", "abc");
     store.save(songInfo(path), "TeasePoint", "7");
     store.save(songInfo(path), "Volume", "-1200.5");
-    controller().addRequest("b", "Dance", QString());
+    fixture.party().requestTrack("b", "Dance", QString());
 
     const QStringList expected = {"Dance", "b", path, "84",      "12", "0",
                                   "0",     "0", "0",  "-1200.5", "7"};
@@ -158,7 +167,7 @@ TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
     EXPECT_EQ(playList(), queuedNames());
 }
 
-TEST_F(PlayQueueTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
+TEST_F(QueueRecordTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
 {
     QString plain = "/music/Pop/Plain Name.mp3";
     fixture.party().prepareNextTrack(plain);

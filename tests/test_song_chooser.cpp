@@ -1,3 +1,4 @@
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 #include "ScriptedRandom.h"
 
@@ -52,7 +53,7 @@ TEST(TrackNames, ConvertToPathTakesTheFirstFolderOfTheGenre)
 
 TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
 {
-    ProgramFixture fixture;
+    PartyFixture fixture;
     const QString folder = fixture.makeMusicFolder("Solo", {"only.mp3"});
     fixture.chooseLocation(folder);
     fixture.start();
@@ -74,7 +75,7 @@ TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
 
 TEST(SongChooser, TheRecentRingAvoidsTracksChosenLately)
 {
-    ProgramFixture fixture;
+    PartyFixture fixture;
     const QString folder = fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3", "c.mp3"});
     fixture.chooseLocation(folder);
     fixture.start();
@@ -100,7 +101,7 @@ class FailedAttemptTest : public ::testing::TestWithParam<FailingFolder> {};
 TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
 {
     const FailingFolder& c = GetParam();
-    ProgramFixture fixture;
+    PartyFixture fixture;
     const QString bad =
         c.exists ? fixture.makeMusicFolder("Bad", c.files) : fixture.appFolder() + "/gone/Bad";
     fixture.chooseLocation(bad);
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SongChooser, NoMusicLocationGivesNoTrack)
 {
-    ProgramFixture fixture;
+    PartyFixture fixture;
     fixture.start();
     EXPECT_EQ(fixture.vars().next.path, "");
     EXPECT_EQ(fixture.vars().QueueCount, 0);
@@ -161,6 +162,7 @@ class QueuedPickTest : public ::testing::TestWithParam<QueuedPick> {};
 
 // The chooser queues its pick as a request of the genre, so the queued path is
 // rebuilt from the genre's folder; the path it returns for playing is the file's own.
+// The whole program, for the play list and the marquee that show the pick.
 TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
 {
     const QueuedPick& c = GetParam();
@@ -198,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
 
 TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
 {
-    ProgramFixture fixture;
+    PartyFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3"}));
     fixture.start();
     SharedVariables& v = fixture.vars();

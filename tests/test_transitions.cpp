@@ -1,3 +1,4 @@
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
@@ -11,11 +12,12 @@
 
 namespace {
 
-// A started program whose queue the test fills with requests from outside the
+// A started party whose queue the test fills with requests from outside the
 // music locations, so that it knows which tracks play in which order. Start-up
 // prepared a chosen track T; the first play starts T and at once the first
-// request, on firstDeck.
-class TransitionTest : public ::testing::Test {
+// request, on firstDeck. The party stands alone unless a test looks at the
+// windows too.
+template <class Fixture> class TransitionTestOn : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -24,13 +26,11 @@ protected:
         prepared = v().next.path;
     }
     SharedVariables& v() { return fixture.vars(); }
-    StageWindow& stage() { return fixture.stage(); }
     Party& party() { return fixture.party(); }
-    FakeSurface& screen() { return fixture.surface(stage().screenSurface); }
+    FakeSurface& screen() { return fixture.surface(&party().screenSurface()); }
     void request(const QString& path)
     {
-        fixture.program().find<ControllerWindow>()->addRequest(TrackNames::trackName(path),
-                                                               "Elsewhere", path);
+        party().requestTrack(TrackNames::trackName(path), "Elsewhere", path);
     }
     void setting(const QString& path, const QString& key, const QString& value)
     {
@@ -42,11 +42,15 @@ protected:
         fixture.secondDeck().durations[path] = seconds;
     }
 
-    ProgramFixture fixture;
+    Fixture fixture;
     QString prepared;
 };
 
-TEST_F(TransitionTest, TheFirstPlayRunsTwoTransitions)
+using TransitionTest = TransitionTestOn<PartyFixture>;
+// The whole program, for what the windows show of a transition.
+using ProgramTransitionTest = TransitionTestOn<ProgramFixture>;
+
+TEST_F(ProgramTransitionTest, TheFirstPlayRunsTwoTransitions)
 {
     request("/media/Band - One.mp3");
     party().playOrSkip();
@@ -54,7 +58,7 @@ TEST_F(TransitionTest, TheFirstPlayRunsTwoTransitions)
     EXPECT_EQ(fixture.secondDeck().loadHistory, QStringList({prepared}));
     EXPECT_EQ(fixture.firstDeck().loadHistory, QStringList({"/media/Band - One.mp3"}));
     EXPECT_EQ(v().CurrentDeck, 1);
-    EXPECT_EQ(v().objCurrentPlayer, &stage().firstDeck());
+    EXPECT_EQ(v().objCurrentPlayer, &fixture.stage().firstDeck());
     EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Playing);
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
     EXPECT_TRUE(v().PlaybackRunning);
@@ -62,7 +66,7 @@ TEST_F(TransitionTest, TheFirstPlayRunsTwoTransitions)
     EXPECT_EQ(v().MasterVolume, -200);
     EXPECT_EQ(v().OtherDeckVolume, -450);
     EXPECT_EQ(v().CurrentMove, "ZubListen");
-    EXPECT_EQ(fixture.surface(stage().titleStrip).variables["sSongTitle"], "One");
+    EXPECT_EQ(fixture.surface(fixture.stage().titleStrip).variables["sSongTitle"], "One");
     EXPECT_TRUE(fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText().startsWith(
         "Title: One\nArtist: Band\n"));
 }
@@ -212,7 +216,7 @@ TEST_P(VideoKindTest, TheScreenChangesOnlyBetweenAudioAndVideo)
     EXPECT_EQ(screen().movie(), graphics + "ScreenOpen.swf");
     EXPECT_FALSE(screen().loop());
     EXPECT_TRUE(screen().playing());
-    EXPECT_EQ(stage().characterSurface->movie(), graphics + "headbob10.swf");
+    EXPECT_EQ(party().characterSurface().movie(), graphics + "headbob10.swf");
     EXPECT_EQ(fixture.firstDeck().left(), 13000);
     EXPECT_EQ(fixture.secondDeck().left(), 13000);
     screen().setFrameNum(19);
@@ -326,7 +330,7 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     v().FadePoint = 0;
     v().current.songStart = "0";
     v().VideoSwitched = false;
-    stage().setVisible(c.stageVisible);
+    fixture.stageShown = c.stageVisible;
 
     party().checkCues(deck);
     EXPECT_EQ(v().VideoSwitched, c.switched);
@@ -390,7 +394,7 @@ TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
 
 TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)
 {
-    ProgramFixture fixture;
+    PartyFixture fixture;
     fixture.start();
     fixture.party().playOrSkip();
     EXPECT_EQ(fixture.vars().DeckTrackPath, "");

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 #include "ScriptedRandom.h"
 #include "core/SettingsStore.h"
-#include "stage/StageWindow.h"
 #include "stage/character/BannerPager.h"
 #include "stage/character/MoveSequencer.h"
 #include "stage/character/Speech.h"
 
 #include <gtest/gtest.h>
 
-// A started program for tests of the character: one music folder, nothing
+// A started party for tests of the character: one music folder, nothing
 // playing, and no spontaneous talk getting in the way of the ticks a test
-// counts.
-class CharacterTest : public ::testing::Test {
+// counts. The party stands alone unless a test looks at the windows too.
+template <class Fixture> class CharacterTestOn : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -27,11 +27,10 @@ protected:
     virtual void seedStore(SettingsStore&) {}
 
     SharedVariables& v() { return fixture.vars(); }
-    StageWindow& stage() { return fixture.stage(); }
     Party& party() { return fixture.party(); }
     MoveSequencer& moves() { return party().moves(); }
-    FakeSurface& character() { return fixture.surface(stage().characterSurface); }
-    FakeSurface& screen() { return fixture.surface(stage().screenSurface); }
+    FakeSurface& character() { return fixture.surface(&party().characterSurface()); }
+    FakeSurface& screen() { return fixture.surface(&party().screenSurface()); }
     FakeDeck& voice() { return fixture.voiceDeck(); }
     QString graphic(const QString& movie) { return v().GraphicsFolder + movie; }
     QString words(const QString& clip) { return v().WordsFolder + clip; }
@@ -64,5 +63,7 @@ protected:
         return -1;
     }
 
-    ProgramFixture fixture;
+    Fixture fixture;
 };
+
+using CharacterTest = CharacterTestOn<PartyFixture>;

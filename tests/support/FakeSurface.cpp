@@ -6,7 +6,20 @@
 #include <QWidget>
 #include <algorithm>
 
-FakeSurface::FakeSurface(QWidget* parent) : m_widget(new QWidget(parent)) {}
+FakeSurface::FakeSurface(QWidget* parent) : m_widgetParent(parent) {}
+
+FakeSurface::~FakeSurface()
+{
+    if (m_widget && !m_widget->parent())
+        delete m_widget.data();
+}
+
+QWidget* FakeSurface::widget()
+{
+    if (!m_widget)
+        m_widget = new QWidget(m_widgetParent);
+    return m_widget;
+}
 
 void FakeSurface::advanceFrames(int frames)
 {

@@ -3,6 +3,7 @@
 #include "platform/MovieSurface.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <map>
@@ -12,7 +13,10 @@
 class FakeSurface : public MovieSurface {
     Q_OBJECT
 public:
+    // The widget is made when first asked for, so that a party without
+    // windows makes none.
     explicit FakeSurface(QWidget* parent);
+    ~FakeSurface() override;
 
     // Test controls. Frame counts are looked up by the movie's file name.
     std::map<QString, int> frameCounts;
@@ -34,10 +38,11 @@ public:
     void setFrameNum(int frame) override;
     int totalFrames() const override { return m_totalFrames; }
     void setVariable(const QString& name, const QString& value) override;
-    QWidget* widget() override { return m_widget; }
+    QWidget* widget() override;
 
 private:
-    QWidget* m_widget;
+    QWidget* m_widgetParent;
+    QPointer<QWidget> m_widget;
     QString m_movie;
     bool m_loop = true;
     bool m_playing = false;

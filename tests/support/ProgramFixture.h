@@ -4,40 +4,28 @@
 #include "FakePlatform.h"
 #include "FakeSurface.h"
 #include "ScriptedDialogs.h"
+#include "TestFolders.h"
 #include "app/Program.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 class PlatformFactory;
 class StageWindow;
 class SettingsStore;
 
-// A whole program in the test's process: its own temporary program folder
-// (with DJGraphics, DJWords and Mixes) and settings store, fake decks and
-// surfaces unless the test gives another platform, and dialogs answered by
-// the test. The main tick is driven by the test, one tick at a time.
-class ProgramFixture {
+// A whole program in the test's process, with all its windows: its own
+// temporary folders and settings store, fake decks and surfaces unless the
+// test gives another platform, and dialogs answered by the test. The main
+// tick is driven by the test, one tick at a time.
+class ProgramFixture : public TestFolders {
 public:
     explicit ProgramFixture(PlatformFactory* platform = nullptr);
     // The fake platform, to set up failures before start-up.
     FakePlatform& fakes() { return m_fakes; }
-    ~ProgramFixture();
-
-    // Copies the program's own scenes and clips from the source tree into the
-    // temporary program folder, for runs on the real platform.
-    void installProgramFiles();
+    ~ProgramFixture() override;
 
     // The store as it is before start-up, for seeding settings.
-    SettingsStore& store();
-    QString appFolder() const { return m_appDir.path(); }
-    QString storePath() const { return m_storeDir.path() + QStringLiteral("/settings.db"); }
-
-    // A music folder under the temporary folder, with empty files of the given
-    // names; returns its path.
-    QString makeMusicFolder(const QString& name, const QStringList& files);
-    // Stores folder as a chosen music location.
-    void chooseLocation(const QString& folder);
+    SettingsStore& store() override;
 
     // Runs start-up (the stage's load) and stops the timer so the test drives
     // the ticks itself.
@@ -57,9 +45,6 @@ public:
     FakeSurface& surface(const MovieSurface* surface);
 
 private:
-    QTemporaryDir m_appDir;
-    QTemporaryDir m_storeDir;
-    QTemporaryDir m_musicDir;
     FakePlatform m_fakes;
     FakePlatform* m_fakePlatform = &m_fakes;
     std::unique_ptr<Program> m_program;
