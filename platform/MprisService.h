@@ -30,6 +30,8 @@ public:
     bool isPublished() const { return m_published; }
 
 private:
+    void dropAdaptors();
+
     QDBusConnection m_bus;
     bool m_published = false;
 };
