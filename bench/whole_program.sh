@@ -37,41 +37,9 @@ start_display() {
     unset WAYLAND_DISPLAY
 }
 
-# A PulseAudio server of its own in $work/NAME, whose default sink "out" is a
-# null sink on the system clock. A 20 ms loopback keeps reading its monitor:
-# an unwatched null sink renders seconds ahead.
-start_sound_server() {
-    local dir=$work/$1 settings
-    mapfile -t settings < <(server_env "$1")
-    mkdir -m 700 "$dir"
-    printf 'autospawn = no\n' >"$dir/client.conf"
-    cat >"$dir/server.pa" <<PA
-load-module module-null-sink sink_name=out rate=48000 channels=2
-load-module module-null-sink sink_name=discard
-load-module module-loopback source=out.monitor sink=discard latency_msec=20
-load-module module-native-protocol-unix socket=$dir/native auth-anonymous=1 auth-cookie-enabled=0
-set-default-sink out
-PA
-    HOME=$dir XDG_RUNTIME_DIR=$dir PULSE_RUNTIME_PATH=$dir/pulse PULSE_STATE_PATH=$dir/state \
-        pulseaudio -n -F "$dir/server.pa" --daemonize=no --use-pid-file=no --system=no \
-        --realtime=no --high-priority=no --exit-idle-time=-1 --disallow-exit \
-        --log-target=stderr </dev/null >"$dir/pulseaudio.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        env "${settings[@]}" pactl info >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    log "the sound server $1 did not start: $(cat "$dir/pulseaudio.log")"
-    exit 1
-}
+# shellcheck source=bench/sound_servers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sound_servers.sh"
 
-# The environment of a client of the server NAME, one setting a line, for
-# env(1): a process started as `env "${settings[@]}" COMMAND &` is $! itself.
-server_env() {
-    local dir=$work/$1
-    printf '%s\n' "XDG_RUNTIME_DIR=$dir" "PULSE_SERVER=unix:$dir/native" \
-        "PULSE_CLIENTCONFIG=$dir/client.conf"
-}
 
 # --- what a process costs ----------------------------------------------------
 # All from /proc: user+sys CPU of every thread, in clock ticks; resident and
