@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # work, pids and log are the caller's
 # Private PulseAudio servers for the benchmark scripts, sourced by them. The
 # script sets $work (a folder for the servers), the array pids (what to kill
 # at the end) and log() before it starts a server.
