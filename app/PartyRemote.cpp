@@ -27,7 +27,7 @@ void bringForward(QWidget& window)
 template <class Reading> void PartyRemote::readDeck(Reading reading) const
 {
     if (m_program.isLoaded<StageWindow>())
-        skipOnFailure([&] { reading(m_program.vars.currentPlayer()); });
+        skipOnFailure([&] { reading(m_program.party().decks().current()); });
 }
 
 PartyRemote::PartyRemote(Program& program) : m_program(program), m_seen(look())
@@ -147,18 +147,18 @@ void PartyRemote::setMasterVolume(int hundredthsOfDecibel)
 PartyRemote::Seen PartyRemote::look() const
 {
     const SharedVariables& v = m_program.vars;
-    return Seen{status(),       v.DeckTrackPath, v.CurrentDeck,
+    return Seen{status(),       v.DeckTrackPath, m_program.party().decks().swaps(),
                 v.MasterVolume, v.RewindPending, v.RestartCount};
 }
 
-// A new track shows as a new path or, for the same file again, as the other
-// deck. A jump is a rewind that has just finished or a restart section that
+// A new track shows as a new path or, for the same file again, as another
+// swap of the decks. A jump is a rewind that has just finished or a restart section that
 // has just sent the track back.
 void PartyRemote::reportChanges()
 {
     const Seen now = look();
     const Seen before = std::exchange(m_seen, now);
-    const bool newTrack = now.trackPath != before.trackPath || now.deck != before.deck;
+    const bool newTrack = now.trackPath != before.trackPath || now.deckSwaps != before.deckSwaps;
     if (newTrack)
         emit currentTrackChanged();
     if (now.status != before.status)

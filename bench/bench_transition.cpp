@@ -35,16 +35,16 @@ int main(int argc, char** argv)
             QTest::qWait(static_cast<int>(MainTick::kRealPeriodMs));
         }
         v.FadePoint = 0;
-        const int deck = v.CurrentDeck;
+        const int swaps = party.decks().swaps();
         QElapsedTimer clock;
         clock.start();
         party.onPartyTick();
         tickMs << clock.nsecsElapsed() / 1e6;
-        if (v.CurrentDeck == deck) {
+        if (party.decks().swaps() == swaps) {
             std::puts("the fade-point tick did not start the next track");
             return 1;
         }
-        MediaDeck& incoming = v.currentPlayer();
+        MediaDeck& incoming = party.decks().current();
         while (!(incoming.playState() == MediaDeck::Playing && incoming.currentPosition() > 0) &&
                clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);

@@ -306,7 +306,7 @@ void ControllerCommands::enlarge()
 
 void ControllerCommands::markSongStart()
 {
-    const double seconds = m_program.vars.currentPlayer().currentPosition();
+    const double seconds = party().decks().current().currentPosition();
     const QString position = Numbers::toText(seconds);
     storeSongSetting(QStringLiteral("SongStart"), position);
     m_program.vars.current.songStart = position;
@@ -315,7 +315,7 @@ void ControllerCommands::markSongStart()
 
 void ControllerCommands::markSongEnd()
 {
-    const double seconds = m_program.vars.currentPlayer().currentPosition();
+    const double seconds = party().decks().current().currentPosition();
     storeSongSetting(QStringLiteral("SongEnd"), Numbers::toText(seconds));
     m_actions.confirmChange(positionNote(QStringLiteral("End"), seconds));
 }

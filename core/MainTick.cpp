@@ -40,21 +40,22 @@ void MainTick::onPartyTick()
     spontaneousTalk();
     finishRewind();
     swapScreen();
-    skipOnFailure([&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
+    skipOnFailure([&] { m_party.decks().current().setRate(Numbers::toNumber(v.PlaybackRate)); });
     skipOnFailure([&] { m_party.moves().step(); });
     if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
                               v.TransitionMode == QLatin1String("Scratch")))
         skipOnFailure([&] { m_party.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.
-    skipOnFailure([&] { StageParts::showWhetherMusicPlays(v, m_party.characterSurface()); });
+    skipOnFailure(
+        [&] { StageParts::showWhetherMusicPlays(m_party.decks(), m_party.characterSurface()); });
 }
 
 void MainTick::applyVolumes()
 {
     SharedVariables& v = m_party.vars;
-    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+    skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume); });
+    skipOnFailure([&] { m_party.decks().other().setVolume(v.OtherDeckVolume); });
 }
 
 void MainTick::spontaneousTalk()
@@ -78,9 +79,10 @@ void MainTick::finishRewind()
             [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
         return;
     v.RewindPending = false;
-    skipOnFailure(
-        [&] { v.currentPlayer().setCurrentPosition(Numbers::toNumber(v.current.songStart)); });
-    skipOnFailure([&] { v.currentPlayer().play(); });
+    skipOnFailure([&] {
+        m_party.decks().current().setCurrentPosition(Numbers::toNumber(v.current.songStart));
+    });
+    skipOnFailure([&] { m_party.decks().current().play(); });
 }
 
 void MainTick::swapScreen()
@@ -91,8 +93,11 @@ void MainTick::swapScreen()
         return;
     skipOnFailure([&] { m_party.screenSurface().setFrameNum(21); });
     v.ScreenChangePending = false;
-    MediaDeck& current = v.CurrentDeck == 1 ? m_party.firstDeck() : m_party.secondDeck();
-    MediaDeck& other = v.CurrentDeck == 1 ? m_party.secondDeck() : m_party.firstDeck();
+    // Before the first transition the screen goes to the deck the first track
+    // will start on.
+    const DeckPair& decks = m_party.decks();
+    MediaDeck& current = decks.hasSwapped() ? decks.current() : decks.other();
+    MediaDeck& other = decks.hasSwapped() ? decks.other() : decks.current();
     VideoPlacement::toVideoWindow(current);
     VideoPlacement::park(other);
     if (v.IncomingIsVideo)
@@ -136,7 +141,7 @@ void MainTick::checkCues(MediaDeck& player)
         videoSwitchAt = std::max(videoSwitchAt, *v.ScreenOpenedAt + kVideoSwitchWindow);
     const bool screenOpening = v.ScreenChangePending && v.IncomingIsVideo;
     const double position = player.currentPosition();
-    if (!v.VideoSwitched && !screenOpening && isVideoPath(v.currentPlayer().fileName()) &&
+    if (!v.VideoSwitched && !screenOpening && isVideoPath(m_party.decks().current().fileName()) &&
         position > videoSwitchAt && position < videoSwitchAt + kVideoSwitchWindow)
         m_party.enlargeVideo();
 

@@ -120,6 +120,7 @@ void Party::attachStage(const StageDevices& devices)
 void Party::detachStage()
 {
     m_crew.reset();
+    m_decks.release();
     m_devices = StageDevices{};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeckPair.h"
 #include "core/Failure.h"
 #include "core/SharedVariables.h"
 
@@ -73,6 +74,9 @@ public:
     MediaDeck& secondDeck() { return device(m_devices.secondDeck); }
     MediaDeck& voiceDeck() { return device(m_devices.voiceDeck); }
     bool stageShown() const { return m_devices.isShown && m_devices.isShown(); }
+    // The music decks by role; start-up attaches them, a transition swaps them.
+    DeckPair& decks() { return m_decks; }
+    const DeckPair& decks() const { return m_decks; }
 
     // The party's parts.
     MainTick& mainTick();
@@ -171,6 +175,7 @@ private:
     PlatformFactory& m_platform;
     std::unique_ptr<TrackFacts> m_trackFacts;
     StageDevices m_devices;
+    DeckPair m_decks;
     std::unique_ptr<QueueListing> m_queueListing;
     std::unique_ptr<MixListing> m_mixListing;
     std::unique_ptr<PlayQueue> m_queue;

@@ -91,10 +91,7 @@ Steps setUpDecks(Party& party)
     return {
         [&v, &party] { party.voiceDeck().setVolume(v.BaseVolume - 1500); },
         [&party] { parkVideoWindows(party); },
-        [&v, &party] {
-            v.objCurrentPlayer = &party.firstDeck();
-            v.objOtherPlayer = &party.secondDeck();
-        },
+        [&party] { party.decks().attach(party.firstDeck(), party.secondDeck()); },
         [&v, &party] {
             party.firstDeck().setVolume(v.BaseVolume);
             party.secondDeck().setVolume(v.BaseVolume);

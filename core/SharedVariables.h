@@ -8,8 +8,6 @@
 #include <QVector>
 #include <optional>
 
-class MediaDeck;
-
 // The program-wide state that every window reads and writes. All of it runs on
 // the one event thread, so nothing here needs a lock. Start-up gives the first
 // values in its own order (see StartUp); the initialisers below are the values
@@ -51,18 +49,10 @@ struct SharedVariables {
 
     int FadePoint = 0;
     QString DeckTrackPath;
-    int CurrentDeck = 0;
     QVector<QString> RecentTracks = QVector<QString>(1001);
     int ChooseAttempts = 0;
     PlayQueueTable PlayQueue;
     int QueueCount = 0;
-
-    // The two music decks by role; a transition swaps them. Until start-up
-    // sets them, using them fails like any other failing call.
-    MediaDeck* objCurrentPlayer = nullptr;
-    MediaDeck* objOtherPlayer = nullptr;
-    MediaDeck& currentPlayer() const { return deck(objCurrentPlayer); }
-    MediaDeck& otherPlayer() const { return deck(objOtherPlayer); }
 
     // Playback state.
     bool PlaybackRunning = false;
@@ -86,12 +76,4 @@ struct SharedVariables {
     int StepTicks = 7;
     bool TalkStarted = false;
     bool PagerMessageShown = false;
-
-private:
-    static MediaDeck& deck(MediaDeck* reference)
-    {
-        if (!reference)
-            throw Failure(FailureKind::Other, QStringLiteral("Object variable not set"));
-        return *reference;
-    }
 };

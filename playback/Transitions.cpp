@@ -47,7 +47,7 @@ void Transitions::startNextTrack()
         return;
     }
     m_party.tellSongInfo();
-    MediaDeck& incoming = v.otherPlayer();
+    MediaDeck& incoming = m_party.decks().other();
     incoming.setFileName(v.DeckTrackPath);
     incoming.setLoudnessGain(m_party.trackFacts().deckGain(v.DeckTrackPath));
 
@@ -70,21 +70,13 @@ void Transitions::startNextTrack()
     swapDecks();
     m_party.showTitle();
     changeScreen();
-    v.currentPlayer().play();
+    m_party.decks().current().play();
 }
 
 void Transitions::swapDecks()
 {
     SharedVariables& v = m_party.vars;
-    if (v.CurrentDeck == 2) {
-        v.objCurrentPlayer = &m_party.firstDeck();
-        v.objOtherPlayer = &m_party.secondDeck();
-        v.CurrentDeck = 1;
-    } else {
-        v.objCurrentPlayer = &m_party.secondDeck();
-        v.objOtherPlayer = &m_party.firstDeck();
-        v.CurrentDeck = 2;
-    }
+    m_party.decks().swap();
     m_party.voiceDeck().setFileName(QString());
     v.RestartArmed = true;
     v.RestartLimit = Random::index(2);
@@ -96,8 +88,8 @@ void Transitions::swapDecks()
 void Transitions::changeScreen()
 {
     SharedVariables& v = m_party.vars;
-    MediaDeck& current = v.currentPlayer();
-    MediaDeck& previous = v.otherPlayer();
+    MediaDeck& current = m_party.decks().current();
+    MediaDeck& previous = m_party.decks().other();
     const bool newIsVideo = isVideoPath(v.current.path);
     const bool oldIsVideo = isVideoPath(previous.fileName());
     if (newIsVideo && oldIsVideo) {
@@ -125,8 +117,8 @@ void Transitions::changeScreen()
 void Transitions::crossFadeStep()
 {
     SharedVariables& v = m_party.vars;
-    MediaDeck& current = v.currentPlayer();
-    MediaDeck& previous = v.otherPlayer();
+    MediaDeck& current = m_party.decks().current();
+    MediaDeck& previous = m_party.decks().other();
     m_party.checkCues(current);
 
     // An unloaded deck reports no track at all, not a finished one; otherwise
@@ -164,8 +156,8 @@ void Transitions::enlargeVideo()
 {
     SharedVariables& v = m_party.vars;
     if (m_party.stageShown()) {
-        MediaDeck& current = v.CurrentDeck == 2 ? m_party.secondDeck() : m_party.firstDeck();
-        MediaDeck& other = v.CurrentDeck == 2 ? m_party.firstDeck() : m_party.secondDeck();
+        MediaDeck& current = m_party.decks().current();
+        MediaDeck& other = m_party.decks().other();
         current.setDisplaySize(4);
         VideoPlacement::toFullStage(current);
         VideoPlacement::park(other);

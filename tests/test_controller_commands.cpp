@@ -194,7 +194,7 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
 
 TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
 {
-    v().objCurrentPlayer = &fixture.stage().secondDeck();
+    fixture.party().decks().attach(fixture.stage().secondDeck(), fixture.stage().firstDeck());
     fixture.secondDeck().setCurrentPosition(83.25);
     send(QStringLiteral("Begin"));
     EXPECT_EQ(setting(QStringLiteral("SongStart")), "83.25");
@@ -340,7 +340,7 @@ TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNoth
                      " queued");
         v().MusicFolderCount = c.folders;
         v().QueueCount = c.queued;
-        v().objCurrentPlayer = nullptr;
+        fixture.party().decks().release();
         v().current.songStart = QStringLiteral("7");
         fixture.dialogs.messages.clear();
         actions.calls.clear();

@@ -54,9 +54,9 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     // The face's pause and stage buttons are clicks on their image buttons;
     // the stage toggle is in the compact outlines, where the image lies.
     click("imgPause1");
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Paused);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Paused);
     click("PlaySong");
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     click("Enlarge");
     ASSERT_EQ(v.ControllerState, 1);
     ASSERT_FALSE(fixture.stage().isVisible());

@@ -230,12 +230,12 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_TRUE(v().PlaybackRunning);
     EXPECT_EQ(v().current.path, nightDrive);
     EXPECT_EQ(v().QueueCount, queued - 2);
-    EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().current.artist, "Neon Comets");
 
     // Into the video by itself: the screen opens and the video takes it.
     ASSERT_EQ(nextTransition(), lights);
-    MediaDeck& videoDeck = v().currentPlayer();
+    MediaDeck& videoDeck = fixture.party().decks().current();
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenOpen.swf"));
     ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending; }, 15000));
     EXPECT_EQ(videoDeck.left(), VideoPlacement::kWindowLeft);
@@ -245,7 +245,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     // Out of the video into the mix's first track, the WAV file.
     ASSERT_EQ(nextTransition(), rainRoom);
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
-    EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().current.artist, "Unspecified");
     ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending && !v().FadeActive; }, 15000));
     EXPECT_EQ(videoDeck.fileName(), "");

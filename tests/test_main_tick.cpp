@@ -91,7 +91,7 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
     screen.frameCounts["ScreenOpen.swf"] = 30;
     screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
     v().ScreenChangePending = true;
-    v().CurrentDeck = 2;
+    fixture.party().decks().swap();
     fixture.secondDeck().setFileName(QStringLiteral("clip.mpg"));
 
     screen.setFrameNum(18);

@@ -57,21 +57,15 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
-// Counts the transitions: each time the other deck becomes the current one.
+// Tells whether a transition has swapped the decks since it last looked.
 class TransitionCounter {
 public:
-    explicit TransitionCounter(SharedVariables& v) : m_v(v), m_deck(v.CurrentDeck) {}
-    bool changed()
-    {
-        if (m_v.CurrentDeck == m_deck)
-            return false;
-        m_deck = m_v.CurrentDeck;
-        return true;
-    }
+    explicit TransitionCounter(const DeckPair& decks) : m_decks(decks), m_swaps(decks.swaps()) {}
+    bool changed() { return std::exchange(m_swaps, m_decks.swaps()) != m_swaps; }
 
 private:
-    SharedVariables& m_v;
-    int m_deck;
+    const DeckPair& m_decks;
+    int m_swaps;
 };
 
 class RealDeckParty : public ::testing::Test {
@@ -147,11 +141,12 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
     fixture.program().find<ControllerWindow>()->onFaceCommand("PlaySong");
 
     // The party goes on: good tracks keep coming up after transitions.
-    TransitionCounter transitions(v);
+    TransitionCounter transitions(fixture.party().decks());
     int goodStarts = 0;
     const bool partied = tickUntil(
         [&] {
-            if (transitions.changed() && good.contains(v.currentPlayer().fileName()))
+            if (transitions.changed() &&
+                good.contains(fixture.party().decks().current().fileName()))
                 ++goodStarts;
             return goodStarts >= 4;
         },
@@ -159,8 +154,8 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
     EXPECT_TRUE(partied) << "good tracks started: " << goodStarts;
     EXPECT_TRUE(v.PlaybackRunning);
     EXPECT_LT(slowestTickMs, 3000);
-    ASSERT_TRUE(
-        tickUntil([&] { return v.currentPlayer().playState() == MediaDeck::Playing; }, 5000));
+    ASSERT_TRUE(tickUntil(
+        [&] { return fixture.party().decks().current().playState() == MediaDeck::Playing; }, 5000));
     for (const auto& file : broken)
         EXPECT_TRUE(QFile::exists(folder + "/" + file.name)) << file.name;
 }
@@ -173,10 +168,9 @@ TEST_F(RealDeckParty, ThreeHundredQuickTransitionsLeakNeitherMemoryNorFiles)
         goodTrack(name, 3, "0");
     fixture.chooseLocation(folder);
     fixture.start();
-    SharedVariables& v = fixture.vars();
     fixture.party().playOrSkip();
 
-    TransitionCounter transitions(v);
+    TransitionCounter transitions(fixture.party().decks());
     int count = 0;
     long residentAfter50 = 0;
     int descriptorsAfter50 = 0;
@@ -217,7 +211,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
     SharedVariables& v = fixture.vars();
     fixture.party().playOrSkip();
 
-    TransitionCounter transitions(v);
+    TransitionCounter transitions(fixture.party().decks());
     int count = 0;
     long residentAfter50 = 0;
     int descriptorsAfter50 = 0;

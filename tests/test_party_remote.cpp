@@ -95,8 +95,8 @@ public:
                         .arg(deck->playState())
                         .arg(deck->currentPosition())
                         .arg(deck->volume());
-        seen << QStringLiteral("deck %1, move %2, rewind %3, running %4, master volume %5")
-                    .arg(v.CurrentDeck)
+        seen << QStringLiteral("deck swaps %1, move %2, rewind %3, running %4, master volume %5")
+                    .arg(fixture.party().decks().swaps())
                     .arg(v.CurrentMove)
                     .arg(v.RewindPending)
                     .arg(v.PlaybackRunning)
@@ -242,7 +242,10 @@ protected:
     }
 
     SharedVariables& v() { return party.fixture.vars(); }
-    FakeDeck& currentDeck() { return dynamic_cast<FakeDeck&>(v().currentPlayer()); }
+    FakeDeck& currentDeck()
+    {
+        return dynamic_cast<FakeDeck&>(party.fixture.party().decks().current());
+    }
 
     RepeatableDraws draws;
     Party party;

@@ -61,28 +61,21 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     party.playOrSkip();
     ASSERT_TRUE(v.PlaybackRunning);
     ASSERT_EQ(v.FadePoint, 4);
-    int transitions = 0;
-    int deck = v.CurrentDeck;
+    const DeckPair& decks = party.decks();
+    const int swapsAtPlay = decks.swaps();
     const bool movedOn = tickUntil(
-        party, v,
-        [&] {
-            if (v.CurrentDeck != deck) {
-                ++transitions;
-                deck = v.CurrentDeck;
-            }
-            return transitions >= 2;
-        },
-        30000);
-    ASSERT_TRUE(movedOn) << "transitions: " << transitions;
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
-    EXPECT_FALSE(v.currentPlayer().fileName().isEmpty());
+        party, v, [&] { return decks.swaps() - swapsAtPlay >= 2; }, 30000);
+    ASSERT_TRUE(movedOn) << "transitions: " << decks.swaps() - swapsAtPlay;
+    EXPECT_EQ(decks.current().playState(), MediaDeck::Playing);
+    EXPECT_FALSE(decks.current().fileName().isEmpty());
 
+    const int swapsAtFade = decks.swaps();
     ASSERT_TRUE(tickUntil(
         party, v, [&] { return !v.FadeActive; }, 10000));
-    EXPECT_EQ(v.CurrentDeck, deck);
-    EXPECT_EQ(v.otherPlayer().fileName(), "");
-    EXPECT_NE(v.otherPlayer().playState(), MediaDeck::Playing);
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(decks.swaps(), swapsAtFade);
+    EXPECT_EQ(decks.other().fileName(), "");
+    EXPECT_NE(decks.other().playState(), MediaDeck::Playing);
+    EXPECT_EQ(decks.current().playState(), MediaDeck::Playing);
 }
 
 } // namespace

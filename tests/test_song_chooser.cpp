@@ -205,7 +205,7 @@ TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
     fixture.start();
     SharedVariables& v = fixture.vars();
     fixture.party().playOrSkip();
-    ASSERT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+    ASSERT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
 
     // A queued path whose file name is too short to be a track.
     v.PlayQueue.cell(1, 3) = "/m/ab";

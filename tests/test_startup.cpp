@@ -50,8 +50,8 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     EXPECT_EQ(fixture.firstDeck().left(), 13000);
     EXPECT_EQ(fixture.secondDeck().left(), 13000);
     EXPECT_EQ(fixture.firstDeck().playState(), 0);
-    EXPECT_EQ(v.objCurrentPlayer, &fixture.stage().firstDeck());
-    EXPECT_EQ(v.objOtherPlayer, &fixture.stage().secondDeck());
+    EXPECT_EQ(&fixture.party().decks().current(), &fixture.stage().firstDeck());
+    EXPECT_EQ(&fixture.party().decks().other(), &fixture.stage().secondDeck());
     EXPECT_EQ(v.GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
 }
 

@@ -57,8 +57,8 @@ TEST_F(ProgramTransitionTest, TheFirstPlayRunsTwoTransitions)
 
     EXPECT_EQ(fixture.secondDeck().loadHistory, QStringList({prepared}));
     EXPECT_EQ(fixture.firstDeck().loadHistory, QStringList({"/media/Band - One.mp3"}));
-    EXPECT_EQ(v().CurrentDeck, 1);
-    EXPECT_EQ(v().objCurrentPlayer, &fixture.stage().firstDeck());
+    EXPECT_EQ(party().decks().swaps(), 2);
+    EXPECT_EQ(&party().decks().current(), &fixture.stage().firstDeck());
     EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Playing);
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
     EXPECT_TRUE(v().PlaybackRunning);
@@ -144,10 +144,10 @@ TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
 
     fixture.firstDeck().advance(17.4);
     fixture.tick();
-    EXPECT_EQ(v().CurrentDeck, 1);
+    EXPECT_EQ(&party().decks().current(), &fixture.firstDeck());
     fixture.firstDeck().advance(0.2);
     fixture.tick();
-    EXPECT_EQ(v().CurrentDeck, 2);
+    EXPECT_EQ(&party().decks().current(), &fixture.secondDeck());
     EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
     EXPECT_EQ(v().OtherDeckVolume, -450);
 }
@@ -171,7 +171,7 @@ TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
     EXPECT_EQ(current.playState(), MediaDeck::Stopped);
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Stopped);
     party().playOrSkip();
-    EXPECT_EQ(v().CurrentDeck, 2);
+    EXPECT_EQ(&party().decks().current(), &fixture.secondDeck());
     EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 }
@@ -326,7 +326,7 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName("/media/clip.mpg");
     deck.setCurrentPosition(c.position);
-    v().CurrentDeck = 1;
+    ASSERT_EQ(&party().decks().current(), &deck);
     v().FadePoint = 0;
     v().current.songStart = "0";
     v().VideoSwitched = false;
@@ -355,7 +355,7 @@ TEST_F(TransitionTest, AFailedTransitionForgetsTheRecentTracksAndTriesTheNextTra
     fixture.secondDeck().unopenable << "/media/broken.mp3";
     party().playOrSkip();
 
-    EXPECT_EQ(v().currentPlayer().fileName(), "/media/y.mp3");
+    EXPECT_EQ(party().decks().current().fileName(), "/media/y.mp3");
     EXPECT_TRUE(std::all_of(v().RecentTracks.begin(), v().RecentTracks.end(),
                             [](const QString& slot) { return slot.isEmpty(); }));
     EXPECT_TRUE(v().PlaybackRunning);
@@ -383,13 +383,13 @@ TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
 
     EXPECT_THROW(party().playOrSkip(), Failure);
     EXPECT_TRUE(v().PlaybackRunning);
-    EXPECT_EQ(v().currentPlayer().fileName(), prepared);
+    EXPECT_EQ(party().decks().current().fileName(), prepared);
 
     // At the prepared track's fade point the party moves on to a good track.
     fixture.secondDeck().advance(170);
     fixture.tick();
-    EXPECT_EQ(v().currentPlayer().fileName(), "/media/Good - Three.mp3");
-    EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(party().decks().current().fileName(), "/media/Good - Three.mp3");
+    EXPECT_EQ(party().decks().current().playState(), MediaDeck::Playing);
 }
 
 TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)

@@ -19,7 +19,7 @@ void BannerPager::showBanner()
 {
     SharedVariables& v = m_party.vars;
     MovieSurface& screen = m_party.screenSurface();
-    if (!StageParts::claimScreen(v, screen))
+    if (!StageParts::claimScreen(m_party, screen))
         return;
 
     // Two draws in five show "vox.swf", which carries no text.

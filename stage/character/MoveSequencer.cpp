@@ -131,7 +131,7 @@ void MoveSequencer::walkOn()
 {
     SharedVariables& v = m_party.vars;
     MovieSurface& screen = m_party.screenSurface();
-    if (!StageParts::claimScreen(v, screen))
+    if (!StageParts::claimScreen(m_party, screen))
         return;
     screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));
     StageParts::playOnce(v, screen);

@@ -29,7 +29,7 @@ void introduceArtist(Party& party)
 
 void restoreMusicVolume(Party& party)
 {
-    party.vars.currentPlayer().setVolume(party.vars.MasterVolume);
+    party.decks().current().setVolume(party.vars.MasterVolume);
 }
 
 void rewindCharacterMovie(Party& party)
@@ -42,7 +42,7 @@ void showListenMovie(Party& party)
 {
     SharedVariables& v = party.vars;
     MovieSurface& character = party.characterSurface();
-    if (passesOnFailure([&] { return !StageParts::isVideo(v.currentPlayer().fileName()); })) {
+    if (passesOnFailure([&] { return !StageParts::isVideo(party.decks().current().fileName()); })) {
         StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
         return;
     }

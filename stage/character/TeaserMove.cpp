@@ -28,18 +28,18 @@ void TeaserMove::start(int& stepSubTicks)
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
-    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
-    skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
+    skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume - 550); });
+    skipOnFailure([&] { m_party.decks().other().setVolume(v.OtherDeckVolume); });
+    skipOnFailure([&] { m_party.decks().other().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
     skipOnFailure([&] {
-        v.otherPlayer().setLoudnessGain(
+        m_party.decks().other().setLoudnessGain(
             m_party.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
     });
     skipOnFailure([&] {
-        v.otherPlayer().setCurrentPosition(
+        m_party.decks().other().setCurrentPosition(
             Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
     });
-    skipOnFailure([&] { v.otherPlayer().play(); });
+    skipOnFailure([&] { m_party.decks().other().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
     skipOnFailure([&] { voice.setFileName(QString()); });
     skipOnFailure([&] { voice.setCurrentPosition(0); });
@@ -61,19 +61,20 @@ void TeaserMove::run()
         [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
 
     if (passesOnFailure([&] {
-            const MediaDeck& other = v.otherPlayer();
+            const MediaDeck& other = m_party.decks().other();
             return other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing;
         })) {
         v.MoveStep = 0;
         m_started = false;
         v.CurrentMove = QStringLiteral("ZubListen");
-        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        skipOnFailure([&] { v.currentPlayer().play(); });
-        skipOnFailure([&] { v.otherPlayer().setCurrentPosition(0); });
-        skipOnFailure([&] { v.otherPlayer().stop(); });
-    } else if (passesOnFailure([&] { return v.otherPlayer().currentPosition() > tuneIn; })) {
-        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        skipOnFailure([&] { v.otherPlayer().stop(); });
+        skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { m_party.decks().current().play(); });
+        skipOnFailure([&] { m_party.decks().other().setCurrentPosition(0); });
+        skipOnFailure([&] { m_party.decks().other().stop(); });
+    } else if (passesOnFailure(
+                   [&] { return m_party.decks().other().currentPosition() > tuneIn; })) {
+        skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { m_party.decks().other().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }
     skipOnFailure([&] { m_party.introduceArtist(v.ArtistToAnnounce); });

@@ -189,8 +189,8 @@ protected:
     // the party goes on.
     void look()
     {
-        MediaDeck& current = v().currentPlayer();
-        MediaDeck& other = v().otherPlayer();
+        MediaDeck& current = party().decks().current();
+        MediaDeck& other = party().decks().other();
         ASSERT_EQ(placeOf(other), Place::Away) << playing().toStdString();
         const Place place = placeOf(current);
         const auto* picture = static_cast<const VideoPicture*>(deck(current).picture());
@@ -397,8 +397,8 @@ TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
     party().playOrSkip();
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
-    ASSERT_TRUE(StageParts::isVideo(v().otherPlayer().fileName()));
-    StageParts::releaseVideoFromOtherDeck(v());
+    ASSERT_TRUE(StageParts::isVideo(party().decks().other().fileName()));
+    StageParts::releaseVideoFromOtherDeck(party());
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Iota - Video Three: over the stage")));
 
     party().stopMusic();
