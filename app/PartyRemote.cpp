@@ -4,6 +4,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "platform/MediaDeck.h"
+#include "playback/Transitions.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ double PartyRemote::positionSeconds() const
 
 int PartyRemote::masterVolume() const
 {
-    return m_program.vars.MasterVolume;
+    return m_program.party().fade().masterVolume;
 }
 
 template <class Command> void PartyRemote::onStage(Command command)
@@ -140,15 +141,19 @@ void PartyRemote::quit()
 
 void PartyRemote::setMasterVolume(int hundredthsOfDecibel)
 {
-    m_program.vars.MasterVolume = hundredthsOfDecibel;
+    m_program.party().transitions().setMasterVolume(hundredthsOfDecibel);
     reportChanges();
 }
 
 PartyRemote::Seen PartyRemote::look() const
 {
     const SharedVariables& v = m_program.vars;
-    return Seen{status(),       v.DeckTrackPath, m_program.party().decks().swaps(),
-                v.MasterVolume, v.RewindPending, v.RestartCount};
+    return Seen{status(),
+                v.DeckTrackPath,
+                m_program.party().decks().swaps(),
+                m_program.party().fade().masterVolume,
+                v.RewindPending,
+                v.RestartCount};
 }
 
 // A new track shows as a new path or, for the same file again, as another

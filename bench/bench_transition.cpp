@@ -1,5 +1,6 @@
 // One transition on the real decks: from the tick that reaches the fade point
 // to the new deck playing (the tick itself loads, seeks and starts the track).
+#include "ArrangeFade.h"
 #include "BenchReport.h"
 #include "RealParty.h"
 #include "core/MainTick.h"
@@ -23,7 +24,6 @@ int main(int argc, char** argv)
     ProgramFixture& fixture = realParty.fixture;
     fixture.start();
     Party& party = fixture.party();
-    SharedVariables& v = fixture.vars();
     party.playOrSkip();
 
     QVector<double> tickMs;
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
             party.onPartyTick();
             QTest::qWait(static_cast<int>(MainTick::kRealPeriodMs));
         }
-        v.FadePoint = 0;
+        arrangeFade(party, [](FadeState& fade) { fade.fadePoint = 0; });
         const int swaps = party.decks().swaps();
         QElapsedTimer clock;
         clock.start();

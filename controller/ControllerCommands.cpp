@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
 #include "platform/Twips.h"
+#include "playback/Transitions.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>
@@ -211,23 +212,23 @@ void ControllerCommands::toggleLyrics()
 
 bool ControllerCommands::stepVolumeUp()
 {
-    if (m_program.vars.MasterVolume > kHighestVolumeToRaise)
+    if (party().fade().masterVolume > kHighestVolumeToRaise)
         return false;
-    m_program.vars.MasterVolume += kVolumeStep;
+    party().transitions().setMasterVolume(party().fade().masterVolume + kVolumeStep);
     return true;
 }
 
 bool ControllerCommands::stepVolumeDown()
 {
-    if (m_program.vars.MasterVolume < kLowestVolumeToLower)
+    if (party().fade().masterVolume < kLowestVolumeToLower)
         return false;
-    m_program.vars.MasterVolume -= kVolumeStep;
+    party().transitions().setMasterVolume(party().fade().masterVolume - kVolumeStep);
     return true;
 }
 
 void ControllerCommands::storeVolume()
 {
-    storeSongSetting(QStringLiteral("Volume"), QString::number(m_program.vars.MasterVolume));
+    storeSongSetting(QStringLiteral("Volume"), QString::number(party().fade().masterVolume));
 }
 
 // At either end the note tells the volume that stays.
@@ -235,26 +236,26 @@ void ControllerCommands::raiseSongVolume()
 {
     if (stepVolumeUp())
         storeVolume();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::lowerSongVolume()
 {
     if (stepVolumeDown())
         storeVolume();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::raiseVolume()
 {
     stepVolumeUp();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::lowerVolume()
 {
     stepVolumeDown();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::shoutOut()

@@ -22,6 +22,10 @@ bool isVideoPath(const QString& path)
 // How long the video switch cue lasts, and so how long a picture stays on the
 // opened screen at least before it goes over the whole stage.
 constexpr double kVideoSwitchWindow = 2.0;
+// A video goes over the whole stage at a 25th of the fade point (after the
+// song start), and the character talks at the fade point over 1.8.
+constexpr double kVideoSwitchDivisor = 25.0;
+constexpr double kTalkCueDivisor = 1.8;
 
 } // namespace
 
@@ -53,9 +57,8 @@ void MainTick::onPartyTick()
 
 void MainTick::applyVolumes()
 {
-    SharedVariables& v = m_party.vars;
-    skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume); });
-    skipOnFailure([&] { m_party.decks().other().setVolume(v.OtherDeckVolume); });
+    skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
+    skipOnFailure([&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
 }
 
 void MainTick::spontaneousTalk()
@@ -136,7 +139,8 @@ void MainTick::checkCues(MediaDeck& player)
     // A picture goes over the whole stage only after it has been seen on the
     // opened screen: never while the screen still opens, and not sooner than
     // the cue's own length after the screen has opened.
-    double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.current.songStart);
+    double videoSwitchAt =
+        m_party.fade().fadePoint / kVideoSwitchDivisor + Numbers::toNumber(v.current.songStart);
     if (v.ScreenOpenedAt)
         videoSwitchAt = std::max(videoSwitchAt, *v.ScreenOpenedAt + kVideoSwitchWindow);
     const bool screenOpening = v.ScreenChangePending && v.IncomingIsVideo;
@@ -145,7 +149,7 @@ void MainTick::checkCues(MediaDeck& player)
         position > videoSwitchAt && position < videoSwitchAt + kVideoSwitchWindow)
         m_party.enlargeVideo();
 
-    const double talkAt = v.FadePoint / 1.8;
+    const double talkAt = m_party.fade().fadePoint / kTalkCueDivisor;
     if (position > talkAt && position < talkAt + 1) {
         v.MoveStep = 0;
         v.CurrentMove = QStringLiteral("SaySomething");

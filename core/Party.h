@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DeckPair.h"
+#include "core/FadeState.h"
 #include "core/Failure.h"
 #include "core/SharedVariables.h"
 
@@ -74,6 +75,8 @@ public:
     MediaDeck& secondDeck() { return device(m_devices.secondDeck); }
     MediaDeck& voiceDeck() { return device(m_devices.voiceDeck); }
     bool stageShown() const { return m_devices.isShown && m_devices.isShown(); }
+    // The decks' levels and the fade, as Transitions keeps them.
+    const FadeState& fade() const;
     // The music decks by role; start-up attaches them, a transition swaps them.
     DeckPair& decks() { return m_decks; }
     const DeckPair& decks() const { return m_decks; }
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<QueueListing> m_queueListing;
     std::unique_ptr<MixListing> m_mixListing;
     std::unique_ptr<PlayQueue> m_queue;
+    std::unique_ptr<Transitions> m_transitions;
     std::unique_ptr<Crew> m_crew;
 
     QString m_chosenTrackName;

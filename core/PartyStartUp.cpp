@@ -7,6 +7,7 @@
 #include "library/Genres.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "playback/Transitions.h"
 #include "stage/character/MoveSequencer.h"
 
 namespace PartyStartUp {
@@ -31,10 +32,6 @@ void giveFirstValues(SharedVariables& v)
     v.CurrentMove = QStringLiteral("ZubRight");
     v.MoveStep = 1;
     v.StepTicks = 7;
-    v.FadeFloor = 0;
-    v.BaseVolume = -200;
-    v.MasterVolume = -200;
-    v.OtherDeckVolume = -200;
     v.MusicFolderCount = 0;
 }
 
@@ -53,7 +50,10 @@ Steps readSettings(Party& party)
     return {
         [] { Random::seedFromClock(); },
         [&store] { writeCharacterAnimations(store); },
-        [&v] { giveFirstValues(v); },
+        [&v, &party] {
+            giveFirstValues(v);
+            party.transitions().giveFirstVolumes();
+        },
         [&v, &store] {
             v.MusicFolders = store.getAll(QStringLiteral("Folders"));
             v.PagerMessages = store.getAll(QStringLiteral("Pager"));
@@ -89,12 +89,12 @@ Steps setUpDecks(Party& party)
 {
     SharedVariables& v = party.vars;
     return {
-        [&v, &party] { party.voiceDeck().setVolume(v.BaseVolume - 1500); },
+        [&party] { party.voiceDeck().setVolume(party.fade().baseVolume - 1500); },
         [&party] { parkVideoWindows(party); },
         [&party] { party.decks().attach(party.firstDeck(), party.secondDeck()); },
-        [&v, &party] {
-            party.firstDeck().setVolume(v.BaseVolume);
-            party.secondDeck().setVolume(v.BaseVolume);
+        [&party] {
+            party.firstDeck().setVolume(party.fade().baseVolume);
+            party.secondDeck().setVolume(party.fade().baseVolume);
         },
         [&party] { parkVideoWindows(party); },
         [&party] { party.countWordClips(); },

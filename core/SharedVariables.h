@@ -34,12 +34,7 @@ struct SharedVariables {
     int ControllerState = 0;
     bool FoldersEdited = false;
 
-    // Volumes and rate.
-    int BaseVolume = -200;
-    int MasterVolume = -200;
-    int OtherDeckVolume = -200;
-    int FadeFloor = 0;
-    bool FadeActive = false;
+    // The rate.
     QString PlaybackRate = QStringLiteral("1");
 
     // The next track and the one playing.
@@ -47,7 +42,6 @@ struct SharedVariables {
     TrackRecord current;
     QString ArtistToAnnounce;
 
-    int FadePoint = 0;
     QString DeckTrackPath;
     QVector<QString> RecentTracks = QVector<QString>(1001);
     int ChooseAttempts = 0;

@@ -20,6 +20,15 @@ bool isVideoPath(const QString& path)
 
 Transitions::Transitions(Party& party) : m_party(party) {}
 
+void Transitions::giveFirstVolumes()
+{
+    const FadeState first;
+    m_fade.fadeFloor = first.fadeFloor;
+    m_fade.baseVolume = first.baseVolume;
+    m_fade.masterVolume = first.masterVolume;
+    m_fade.otherDeckVolume = first.otherDeckVolume;
+}
+
 // A failure from the fade floor on is retried once with the recent tracks
 // forgotten; a second failure goes to the caller.
 void Transitions::fadeTheTracks()
@@ -30,7 +39,7 @@ void Transitions::fadeTheTracks()
     v.ScreenOpenedAt.reset();
     v.CurrentMove = QStringLiteral("ZubListen");
     try {
-        v.FadeFloor = v.OtherDeckVolume - 2500;
+        m_fade.fadeFloor = m_fade.otherDeckVolume - kFadedOutDepth;
         startNextTrack();
     } catch (const std::exception&) {
         v.RecentTracks.fill(QString());
@@ -53,19 +62,20 @@ void Transitions::startNextTrack()
 
     // The fade point is carried as decimal text before it is rounded, so a
     // product such as 221.99650000000003 is rounded as "221.9965".
-    const double fadeAt = 0.905 * (v.current.songEnd.isEmpty()
-                                       ? incoming.duration()
-                                       : Numbers::toInt16(Numbers::toNumber(v.current.songEnd)));
+    const double fadeAt =
+        kFadePointShare * (v.current.songEnd.isEmpty()
+                               ? incoming.duration()
+                               : Numbers::toInt16(Numbers::toNumber(v.current.songEnd)));
     const QString fadePointText = Numbers::toText(fadeAt);
     v.current.songEnd.clear();
     if (!v.current.songStart.isEmpty())
         incoming.setCurrentPosition(Numbers::toInt16(Numbers::toNumber(v.current.songStart)));
 
-    v.OtherDeckVolume = v.MasterVolume - 250;
-    v.MasterVolume = Numbers::toInt16(Numbers::toNumber(v.current.volume));
-    v.FadeActive = true;
-    v.FadeFloor = -5000;
-    v.FadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
+    m_fade.otherDeckVolume = m_fade.masterVolume - kOutgoingStepDown;
+    m_fade.masterVolume = Numbers::toInt16(Numbers::toNumber(v.current.volume));
+    m_fade.active = true;
+    m_fade.fadeFloor = kFadeFloor;
+    m_fade.fadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
 
     swapDecks();
     m_party.showTitle();
@@ -125,26 +135,26 @@ void Transitions::crossFadeStep()
     // the character would be sent back to listening on every tick.
     const bool previousEnded =
         !previous.fileName().isEmpty() && previous.currentPosition() == previous.duration();
-    if (previousEnded || previous.volume() <= v.OtherDeckVolume - 2500) {
+    if (previousEnded || previous.volume() <= m_fade.otherDeckVolume - kFadedOutDepth) {
         v.MoveStep = 0;
         v.CurrentMove = QStringLiteral("ZubListen");
         previous.setCurrentPosition(0);
         previous.stop();
-        previous.setVolume(v.OtherDeckVolume);
+        previous.setVolume(m_fade.otherDeckVolume);
         v.TransitionMode = QStringLiteral("CrossFade");
     }
 
-    if (v.FadeActive && v.FadeFloor < v.OtherDeckVolume) {
-        v.OtherDeckVolume -= kFadeStep;
-        current.setVolume(v.MasterVolume);
-        previous.setVolume(v.OtherDeckVolume);
-    } else if (v.FadeActive) {
-        v.FadeActive = false;
+    if (m_fade.active && m_fade.fadeFloor < m_fade.otherDeckVolume) {
+        m_fade.otherDeckVolume -= kFadeStep;
+        current.setVolume(m_fade.masterVolume);
+        previous.setVolume(m_fade.otherDeckVolume);
+    } else if (m_fade.active) {
+        m_fade.active = false;
         previous.stop();
         previous.setFileName(QString());
     }
 
-    if (Numbers::toInt16(current.currentPosition()) >= v.FadePoint) {
+    if (Numbers::toInt16(current.currentPosition()) >= m_fade.fadePoint) {
         MediaDeck& voice = m_party.voiceDeck();
         voice.setFileName(QString());
         voice.setCurrentPosition(0);

@@ -92,7 +92,8 @@ void SongInfo::prepareNextTrack(QString& fileName)
     const ArtistAndTitle shown = shownNames(m_party, fileName);
     v.next.artist = shown.artist;
     v.next.title = shown.title;
-    v.next.volume = store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
+    v.next.volume =
+        store.get(section, QStringLiteral("Volume"), QString::number(m_party.fade().baseVolume));
     v.next.explicitLyrics = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
     v.next.folder = TrackNames::genreName(fileName);
     m_party.prepareIntroduction(v.next.artist);
@@ -112,7 +113,7 @@ void SongInfo::advanceTracks(const QString&)
     }
     v.ArtistToAnnounce = v.current.artist;
     if (v.current.volume.isEmpty())
-        v.current.volume = QString::number(v.BaseVolume);
+        v.current.volume = QString::number(m_party.fade().baseVolume);
 
     QString followingTrack = v.PlayQueue.cell(1, 3);
     m_party.prepareNextTrack(followingTrack);

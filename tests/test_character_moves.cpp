@@ -1,3 +1,4 @@
+#include "ArrangeFade.h"
 #include "CharacterTest.h"
 
 #include "core/Failure.h"
@@ -168,8 +169,8 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     v().PlayQueue.cell(0, 6) = QStringLiteral("40");
     v().next.songStart = QStringLiteral("0");
     v().ArtistToAnnounce = QStringLiteral("Neon Comets");
-    v().MasterVolume = -200;
-    v().OtherDeckVolume = -900;
+    fixture.party().transitions().setMasterVolume(-200);
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -900; });
 
     startMove("ZubScratch");
     moves().step();

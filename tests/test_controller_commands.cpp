@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "platform/Twips.h"
+#include "playback/Transitions.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>
@@ -132,7 +133,7 @@ TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
         SCOPED_TRACE(std::string(c.command) + " from " + std::to_string(c.volumeBefore) + " / " +
                      c.rateBefore);
         seed(QStringLiteral("Volume"), QStringLiteral("-1234"));
-        v().MasterVolume = c.volumeBefore;
+        fixture.party().transitions().setMasterVolume(c.volumeBefore);
         v().PlaybackRate = QLatin1String(c.rateBefore);
         voice.setVolume(-1700);
         voice.loadHistory.clear();
@@ -140,7 +141,7 @@ TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
 
         EXPECT_TRUE(send(QLatin1String(c.command)));
         EXPECT_EQ(actions.notes, QStringList{QLatin1String(c.note)});
-        EXPECT_EQ(v().MasterVolume, c.volumeAfter);
+        EXPECT_EQ(fixture.party().fade().masterVolume, c.volumeAfter);
         EXPECT_EQ(setting(QStringLiteral("Volume")), c.storedVolume ? c.storedVolume : "-1234");
         EXPECT_EQ(v().PlaybackRate, c.rateAfter);
         if (c.answerClip) {
@@ -266,7 +267,7 @@ TEST_F(ControllerCommandsTest, ANameInAnotherCaseIsNoCommand)
                 EXPECT_FALSE(send(variant)) << variant.toStdString();
             }
     EXPECT_FALSE(send(QStringLiteral("Volume Up")));
-    EXPECT_EQ(v().MasterVolume, -200);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -200);
     EXPECT_FALSE(v().StopRequested);
     EXPECT_EQ(v().PlaybackRate, "1.05");
     EXPECT_TRUE(actions.calls.isEmpty());
@@ -429,9 +430,9 @@ TEST_F(ControllerCommandsTest, TheMovieCommandsReachTheDispatcher)
 {
     FakeSurface& face = fixture.surface(controller->faceSurface);
     face.sendCommand(QStringLiteral("VolumeDown2"));
-    EXPECT_EQ(v().MasterVolume, -400);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -400);
     face.sendCommand(QStringLiteral("volumedown2"));
-    EXPECT_EQ(v().MasterVolume, -400);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -400);
 }
 
 } // namespace

@@ -160,7 +160,7 @@ protected:
             if (clock.elapsed() > timeoutMs || !fixture.program().isLoaded<StageWindow>())
                 return false;
             fixture.party().onPartyTick();
-            QTest::qWait(v().FadeActive ? 0 : kTickEveryMs);
+            QTest::qWait(fixture.party().fade().active ? 0 : kTickEveryMs);
         }
         return true;
     }
@@ -247,13 +247,14 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
     EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().current.artist, "Unspecified");
-    ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending && !v().FadeActive; }, 15000));
+    ASSERT_TRUE(tickUntil(
+        [&] { return !v().ScreenChangePending && !fixture.party().fade().active; }, 15000));
     EXPECT_EQ(videoDeck.fileName(), "");
 
     // The playing track's own settings, then the rest of the queue as a mix.
-    const int volume = v().MasterVolume;
+    const int volume = fixture.party().fade().masterVolume;
     ASSERT_TRUE(face.click(QStringLiteral("VolumeDown")));
-    EXPECT_EQ(v().MasterVolume, volume - 200);
+    EXPECT_EQ(fixture.party().fade().masterVolume, volume - 200);
     ASSERT_TRUE(face.click(QStringLiteral("Lyrics")));
     EXPECT_EQ(v().current.explicitLyrics, "Yes");
     fixture.dialogs.inputAnswers << QStringLiteral("After Party");

@@ -1,3 +1,4 @@
+#include "ArrangeFade.h"
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 
@@ -50,8 +51,8 @@ TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
 
 TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
 {
-    v().MasterVolume = -1000;
-    v().OtherDeckVolume = -3000;
+    fixture.party().transitions().setMasterVolume(-1000);
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -3000; });
     v().PlaybackRate = QStringLiteral("1.03");
     fixture.firstDeck().setVolume(0);
     fixture.tick();
@@ -155,7 +156,7 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
     v().RestartArmed = true;
     v().RestartLimit = c.restartLimit;
     v().RestartCount = 0;
-    v().FadePoint = 200;
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 200; });
     v().VideoSwitched = true;
 
     int jumps = 0;
@@ -182,7 +183,7 @@ TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
 {
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
-    v().FadePoint = 200;
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 200; });
     for (const char* start : {"", "0"}) {
         v().current.restartStart = QString::fromLatin1(start);
         v().current.restartEnd = QStringLiteral("1");
@@ -197,7 +198,7 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
 {
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
-    v().FadePoint = 0;
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 0; });
     v().current.songStart.clear();
     v().CurrentMove = QStringLiteral("ZubBeer");
     deck.setCurrentPosition(1.5);

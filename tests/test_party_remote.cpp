@@ -100,7 +100,7 @@ public:
                     .arg(v.CurrentMove)
                     .arg(v.RewindPending)
                     .arg(v.PlaybackRunning)
-                    .arg(v.MasterVolume);
+                    .arg(fixture.party().fade().masterVolume);
         return seen;
     }
 
@@ -272,7 +272,7 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     EXPECT_EQ(desktop.property("Metadata").toMap(), first);
 
     // The tick's own transition at the fade point.
-    currentDeck().advance(v().FadePoint + 1);
+    currentDeck().advance(party.fixture.party().fade().fadePoint + 1);
     party.fixture.tick();
     const QVariantMap second = changesUntil({"Metadata"}).value("Metadata").toMap();
     EXPECT_NE(trackIdOf(second), trackIdOf(first));
@@ -281,7 +281,7 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     party.press(QStringLiteral("VolumeDown2"));
     party.fixture.tick();
     EXPECT_NEAR(changesUntil({"Volume"}).value("Volume").toDouble(),
-                std::pow(10.0, v().MasterVolume / 2000.0), 1e-9);
+                std::pow(10.0, party.fixture.party().fade().masterVolume / 2000.0), 1e-9);
 
     party.press(QStringLiteral("imgPause1"));
     party.fixture.tick();
@@ -321,7 +321,7 @@ TEST_F(PartyOnTheBus, TheDesktopsVolumeIsTheMasterVolume)
     party.fixture.tick();
     desktop.call(kProperties, QStringLiteral("Set"),
                  {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.5))});
-    EXPECT_EQ(v().MasterVolume, -602);
+    EXPECT_EQ(party.fixture.party().fade().masterVolume, -602);
     party.fixture.tick();
     EXPECT_EQ(currentDeck().volume(), -602);
     EXPECT_EQ(party.fixture.store().get(QStringLiteral("SongInfo\\") + v().DeckTrackPath,

@@ -22,8 +22,7 @@ namespace {
 // tracks however slowly a busy machine ticks.
 constexpr int kTickEveryMs = 2;
 
-bool tickUntil(Party& party, const SharedVariables& v, const std::function<bool()>& done,
-               int timeoutMs)
+bool tickUntil(Party& party, const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -31,7 +30,7 @@ bool tickUntil(Party& party, const SharedVariables& v, const std::function<bool(
         if (clock.elapsed() > timeoutMs)
             return false;
         party.onPartyTick();
-        QTest::qWait(v.FadeActive ? 0 : kTickEveryMs);
+        QTest::qWait(party.fade().active ? 0 : kTickEveryMs);
     }
     return true;
 }
@@ -60,18 +59,18 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
 
     party.playOrSkip();
     ASSERT_TRUE(v.PlaybackRunning);
-    ASSERT_EQ(v.FadePoint, 4);
+    ASSERT_EQ(party.fade().fadePoint, 4);
     const DeckPair& decks = party.decks();
     const int swapsAtPlay = decks.swaps();
     const bool movedOn = tickUntil(
-        party, v, [&] { return decks.swaps() - swapsAtPlay >= 2; }, 30000);
+        party, [&] { return decks.swaps() - swapsAtPlay >= 2; }, 30000);
     ASSERT_TRUE(movedOn) << "transitions: " << decks.swaps() - swapsAtPlay;
     EXPECT_EQ(decks.current().playState(), MediaDeck::Playing);
     EXPECT_FALSE(decks.current().fileName().isEmpty());
 
     const int swapsAtFade = decks.swaps();
     ASSERT_TRUE(tickUntil(
-        party, v, [&] { return !v.FadeActive; }, 10000));
+        party, [&] { return !party.fade().active; }, 10000));
     EXPECT_EQ(decks.swaps(), swapsAtFade);
     EXPECT_EQ(decks.other().fileName(), "");
     EXPECT_NE(decks.other().playState(), MediaDeck::Playing);

@@ -131,7 +131,7 @@ TEST_F(SoundTestPanelTest, EffectButtonsPlayTheirClipsAndVolumeTurnsTheMusicDown
         EXPECT_EQ(voice.volume(), -1700);
     }
     panel->volumeButton->click();
-    EXPECT_EQ(fixture.vars().MasterVolume, -2500);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -2500);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CharacterTest.h"
 
 #include "core/Failure.h"
+#include "playback/Transitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMov
     const NamedClipCase& c = GetParam();
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
     setWords(c.artistIntros, "0");
-    v().MasterVolume = -300;
+    fixture.party().transitions().setMasterVolume(-300);
     fixture.firstDeck().setVolume(0);
     const int loadsBefore = voice().loadHistory.size();
 
@@ -71,7 +72,7 @@ TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
     voice().advance(1.0);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
     EXPECT_EQ(v().CurrentMove, "ZubNoTalk");
-    EXPECT_EQ(fixture.firstDeck().volume(), v().MasterVolume);
+    EXPECT_EQ(fixture.firstDeck().volume(), fixture.party().fade().masterVolume);
 }
 
 class ArtistIntroTest : public CharacterTest,
@@ -144,7 +145,7 @@ TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_EQ(draws.used(), c.draws.size());
     if (QLatin1String(c.move) == QLatin1String("ZubRight")) {
-        EXPECT_EQ(fixture.firstDeck().volume(), v().MasterVolume);
+        EXPECT_EQ(fixture.firstDeck().volume(), fixture.party().fade().masterVolume);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
+#include "playback/Transitions.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
 
@@ -134,7 +135,7 @@ TEST(Shutdown, ClosingTheControllerEndsTheProgramAtTheNextTick)
     ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
-    fixture.vars().MasterVolume = -600;
+    fixture.party().transitions().setMasterVolume(-600);
     fixture.program().find<ControllerWindow>()->close();
 
     EXPECT_TRUE(fixture.vars().StopRequested);

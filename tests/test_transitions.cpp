@@ -1,3 +1,4 @@
+#include "ArrangeFade.h"
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 
@@ -63,8 +64,8 @@ TEST_F(ProgramTransitionTest, TheFirstPlayRunsTwoTransitions)
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
     EXPECT_TRUE(v().PlaybackRunning);
     EXPECT_FALSE(v().FirstPlay);
-    EXPECT_EQ(v().MasterVolume, -200);
-    EXPECT_EQ(v().OtherDeckVolume, -450);
+    EXPECT_EQ(party().fade().masterVolume, -200);
+    EXPECT_EQ(party().fade().otherDeckVolume, -450);
     EXPECT_EQ(v().CurrentMove, "ZubListen");
     EXPECT_EQ(fixture.surface(fixture.stage().titleStrip).variables["sSongTitle"], "One");
     EXPECT_TRUE(fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText().startsWith(
@@ -88,7 +89,7 @@ TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
     duration(track, c.duration);
     request(track);
     party().playOrSkip();
-    EXPECT_EQ(v().FadePoint, c.fadePoint);
+    EXPECT_EQ(party().fade().fadePoint, c.fadePoint);
     EXPECT_EQ(v().current.songEnd, "");
 }
 
@@ -140,7 +141,7 @@ TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
     request("/media/y.mp3");
     setting("/media/x.mp3", "SongEnd", "20");
     party().playOrSkip();
-    ASSERT_EQ(v().FadePoint, 18);
+    ASSERT_EQ(party().fade().fadePoint, 18);
 
     fixture.firstDeck().advance(17.4);
     fixture.tick();
@@ -149,7 +150,7 @@ TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
     fixture.tick();
     EXPECT_EQ(&party().decks().current(), &fixture.secondDeck());
     EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
-    EXPECT_EQ(v().OtherDeckVolume, -450);
+    EXPECT_EQ(party().fade().otherDeckVolume, -450);
 }
 
 TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
@@ -327,7 +328,7 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     deck.setFileName("/media/clip.mpg");
     deck.setCurrentPosition(c.position);
     ASSERT_EQ(&party().decks().current(), &deck);
-    v().FadePoint = 0;
+    arrangeFade(party(), [](FadeState& fade) { fade.fadePoint = 0; });
     v().current.songStart = "0";
     v().VideoSwitched = false;
     fixture.stageShown = c.stageVisible;

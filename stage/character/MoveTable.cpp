@@ -29,7 +29,7 @@ void introduceArtist(Party& party)
 
 void restoreMusicVolume(Party& party)
 {
-    party.decks().current().setVolume(party.vars.MasterVolume);
+    party.decks().current().setVolume(party.fade().masterVolume);
 }
 
 void rewindCharacterMovie(Party& party)

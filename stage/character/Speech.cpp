@@ -63,7 +63,7 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
         voice.play();
         v.TalkStarted = true;
         if (voice.playState() == MediaDeck::Playing)
-            m_party.decks().current().setVolume(v.MasterVolume - kDuckUnderVoice);
+            m_party.decks().current().setVolume(m_party.fade().masterVolume - kDuckUnderVoice);
         // The talk move lasts until the clip has played out.
         v.MoveStep = 0;
         v.CurrentMove = QStringLiteral("SaySomething");
@@ -71,7 +71,7 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
     }
     v.MoveStep = 0;
     m_party.moves().chooseRandomMove();
-    m_party.decks().current().setVolume(v.MasterVolume);
+    m_party.decks().current().setVolume(m_party.fade().masterVolume);
     v.MoveStep = 0;
     v.TalkStarted = false;
 }
@@ -94,7 +94,7 @@ void Speech::fallback()
         }
         return;
     }
-    m_party.decks().current().setVolume(v.MasterVolume);
+    m_party.decks().current().setVolume(m_party.fade().masterVolume);
     v.TalkStarted = false;
     v.MoveStep = 0;
     v.CurrentMove = QStringLiteral("ZubRight");

@@ -28,8 +28,8 @@ void TeaserMove::start(int& stepSubTicks)
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume - 550); });
-    skipOnFailure([&] { m_party.decks().other().setVolume(v.OtherDeckVolume); });
+    skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume - 550); });
+    skipOnFailure([&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
     skipOnFailure([&] { m_party.decks().other().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
     skipOnFailure([&] {
         m_party.decks().other().setLoudnessGain(
@@ -67,13 +67,13 @@ void TeaserMove::run()
         v.MoveStep = 0;
         m_started = false;
         v.CurrentMove = QStringLiteral("ZubListen");
-        skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
         skipOnFailure([&] { m_party.decks().current().play(); });
         skipOnFailure([&] { m_party.decks().other().setCurrentPosition(0); });
         skipOnFailure([&] { m_party.decks().other().stop(); });
     } else if (passesOnFailure(
                    [&] { return m_party.decks().other().currentPosition() > tuneIn; })) {
-        skipOnFailure([&] { m_party.decks().current().setVolume(v.MasterVolume); });
+        skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
         skipOnFailure([&] { m_party.decks().other().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }

@@ -6,6 +6,7 @@
 // must move. With DJZUZU_PARTY_FILMSTRIP naming a PNG file it also writes a
 // filmstrip of the stage at every placement, and as the screen opens and
 // closes (tools/party_filmstrip.sh).
+#include "ArrangeFade.h"
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 
@@ -320,11 +321,11 @@ protected:
             std::any_of(m_sightings.begin(), m_sightings.end(), [&](const Sighting& s) {
                 return s.entry == enlarged && s.seen && s.framesMoved;
             });
-        if (!seen && v().FadePoint != kHeldFadePoint) {
-            m_fadePointHeld = v().FadePoint;
-            v().FadePoint = kHeldFadePoint;
-        } else if (seen && v().FadePoint == kHeldFadePoint) {
-            v().FadePoint = m_fadePointHeld;
+        if (!seen && party().fade().fadePoint != kHeldFadePoint) {
+            m_fadePointHeld = party().fade().fadePoint;
+            arrangeFade(party(), [&](FadeState& fade) { fade.fadePoint = kHeldFadePoint; });
+        } else if (seen && party().fade().fadePoint == kHeldFadePoint) {
+            arrangeFade(party(), [&](FadeState& fade) { fade.fadePoint = m_fadePointHeld; });
         }
     }
 
