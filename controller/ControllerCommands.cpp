@@ -193,7 +193,7 @@ void ControllerCommands::clearSongSettings()
         storeSongSetting(QLatin1String(key), QString());
     storeSongSetting(QStringLiteral("Explicit"), QStringLiteral("No"));
     m_program.vars.current.explicitLyrics = QStringLiteral("No");
-    m_program.vars.current.songStart.clear();
+    m_program.vars.current.songStart = {};
     m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Song settings cleared"));
 }
@@ -310,7 +310,7 @@ void ControllerCommands::markSongStart()
     const double seconds = party().decks().current().currentPosition();
     const QString position = Numbers::toText(seconds);
     storeSongSetting(QStringLiteral("SongStart"), position);
-    m_program.vars.current.songStart = position;
+    m_program.vars.current.songStart = StoredNumber::fromText(position);
     m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
 }
 
@@ -334,8 +334,8 @@ void ControllerCommands::requestFile()
 void ControllerCommands::changeRate(double step, const QString& clip)
 {
     SharedVariables& v = m_program.vars;
-    const double rate = Numbers::toNumber(v.PlaybackRate) + step;
-    v.PlaybackRate = Numbers::toText(rate);
+    const double rate = v.PlaybackRate + step;
+    v.PlaybackRate = Numbers::asWritten(rate);
     m_actions.confirmChange(QStringLiteral("Tempo %1 %").arg(qRound(rate * 100)));
     MediaDeck& voice = party().voiceDeck();
     voice.setVolume(0);

@@ -44,7 +44,7 @@ void MainTick::onPartyTick()
     spontaneousTalk();
     finishRewind();
     swapScreen();
-    skipOnFailure([&] { m_party.decks().current().setRate(Numbers::toNumber(v.PlaybackRate)); });
+    skipOnFailure([&] { m_party.decks().current().setRate(v.PlaybackRate); });
     skipOnFailure([&] { m_party.moves().step(); });
     if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
                               v.TransitionMode == QLatin1String("Scratch")))
@@ -82,9 +82,8 @@ void MainTick::finishRewind()
             [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
         return;
     v.RewindPending = false;
-    skipOnFailure([&] {
-        m_party.decks().current().setCurrentPosition(Numbers::toNumber(v.current.songStart));
-    });
+    skipOnFailure(
+        [&] { m_party.decks().current().setCurrentPosition(v.current.songStart.value()); });
     skipOnFailure([&] { m_party.decks().current().play(); });
 }
 
@@ -113,8 +112,8 @@ void MainTick::swapScreen()
 void MainTick::checkCues(MediaDeck& player)
 {
     SharedVariables& v = m_party.vars;
-    if (!v.current.restartStart.isEmpty() && v.current.restartStart != QLatin1String("0")) {
-        const double restartStart = Numbers::toNumber(v.current.restartStart);
+    if (!v.current.restartStart.isEmpty() && !v.current.restartStart.isZero()) {
+        const double restartStart = v.current.restartStart.value();
         if (player.currentPosition() > restartStart && v.RestartArmed) {
             v.RestartArmed = false;
             MediaDeck& voice = m_party.voiceDeck();
@@ -129,18 +128,18 @@ void MainTick::checkCues(MediaDeck& player)
             v.RestartArmed = true;
             if (v.RestartCount == 1)
                 v.CurrentMove = QStringLiteral("ZubScratchRight");
-            player.setCurrentPosition(Numbers::toNumber(v.current.restartEnd));
+            player.setCurrentPosition(v.current.restartEnd.value());
             ++v.RestartCount;
         }
     }
     if (v.current.songStart.isEmpty())
-        v.current.songStart = QStringLiteral("0");
+        v.current.songStart = 0;
 
     // A picture goes over the whole stage only after it has been seen on the
     // opened screen: never while the screen still opens, and not sooner than
     // the cue's own length after the screen has opened.
     double videoSwitchAt =
-        m_party.fade().fadePoint / kVideoSwitchDivisor + Numbers::toNumber(v.current.songStart);
+        m_party.fade().fadePoint / kVideoSwitchDivisor + v.current.songStart.value();
     if (v.ScreenOpenedAt)
         videoSwitchAt = std::max(videoSwitchAt, *v.ScreenOpenedAt + kVideoSwitchWindow);
     const bool screenOpening = v.ScreenChangePending && v.IncomingIsVideo;

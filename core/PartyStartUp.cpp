@@ -27,7 +27,7 @@ void giveFirstValues(SharedVariables& v)
     v.StopRequested = false;
     v.FirstPlay = true;
     v.PagerMessageShown = false;
-    v.PlaybackRate = QStringLiteral("1");
+    v.PlaybackRate = 1;
     v.TransitionMode = QStringLiteral("Scratch");
     v.CurrentMove = QStringLiteral("ZubRight");
     v.MoveStep = 1;

@@ -34,8 +34,8 @@ struct SharedVariables {
     int ControllerState = 0;
     bool FoldersEdited = false;
 
-    // The rate.
-    QString PlaybackRate = QStringLiteral("1");
+    // The rate the current track plays at.
+    double PlaybackRate = 1;
 
     // The next track and the one playing.
     TrackRecord next;

@@ -60,22 +60,20 @@ void Transitions::startNextTrack()
     incoming.setFileName(v.DeckTrackPath);
     incoming.setLoudnessGain(m_party.trackFacts().deckGain(v.DeckTrackPath));
 
-    // The fade point is carried as decimal text before it is rounded, so a
-    // product such as 221.99650000000003 is rounded as "221.9965".
-    const double fadeAt =
-        kFadePointShare * (v.current.songEnd.isEmpty()
-                               ? incoming.duration()
-                               : Numbers::toInt16(Numbers::toNumber(v.current.songEnd)));
-    const QString fadePointText = Numbers::toText(fadeAt);
-    v.current.songEnd.clear();
+    // The fade point is rounded as written, so a product such as
+    // 221.99650000000003 is rounded as 221.9965.
+    const double fadeAt = kFadePointShare * (v.current.songEnd.isEmpty()
+                                                 ? incoming.duration()
+                                                 : Numbers::toInt16(v.current.songEnd.value()));
+    v.current.songEnd = {};
     if (!v.current.songStart.isEmpty())
-        incoming.setCurrentPosition(Numbers::toInt16(Numbers::toNumber(v.current.songStart)));
+        incoming.setCurrentPosition(Numbers::toInt16(v.current.songStart.value()));
 
     m_fade.otherDeckVolume = m_fade.masterVolume - kOutgoingStepDown;
-    m_fade.masterVolume = Numbers::toInt16(Numbers::toNumber(v.current.volume));
+    m_fade.masterVolume = Numbers::toInt16(v.current.volume.value());
     m_fade.active = true;
     m_fade.fadeFloor = kFadeFloor;
-    m_fade.fadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
+    m_fade.fadePoint = Numbers::toInt16(Numbers::asWritten(fadeAt));
 
     swapDecks();
     m_party.showTitle();

@@ -84,16 +84,18 @@ void SongInfo::prepareNextTrack(QString& fileName)
     const SettingsStore& store = m_party.store();
     const QString section = TrackNames::songInfoSection(fileName);
     v.next.path = fileName;
-    v.next.songStart = store.get(section, QStringLiteral("SongStart"), QStringLiteral("0"));
-    v.next.songEnd = store.get(section, QStringLiteral("SongEnd"));
-    v.next.restartStart = store.get(section, QStringLiteral("RestartStart"));
-    v.next.restartEnd = store.get(section, QStringLiteral("RestartEnd"));
+    v.next.songStart = StoredNumber::fromText(
+        store.get(section, QStringLiteral("SongStart"), QStringLiteral("0")));
+    v.next.songEnd = StoredNumber::fromText(store.get(section, QStringLiteral("SongEnd")));
+    v.next.restartStart =
+        StoredNumber::fromText(store.get(section, QStringLiteral("RestartStart")));
+    v.next.restartEnd = StoredNumber::fromText(store.get(section, QStringLiteral("RestartEnd")));
     m_party.trackFacts().prepare(fileName);
     const ArtistAndTitle shown = shownNames(m_party, fileName);
     v.next.artist = shown.artist;
     v.next.title = shown.title;
-    v.next.volume =
-        store.get(section, QStringLiteral("Volume"), QString::number(m_party.fade().baseVolume));
+    v.next.volume = StoredNumber::fromText(
+        store.get(section, QStringLiteral("Volume"), QString::number(m_party.fade().baseVolume)));
     v.next.explicitLyrics = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
     v.next.folder = TrackNames::genreName(fileName);
     m_party.prepareIntroduction(v.next.artist);
@@ -113,7 +115,7 @@ void SongInfo::advanceTracks(const QString&)
     }
     v.ArtistToAnnounce = v.current.artist;
     if (v.current.volume.isEmpty())
-        v.current.volume = QString::number(m_party.fade().baseVolume);
+        v.current.volume = m_party.fade().baseVolume;
 
     QString followingTrack = v.PlayQueue.cell(1, 3);
     m_party.prepareNextTrack(followingTrack);

@@ -167,7 +167,7 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
     v().PlayQueue.cell(0, 3) = QStringLiteral("/music/Rock/next.mp3");
     v().PlayQueue.cell(0, 6) = QStringLiteral("40");
-    v().next.songStart = QStringLiteral("0");
+    v().next.songStart = 0;
     v().ArtistToAnnounce = QStringLiteral("Neon Comets");
     fixture.party().transitions().setMasterVolume(-200);
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -900; });

@@ -53,7 +53,7 @@ TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
 {
     fixture.party().transitions().setMasterVolume(-1000);
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -3000; });
-    v().PlaybackRate = QStringLiteral("1.03");
+    v().PlaybackRate = 1.03;
     fixture.firstDeck().setVolume(0);
     fixture.tick();
     EXPECT_EQ(fixture.firstDeck().volume(), -1000);
@@ -61,7 +61,7 @@ TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
     EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 
     // A rate the deck refuses is skipped: the track plays on at its last rate.
-    v().PlaybackRate = QStringLiteral("-0.01");
+    v().PlaybackRate = -0.01;
     fixture.tick();
     EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 }
@@ -72,7 +72,7 @@ TEST_F(MainTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
     voice.durations["scratch.wav"] = 1.0;
     voice.setFileName(QStringLiteral("scratch.wav"));
     v().RewindPending = true;
-    v().current.songStart = QStringLiteral("12.5");
+    v().current.songStart = 12.5;
     fixture.firstDeck().setFileName(QStringLiteral("a.mp3"));
     fixture.firstDeck().setCurrentPosition(80);
 
@@ -151,8 +151,8 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QString::fromLatin1(c.deckTrack));
     v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
-    v().current.restartStart = QStringLiteral("30");
-    v().current.restartEnd = QStringLiteral("20");
+    v().current.restartStart = 30;
+    v().current.restartEnd = 20;
     v().RestartArmed = true;
     v().RestartLimit = c.restartLimit;
     v().RestartCount = 0;
@@ -185,8 +185,8 @@ TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
     deck.setFileName(QStringLiteral("a.mp3"));
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 200; });
     for (const char* start : {"", "0"}) {
-        v().current.restartStart = QString::fromLatin1(start);
-        v().current.restartEnd = QStringLiteral("1");
+        v().current.restartStart = StoredNumber::fromText(QString::fromLatin1(start));
+        v().current.restartEnd = 1;
         v().RestartArmed = true;
         deck.setCurrentPosition(50);
         fixture.party().checkCues(deck);
@@ -199,12 +199,12 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 0; });
-    v().current.songStart.clear();
+    v().current.songStart = {};
     v().CurrentMove = QStringLiteral("ZubBeer");
     deck.setCurrentPosition(1.5);
     fixture.party().checkCues(deck);
     EXPECT_EQ(v().CurrentMove, "ZubBeer");
-    EXPECT_EQ(v().current.songStart, "0");
+    EXPECT_EQ(v().current.songStart.value(), 0);
 
     deck.setCurrentPosition(0.5);
     fixture.party().checkCues(deck);

@@ -308,8 +308,8 @@ TEST_F(PartyOnTheBus, TheRewindAndTheRestartAreSeeks)
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(0)});
     EXPECT_EQ(desktop.property("Position"), qlonglong(0));
 
-    v().current.restartStart = QStringLiteral("20");
-    v().current.restartEnd = QStringLiteral("10");
+    v().current.restartStart = 20;
+    v().current.restartEnd = 10;
     currentDeck().advance(21);
     party.fixture.tick();
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(10000000)});

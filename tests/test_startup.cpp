@@ -44,7 +44,7 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     EXPECT_EQ(v.MusicFolderCount, 1);
     EXPECT_EQ(v.CurrentMove, "ZubRight");
     EXPECT_FALSE(v.PlaybackRunning);
-    EXPECT_EQ(v.PlaybackRate, "1.05");
+    EXPECT_EQ(v.PlaybackRate, 1.05);
     EXPECT_EQ(v.ControllerState, 3);
     EXPECT_EQ(fixture.voiceDeck().volume(), -1700);
     EXPECT_EQ(fixture.firstDeck().volume(), -200);

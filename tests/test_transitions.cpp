@@ -90,7 +90,7 @@ TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
     request(track);
     party().playOrSkip();
     EXPECT_EQ(party().fade().fadePoint, c.fadePoint);
-    EXPECT_EQ(v().current.songEnd, "");
+    EXPECT_TRUE(v().current.songEnd.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
@@ -329,7 +329,7 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     deck.setCurrentPosition(c.position);
     ASSERT_EQ(&party().decks().current(), &deck);
     arrangeFade(party(), [](FadeState& fade) { fade.fadePoint = 0; });
-    v().current.songStart = "0";
+    v().current.songStart = 0;
     v().VideoSwitched = false;
     fixture.stageShown = c.stageVisible;
 

@@ -57,8 +57,7 @@ void TeaserMove::run()
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
-    skipOnFailure(
-        [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
+    skipOnFailure([&] { tuneIn = Numbers::roundHalfEven(v.next.songStart.value() + 3); });
 
     if (passesOnFailure([&] {
             const MediaDeck& other = m_party.decks().other();
