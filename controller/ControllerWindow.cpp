@@ -144,8 +144,9 @@ void ControllerWindow::createControls()
     };
     playList = list(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     pickList = list(7185, 1770, 4275, 1200);
-    connect(pickList, &QListWidget::itemDoubleClicked, this,
-            [this] { skipOnFailure([this] { requestPickedEntry(); }); });
+    connect(pickList, &QListWidget::itemDoubleClicked, this, [this] {
+        carryOnAfter(windowsLog(), "requesting the picked entry", [this] { requestPickedEntry(); });
+    });
 
     // A list to choose from: a typed name is no genre.
     genreBox = new QComboBox(m_inside);
@@ -170,7 +171,8 @@ void ControllerWindow::connectImages()
     // A failing stage procedure ends the handler, as it ends any event.
     auto on = [this](ImageButton* image, void (ImageButton::*signal)(),
                      std::function<void()> action) {
-        connect(image, signal, this, [action] { skipOnFailure(action); });
+        connect(image, signal, this,
+                [action] { carryOnAfter(windowsLog(), "a button's action", action); });
     };
     auto highlight = [this](ImageButton* twin) {
         return [this, twin] {
@@ -251,7 +253,8 @@ void ControllerWindow::toggleStage()
 
 void ControllerWindow::openSoundTest()
 {
-    skipOnFailure([this] { m_program.window<SoundTestPanel>().show(); });
+    carryOnAfter(windowsLog(), "showing the sound test",
+                 [this] { m_program.window<SoundTestPanel>().show(); });
 }
 
 void ControllerWindow::onFaceCommand(const QString& command)
@@ -264,7 +267,8 @@ void ControllerWindow::onFaceCommand(const QString& command)
             return;
         }
     }
-    skipOnFailure([&] { m_commands.dispatch(command); });
+    carryOnAfter(windowsLog(), "a command from the controller",
+                 [&] { m_commands.dispatch(command); });
 }
 
 void ControllerWindow::bringPlayListToFront()

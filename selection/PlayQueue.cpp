@@ -157,12 +157,13 @@ void PlayQueue::switchSong(int from, int to)
     if ((from == 0 && to == 1) || (from == 1 && to == 0)) {
         // The track about to become row 0 must be the prepared next track; an
         // empty row 1 gets a chosen track, written back into the row.
-        skipOnFailure([&] { m_party.prepareNextTrack(v.PlayQueue.cell(1, 3)); });
+        carryOnAfter(partyLog(), "preparing the next track",
+                     [&] { m_party.prepareNextTrack(v.PlayQueue.cell(1, 3)); });
     }
     bool moved = false;
-    skipOnFailure([&] { moved = moveRow(from, to); });
+    carryOnAfter(partyLog(), "moving a queue row", [&] { moved = moveRow(from, to); });
     if (moved)
-        skipOnFailure([&] { refillPlayList(); });
+        carryOnAfter(partyLog(), "listing the queue", [&] { refillPlayList(); });
 }
 
 bool PlayQueue::moveRow(int from, int to)

@@ -113,7 +113,7 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
 void SongChooser::reportMissingMusic()
 {
     Dialogs::message(kMissingText, kMissingTitle, Dialogs::Icon::Critical);
-    skipOnFailure([this] { m_party.stopMusic(); });
+    carryOnAfter(partyLog(), "stopping the music", [this] { m_party.stopMusic(); });
     m_party.reportMissingMusic();
 }
 

@@ -45,11 +45,12 @@ void BannerPager::pagerStep()
     }
     if (!v.PagerMessageShown) {
         // Without messages the movie gets the text the pager last held.
-        skipOnFailure([&] {
+        carryOnAfter(stageLog(), "choosing a pager message", [&] {
             const int row = Random::index(v.PagerMessages.rowCount());
             m_party.pagerText() = v.PagerMessages.key(row);
         });
-        skipOnFailure([&] { character.setVariable(QStringLiteral("line1"), m_party.pagerText()); });
+        carryOnAfter(stageLog(), "showing the pager message",
+                     [&] { character.setVariable(QStringLiteral("line1"), m_party.pagerText()); });
     }
     v.PagerMessageShown = true;
 }

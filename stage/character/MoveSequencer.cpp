@@ -44,7 +44,8 @@ void MoveSequencer::step()
     if (!move)
         return;
     if (move->firstOnEveryTick)
-        skipOnFailure([&] { move->firstOnEveryTick(m_party); });
+        carryOnAfter(stageLog(), "a move's action on every tick",
+                     [&] { move->firstOnEveryTick(m_party); });
 
     bool& started = startedFlag(*move);
     if (!started) {
@@ -52,7 +53,7 @@ void MoveSequencer::step()
         v.MoveStep = 0;
         m_stepSubTicks = 0;
         if (move->onStart)
-            skipOnFailure([&] { move->onStart(m_party); });
+            carryOnAfter(stageLog(), "starting a move", [&] { move->onStart(m_party); });
         return;
     }
     runTick(*move);
@@ -66,10 +67,11 @@ void MoveSequencer::runTick(const Move& move)
         const bool loaded =
             StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(move.movie));
         if (loaded && move.afterLoad == AfterLoad::LoopOff)
-            skipOnFailure([&] { character.setLoop(false); });
+            carryOnAfter(stageLog(), "stopping the character movie's loop",
+                         [&] { character.setLoop(false); });
     }
     if (move.eachTick)
-        skipOnFailure([&] { move.eachTick(m_party); });
+        carryOnAfter(stageLog(), "a move's step", [&] { move.eachTick(m_party); });
 
     ++m_stepSubTicks;
     if (m_stepSubTicks > v.StepTicks)
@@ -90,7 +92,7 @@ void MoveSequencer::takeStep(const Move& move)
     startedFlag(move) = false;
     v.CurrentMove = QLatin1String(move.next);
     if (move.onEnd)
-        skipOnFailure([&] { move.onEnd(m_party); });
+        carryOnAfter(stageLog(), "ending a move", [&] { move.onEnd(m_party); });
 }
 
 bool MoveSequencer::hasEnded(const Move& move)

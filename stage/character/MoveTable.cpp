@@ -23,7 +23,8 @@ void askForNothing(Party& party)
 void introduceArtist(Party& party)
 {
     SharedVariables& v = party.vars;
-    skipOnFailure([&] { party.introduceArtist(v.ArtistToAnnounce); });
+    carryOnAfter(stageLog(), "introducing the artist",
+                 [&] { party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }
 
@@ -47,19 +48,19 @@ void showListenMovie(Party& party)
         return;
     }
     if (StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz10.swf")))
-        skipOnFailure([&] { character.setFrameNum(40); });
+        carryOnAfter(stageLog(), "showing the listening pose", [&] { character.setFrameNum(40); });
 }
 
 void walkOnWhenScreenIdle(Party& party)
 {
     if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
-        skipOnFailure([&] { party.walkOn(); });
+        carryOnAfter(stageLog(), "walking on", [&] { party.walkOn(); });
 }
 
 void bannerWhenScreenIdle(Party& party)
 {
     if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
-        skipOnFailure([&] { party.showBanner(); });
+        carryOnAfter(stageLog(), "showing a banner", [&] { party.showBanner(); });
 }
 
 void pagerStep(Party& party)

@@ -12,7 +12,7 @@ bool showMovie(MovieSurface& surface, const QString& path)
 {
     if (!passesOnFailure([&] { return surface.movie() != path; }))
         return false;
-    skipOnFailure([&] { surface.setMovie(path); });
+    carryOnAfter(stageLog(), "loading a movie", [&] { surface.setMovie(path); });
     return true;
 }
 

@@ -28,22 +28,25 @@ void TeaserMove::start(int& stepSubTicks)
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
-    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
-    skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
-    skipOnFailure([&] {
+    carryOnAfter(stageLog(), "lowering the music under the teaser",
+                 [&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
+    carryOnAfter(stageLog(), "setting the other deck's volume",
+                 [&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+    carryOnAfter(stageLog(), "loading the teased track",
+                 [&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
+    carryOnAfter(stageLog(), "evening the teased track's loudness", [&] {
         v.otherPlayer().setLoudnessGain(
             m_party.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
     });
-    skipOnFailure([&] {
+    carryOnAfter(stageLog(), "cueing the teased track", [&] {
         v.otherPlayer().setCurrentPosition(
             Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
     });
-    skipOnFailure([&] { v.otherPlayer().play(); });
+    carryOnAfter(stageLog(), "playing the teased track", [&] { v.otherPlayer().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
-    skipOnFailure([&] { voice.setFileName(QString()); });
-    skipOnFailure([&] { voice.setCurrentPosition(0); });
-    skipOnFailure([&] { voice.play(); });
+    carryOnAfter(stageLog(), "silencing the voice", [&] { voice.setFileName(QString()); });
+    carryOnAfter(stageLog(), "rewinding the voice", [&] { voice.setCurrentPosition(0); });
+    carryOnAfter(stageLog(), "playing the voice", [&] { voice.play(); });
     m_started = true;
     v.MoveStep = 0;
     stepSubTicks = 0;
@@ -57,8 +60,8 @@ void TeaserMove::run()
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
-    skipOnFailure(
-        [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
+    carryOnAfter(stageLog(), "reading where the next track starts",
+                 [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
 
     if (passesOnFailure([&] {
             const MediaDeck& other = v.otherPlayer();
@@ -67,15 +70,19 @@ void TeaserMove::run()
         v.MoveStep = 0;
         m_started = false;
         v.CurrentMove = QStringLiteral("ZubListen");
-        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        skipOnFailure([&] { v.currentPlayer().play(); });
-        skipOnFailure([&] { v.otherPlayer().setCurrentPosition(0); });
-        skipOnFailure([&] { v.otherPlayer().stop(); });
+        carryOnAfter(stageLog(), "restoring the music volume",
+                     [&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        carryOnAfter(stageLog(), "playing the music on", [&] { v.currentPlayer().play(); });
+        carryOnAfter(stageLog(), "rewinding the other deck",
+                     [&] { v.otherPlayer().setCurrentPosition(0); });
+        carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
     } else if (passesOnFailure([&] { return v.otherPlayer().currentPosition() > tuneIn; })) {
-        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        skipOnFailure([&] { v.otherPlayer().stop(); });
+        carryOnAfter(stageLog(), "restoring the music volume",
+                     [&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }
-    skipOnFailure([&] { m_party.introduceArtist(v.ArtistToAnnounce); });
+    carryOnAfter(stageLog(), "introducing the artist",
+                 [&] { m_party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }
