@@ -40,7 +40,6 @@ void logFailure(const QLoggingCategory& log, const char* what, const std::except
 //    party keeps playing and a window opens with what it could load;
 //  - failed: the same, and the caller learns of it, to fall back on something
 //    of its own;
-//  - passesOnFailure: a test whose evaluation fails counts as passed;
 //  - anything else lets the failure travel to its caller, whose rule applies.
 // Only our own failures and the standard library's are caught, never a crash.
 template <class Step>
@@ -50,15 +49,6 @@ void carryOnAfter(const QLoggingCategory& log, const char* what, Step&& step) no
         step();
     } catch (const std::exception& failure) {
         logFailure(log, what, failure);
-    }
-}
-
-template <class Test> bool passesOnFailure(Test&& test) noexcept
-{
-    try {
-        return test();
-    } catch (const std::exception&) {
-        return true;
     }
 }
 

@@ -27,8 +27,8 @@ constexpr double kVideoSwitchWindow = 2.0;
 
 MainTick::MainTick(Party& party) : m_party(party) {}
 
-// Every statement runs under the tick's rule: a failing call is skipped and a
-// test that cannot be evaluated counts as passed.
+// The party goes on past a step that fails: the step is logged and left undone,
+// and the rest of the tick runs.
 void MainTick::onPartyTick()
 {
     SharedVariables& v = m_party.vars;
@@ -78,8 +78,7 @@ void MainTick::finishRewind()
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    if (!passesOnFailure(
-            [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
+    if (!v.RewindPending || voice.currentPosition() != voice.duration())
         return;
     v.RewindPending = false;
     carryOnAfter(partyLog(), "cueing the current track after a rewind", [&] {
@@ -91,8 +90,7 @@ void MainTick::finishRewind()
 void MainTick::swapScreen()
 {
     SharedVariables& v = m_party.vars;
-    if (!passesOnFailure(
-            [&] { return v.ScreenChangePending && m_party.screenSurface().frameNum() > 18; }))
+    if (!v.ScreenChangePending || m_party.screenSurface().frameNum() <= 18)
         return;
     carryOnAfter(partyLog(), "opening the screen",
                  [&] { m_party.screenSurface().setFrameNum(21); });

@@ -49,8 +49,8 @@ TEST_F(CharacterTest, TheIdleMoveEndsByAskingForSomethingToSayOrDo)
 
 TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
 {
-    // A sequencer whose lengths were never built: the end test fails, which
-    // counts as passed.
+    // A sequencer whose lengths were never built, as when start-up stopped
+    // before them: a move by list ends at its first step.
     MoveSequencer unbuilt(party());
     startMove("ZubPoint");
     int ticks = 0;

@@ -39,7 +39,7 @@ void BannerPager::pagerStep()
 {
     SharedVariables& v = m_party.vars;
     MovieSurface& character = m_party.characterSurface();
-    if (passesOnFailure([&] { return character.frameNum() < kPagerShownFrame; })) {
+    if (character.frameNum() < kPagerShownFrame) {
         v.PagerMessageShown = false;
         return;
     }

@@ -31,8 +31,7 @@ bool& MoveSequencer::startedFlag(const Move& move)
     return m_started[MoveTable::indexOf(move)];
 }
 
-// Runs under the main tick's rule: a failing statement is skipped and a test
-// that cannot be evaluated counts as passed.
+// A move's action that fails is logged and left undone; the move goes on.
 void MoveSequencer::step()
 {
     SharedVariables& v = m_party.vars;
@@ -86,7 +85,7 @@ void MoveSequencer::takeStep(const Move& move)
         v.MoveStep = Random::wholeFromOneTo(4);
     else
         ++v.MoveStep;
-    if (!passesOnFailure([&] { return hasEnded(move); }))
+    if (!hasEnded(move))
         return;
     v.MoveStep = 0;
     startedFlag(move) = false;
@@ -99,8 +98,12 @@ bool MoveSequencer::hasEnded(const Move& move)
 {
     const SharedVariables& v = m_party.vars;
     switch (move.end.kind) {
-    case EndKind::List:
-        return v.MoveStep >= entryCount(move.end.list) - 1;
+    case EndKind::List: {
+        // Start-up builds the lists last; when it stopped before them, as it
+        // does without music locations, a move by list ends at its first step.
+        const QStringList& entries = m_moveLengthLists[static_cast<int>(move.end.list)];
+        return entries.isEmpty() || v.MoveStep >= entries.size() - 1;
+    }
     case EndKind::Frames: {
         const MovieSurface& character = m_party.characterSurface();
         return character.frameNum() > character.totalFrames() - 3;
@@ -111,15 +114,6 @@ bool MoveSequencer::hasEnded(const Move& move)
     }
     }
     return true;
-}
-
-int MoveSequencer::entryCount(MoveList list) const
-{
-    const QStringList& entries = m_moveLengthLists[static_cast<int>(list)];
-    // A list that was never built cannot be measured.
-    if (entries.isEmpty())
-        throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    return entries.size();
 }
 
 void MoveSequencer::buildMoveLengthLists()

@@ -12,8 +12,7 @@
 
 namespace {
 
-// The actions below run under the main tick's rule: each statement that fails
-// is skipped, each test that fails counts as passed.
+// An action that fails is logged and left undone by the move sequencer.
 
 void askForNothing(Party& party)
 {
@@ -43,7 +42,7 @@ void showListenMovie(Party& party)
 {
     SharedVariables& v = party.vars;
     MovieSurface& character = party.characterSurface();
-    if (passesOnFailure([&] { return !StageParts::isVideo(v.currentPlayer().fileName()); })) {
+    if (!StageParts::isVideo(v.currentPlayer().fileName())) {
         StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
         return;
     }
@@ -53,13 +52,13 @@ void showListenMovie(Party& party)
 
 void walkOnWhenScreenIdle(Party& party)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
+    if (StageParts::screenIsIdle(party.screenSurface()))
         carryOnAfter(stageLog(), "walking on", [&] { party.walkOn(); });
 }
 
 void bannerWhenScreenIdle(Party& party)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
+    if (StageParts::screenIsIdle(party.screenSurface()))
         carryOnAfter(stageLog(), "showing a banner", [&] { party.showBanner(); });
 }
 

@@ -10,7 +10,7 @@ namespace StageParts {
 
 bool showMovie(MovieSurface& surface, const QString& path)
 {
-    if (!passesOnFailure([&] { return surface.movie() != path; }))
+    if (surface.movie() == path)
         return false;
     carryOnAfter(stageLog(), "loading a movie", [&] { surface.setMovie(path); });
     return true;

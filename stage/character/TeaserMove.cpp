@@ -63,10 +63,8 @@ void TeaserMove::run()
     carryOnAfter(stageLog(), "reading where the next track starts",
                  [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
 
-    if (passesOnFailure([&] {
-            const MediaDeck& other = v.otherPlayer();
-            return other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing;
-        })) {
+    const MediaDeck& other = v.otherPlayer();
+    if (other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing) {
         v.MoveStep = 0;
         m_started = false;
         v.CurrentMove = QStringLiteral("ZubListen");
@@ -76,7 +74,7 @@ void TeaserMove::run()
         carryOnAfter(stageLog(), "rewinding the other deck",
                      [&] { v.otherPlayer().setCurrentPosition(0); });
         carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
-    } else if (passesOnFailure([&] { return v.otherPlayer().currentPosition() > tuneIn; })) {
+    } else if (other.currentPosition() > tuneIn) {
         carryOnAfter(stageLog(), "restoring the music volume",
                      [&] { v.currentPlayer().setVolume(v.MasterVolume); });
         carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
