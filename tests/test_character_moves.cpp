@@ -112,6 +112,29 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
     EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
 }
 
+// Start-up stops before it sets the decks when a stage movie will not load,
+// and the tick runs on: the moves that read the decks go on as if nothing
+// played, the listener in its music pose and the teaser ending at once.
+TEST_F(CharacterTest, BeforeTheDecksAreSetTheMovesThatReadThemGoOnAsIfNothingPlays)
+{
+    struct Case {
+        const char* move;
+        bool stillRunning;
+    };
+    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
+    v().objCurrentPlayer = nullptr;
+    v().objOtherPlayer = nullptr;
+    for (const Case& c : {Case{"ZubListen", true}, Case{"ZubScratch", false}}) {
+        SCOPED_TRACE(c.move);
+        character().setMovie(graphic("HeadDiz3.swf"));
+        startMove(c.move);
+        moves().step();
+        moves().step();
+        EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
+        EXPECT_EQ(v().CurrentMove == c.move, c.stillRunning);
+    }
+}
+
 TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
 {
     character().frameCounts["HeadDiz5.swf"] = 60;

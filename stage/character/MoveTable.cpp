@@ -38,11 +38,13 @@ void rewindCharacterMovie(Party& party)
 }
 
 // During a video the character listens in the pose that fits the screen.
+// Until start-up has set the decks (it stops before them when a stage movie
+// will not load) no video plays.
 void showListenMovie(Party& party)
 {
     SharedVariables& v = party.vars;
     MovieSurface& character = party.characterSurface();
-    if (!StageParts::isVideo(v.currentPlayer().fileName())) {
+    if (!v.objCurrentPlayer || !StageParts::isVideo(v.currentPlayer().fileName())) {
         StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
         return;
     }

@@ -63,8 +63,10 @@ void TeaserMove::run()
     carryOnAfter(stageLog(), "reading where the next track starts",
                  [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
 
-    const MediaDeck& other = v.otherPlayer();
-    if (other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing) {
+    // Until start-up has set the decks (it stops before them when a stage
+    // movie will not load) there is nothing to tease, and the teaser ends.
+    const MediaDeck* other = v.objOtherPlayer;
+    if (!other || (other->currentPosition() < tuneIn && other->playState() != MediaDeck::Playing)) {
         v.MoveStep = 0;
         m_started = false;
         v.CurrentMove = QStringLiteral("ZubListen");
@@ -74,7 +76,7 @@ void TeaserMove::run()
         carryOnAfter(stageLog(), "rewinding the other deck",
                      [&] { v.otherPlayer().setCurrentPosition(0); });
         carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
-    } else if (other.currentPosition() > tuneIn) {
+    } else if (other->currentPosition() > tuneIn) {
         carryOnAfter(stageLog(), "restoring the music volume",
                      [&] { v.currentPlayer().setVolume(v.MasterVolume); });
         carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
