@@ -112,7 +112,7 @@ bool ControllerCommands::dispatch(const QString& command)
     for (const Command& entry : kCommands) {
         if (command != QLatin1String(entry.name))
             continue;
-        if (failed(windowsLog(), "a controller command", [&] { (this->*entry.action)(); }))
+        if (failed(windowsLog(), entry.name, [&] { (this->*entry.action)(); }))
             reportFailure();
         return true;
     }

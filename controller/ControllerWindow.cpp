@@ -267,8 +267,7 @@ void ControllerWindow::onFaceCommand(const QString& command)
             return;
         }
     }
-    carryOnAfter(windowsLog(), "a command from the controller",
-                 [&] { m_commands.dispatch(command); });
+    m_commands.dispatch(command);
 }
 
 void ControllerWindow::bringPlayListToFront()

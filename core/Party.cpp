@@ -175,7 +175,7 @@ QTimer& Party::partyTimer()
 
 void Party::onPartyTick()
 {
-    mainTick().onPartyTick();
+    carryOnAfter(partyLog(), "the party's tick", [this] { mainTick().onPartyTick(); });
     emit partyTicked();
 }
 

@@ -33,11 +33,9 @@ SongChooser::SongChooser(Party& party) : m_party(party) {}
 
 QString SongChooser::chooseSong()
 {
-    try {
-        return chooseFromFolders();
-    } catch (const std::exception&) {
-        return QString();
-    }
+    QString song;
+    carryOnAfter(partyLog(), "choosing a song", [&] { song = chooseFromFolders(); });
+    return song;
 }
 
 // One attempt after the other. An attempt fails when the drawn folder lists no
@@ -123,10 +121,12 @@ QString SongChooser::takeNextTrack(const QString&)
     try {
         m_party.advanceTracks(QString());
     } catch (const Failure& failure) {
+        logFailure(partyLog(), "taking the next track", failure);
         if (failure.kind() == FailureKind::InvalidCall)
             reportMissingMusic();
         return QString();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        logFailure(partyLog(), "taking the next track", failure);
         return QString();
     }
     return m_party.vars.current.path;
