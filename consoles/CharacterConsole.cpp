@@ -113,7 +113,7 @@ void CharacterConsole::applyFlagRule(QCheckBox* flag, const QString& messageSect
 {
     SettingsStore& store = m_program.store();
     SettingsTable messages = store.getAll(messageSection);
-    const bool anyMessage = messages.hasRows();
+    const bool anyMessage = !messages.isEmpty();
     if (messageSection == QLatin1String("Banner"))
         m_program.vars.BannerMessages = std::move(messages);
     else

@@ -325,21 +325,16 @@ void ControllerWindow::applyOutline(QWidget& window, const QString& coordinates)
 void ControllerWindow::listGenre()
 {
     const SharedVariables& v = m_program.vars;
-    QString folder;
-    try {
-        folder = GenreListing::folderOfGenre(v.FolderSettings, genreBox->currentText());
-    } catch (const Failure& failure) {
-        // Start-up lists before it has counted the locations: nothing to say then.
-        if (failure.kind() == FailureKind::TypeMismatch && v.MusicFolderCount != 0) {
-            Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
-                             QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
-            ConsoleNavigation::showMusicLocations(m_program, false);
-            return;
-        }
-    } catch (const std::exception&) {
+    // Start-up lists before it has counted the locations: nothing to say then.
+    if (v.FolderSettings.isEmpty() && v.MusicFolderCount != 0) {
+        Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
+                         QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
+        ConsoleNavigation::showMusicLocations(m_program, false);
+        return;
     }
     pickList->clear();
-    pickList->addItems(GenreListing::listFolder(folder));
+    pickList->addItems(GenreListing::listFolder(
+        GenreListing::folderOfGenre(v.FolderSettings, genreBox->currentText())));
 }
 
 bool ControllerWindow::addRequest(const QString& trackName, const QString& genre,

@@ -17,7 +17,7 @@ LocationList read(const SettingsStore& store)
     const SettingsTable available = store.getAll(kAvailableFolders);
     const SettingsTable chosen = store.getAll(kFolders);
     LocationList list;
-    list.anyAvailable = available.hasRows();
+    list.anyAvailable = !available.isEmpty();
     for (const SettingsTable::Row& row : available.rows()) {
         Entry entry{row.first, false};
         for (const SettingsTable::Row& chosenRow : chosen.rows()) {

@@ -53,6 +53,8 @@ QString SongChooser::chooseFromFolders()
         }
         if (v.ChooseAttempts > kAttemptLimit)
             return QString();
+        if (v.FolderSettings.isEmpty())
+            return QString();
         const int row = Random::index(v.FolderSettings.rowCount());
         const QString folder = v.FolderSettings.key(row) + QLatin1Char('/');
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);

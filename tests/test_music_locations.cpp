@@ -118,7 +118,7 @@ TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
                           "locations?");
     EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
     EXPECT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
-    EXPECT_FALSE(fixture.store().getAll(kFolders).hasRows());
+    EXPECT_TRUE(fixture.store().getAll(kFolders).isEmpty());
 
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
     console().frame.doneButton->click();
@@ -171,7 +171,7 @@ TEST_F(MusicLocationsTest, RemoveForgetsTheCurrentEntry)
 
     EXPECT_EQ(list()->count(), 1);
     EXPECT_EQ(keys(fixture.store(), kAvailable), QStringList{paths[2]});
-    EXPECT_FALSE(fixture.store().getAll(kFolders).hasRows());
+    EXPECT_TRUE(fixture.store().getAll(kFolders).isEmpty());
 }
 
 TEST_F(MusicLocationsTest, CloseBoxThenDoneElsewhereKeepsTheChosenLocations)
