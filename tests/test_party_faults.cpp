@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
+#include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
@@ -215,6 +216,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
     fixture.firstDeck().defaultDuration = 4;
     fixture.secondDeck().defaultDuration = 4;
     SharedVariables& v = fixture.vars();
+    const PlayQueue& queue = fixture.party().queue();
     fixture.party().playOrSkip();
 
     TransitionCounter transitions(v);
@@ -231,7 +233,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
         }
     }
     ASSERT_EQ(count, 300);
-    EXPECT_EQ(v.QueueCount, 1);
+    EXPECT_EQ(queue.size(), 1);
     EXPECT_LE(openFileDescriptors(), descriptorsAfter50);
     EXPECT_LT(residentKb() - residentAfter50, 256)
         << "after 50: " << residentAfter50 << " kB, after 300: " << residentKb() << " kB";
