@@ -127,6 +127,21 @@ TEST_F(QueueRecordTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
     EXPECT_EQ(queued(1), expected);
 }
 
+// A mix line may hold no file: such an entry, moved to the head, gets a
+// chosen track, which is the one prepared next. Choosing appends to the
+// queue while the entry waits for its file.
+TEST_F(QueueRecordTest, AnEntryWithoutAFileGetsTheChosenTrackWhenItMovesToTheHead)
+{
+    QueueEntry withoutFile;
+    withoutFile.name = "N";
+    queue().append(withoutFile);
+    queue().switchSong(1, 0);
+    ASSERT_EQ(queue().size(), 3);
+    EXPECT_EQ(queued(0).name, "N");
+    EXPECT_EQ(queued(0).path, dance + "/a.mp3");
+    EXPECT_EQ(v().next.path, queued(0).path);
+}
+
 TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
 {
     controller().addRequest("b", "Dance", QString());
