@@ -5,14 +5,8 @@
 #include "core/Party.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
+#include "selection/PlayQueue.h"
 #include "stage/character/StageParts.h"
-
-namespace {
-
-constexpr int kPathColumn = 3;
-constexpr int kTeaseStartColumn = 6;
-
-} // namespace
 
 TeaserMove::TeaserMove(Party& party) : m_party(party) {}
 
@@ -32,16 +26,16 @@ void TeaserMove::start(int& stepSubTicks)
                  [&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
     carryOnAfter(stageLog(), "setting the other deck's volume",
                  [&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+    const QueueEntry& head = m_party.queue().head();
     carryOnAfter(stageLog(), "loading the teased track",
-                 [&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
+                 [&] { v.otherPlayer().setFileName(head.path); });
     carryOnAfter(stageLog(), "evening the teased track's loudness", [&] {
-        v.otherPlayer().setLoudnessGain(
-            m_party.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
+        v.otherPlayer().setLoudnessGain(m_party.trackFacts().deckGain(head.path));
     });
-    carryOnAfter(stageLog(), "cueing the teased track", [&] {
-        v.otherPlayer().setCurrentPosition(
-            Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
-    });
+    // A head from a mix line without a tease start plays from where it is.
+    if (head.teaseStart)
+        carryOnAfter(stageLog(), "cueing the teased track",
+                     [&] { v.otherPlayer().setCurrentPosition(*head.teaseStart - 0.5); });
     carryOnAfter(stageLog(), "playing the teased track", [&] { v.otherPlayer().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
     carryOnAfter(stageLog(), "silencing the voice", [&] { voice.setFileName(QString()); });
