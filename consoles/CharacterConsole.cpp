@@ -8,6 +8,7 @@
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
+#include "core/Move.h"
 #include "core/ProgramFolders.h"
 #include "core/SettingsStore.h"
 #include "library/Genres.h"
@@ -82,9 +83,8 @@ void CharacterConsole::load()
     skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Character Animations")); });
     skipOnFailure([&] { loadPreferences(); });
     skipOnFailure(
-        [&] { applyFlagRule(bannersFlag, QStringLiteral("Banner"), QStringLiteral("ZubBanner")); });
-    skipOnFailure(
-        [&] { applyFlagRule(pagerFlag, QStringLiteral("Pager"), QStringLiteral("ZubPage")); });
+        [&] { applyFlagRule(bannersFlag, QStringLiteral("Banner"), moveName(Move::Banner)); });
+    skipOnFailure([&] { applyFlagRule(pagerFlag, QStringLiteral("Pager"), moveName(Move::Page)); });
     if (m_program.vars.WindowShapeOffset != 0)
         undockBox->show();
 }
@@ -92,11 +92,11 @@ void CharacterConsole::load()
 void CharacterConsole::loadPreferences()
 {
     const SettingsStore& store = m_program.store();
-    setFromStored(waveBox, store.get(kAnimations, QStringLiteral("ZubPoint")));
-    setFromStored(bottleBox, store.get(kAnimations, QStringLiteral("ZubBeer")));
-    setFromStored(glassBox, store.get(kAnimations, QStringLiteral("ZubShot")));
-    setFromStored(chipsBox, store.get(kAnimations, QStringLiteral("ZubChips")));
-    setFromStored(bannersFlag, store.get(kAnimations, QStringLiteral("ZubBanner")));
+    setFromStored(waveBox, store.get(kAnimations, moveName(Move::Point)));
+    setFromStored(bottleBox, store.get(kAnimations, moveName(Move::Beer)));
+    setFromStored(glassBox, store.get(kAnimations, moveName(Move::Shot)));
+    setFromStored(chipsBox, store.get(kAnimations, moveName(Move::Chips)));
+    setFromStored(bannersFlag, store.get(kAnimations, moveName(Move::Banner)));
     const QString off = QStringLiteral("0");
     setFromStored(undockBox, store.get(kPreferences, QStringLiteral("SplitScreen"), off));
     setFromStored(introsBox, store.get(kWords, QStringLiteral("Artist Intros"), off));
@@ -128,12 +128,12 @@ void CharacterConsole::applyFlagRule(QCheckBox* flag, const QString& messageSect
 void CharacterConsole::storeBoxes()
 {
     SettingsStore& store = m_program.store();
-    store.save(kAnimations, QStringLiteral("ZubPoint"), boxText(waveBox));
-    store.save(kAnimations, QStringLiteral("ZubBeer"), boxText(bottleBox));
-    store.save(kAnimations, QStringLiteral("ZubShot"), boxText(glassBox));
-    store.save(kAnimations, QStringLiteral("ZubBanner"), boxText(bannersFlag));
-    store.save(kAnimations, QStringLiteral("ZubPage"), boxText(pagerFlag));
-    store.save(kAnimations, QStringLiteral("ZubChips"), boxText(chipsBox));
+    store.save(kAnimations, moveName(Move::Point), boxText(waveBox));
+    store.save(kAnimations, moveName(Move::Beer), boxText(bottleBox));
+    store.save(kAnimations, moveName(Move::Shot), boxText(glassBox));
+    store.save(kAnimations, moveName(Move::Banner), boxText(bannersFlag));
+    store.save(kAnimations, moveName(Move::Page), boxText(pagerFlag));
+    store.save(kAnimations, moveName(Move::Chips), boxText(chipsBox));
     store.save(kWords, QStringLiteral("Shout Outs"), boxText(shoutOutsBox));
     store.save(kWords, QStringLiteral("Artist Intros"), boxText(introsBox));
     store.save(kWords, IntroductionSettings::kIntroduceEveryArtist, boxText(everyArtistBox));

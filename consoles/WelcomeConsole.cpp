@@ -6,6 +6,7 @@
 #include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
+#include "core/Move.h"
 #include "core/SettingsStore.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
@@ -35,9 +36,7 @@ const QStringList kDefaultPagerMessages = {QStringLiteral("DJ ZUZU"), QStringLit
 const QStringList kDefaultBannerMessages = {QStringLiteral("Welcome to DJ Zuzu: Vantrel 1.0"),
                                             QStringLiteral("VISIT WWW.DJZUZU.EXAMPLE"),
                                             QStringLiteral("THIS IS A COOL PRODUCT")};
-const QStringList kMovesSwitchedOn = {QStringLiteral("ZubBanner"), QStringLiteral("ZubPage"),
-                                      QStringLiteral("ZubShot"), QStringLiteral("ZubBeer"),
-                                      QStringLiteral("ZubPoint")};
+constexpr Move kMovesSwitchedOn[] = {Move::Banner, Move::Page, Move::Shot, Move::Beer, Move::Point};
 
 QString greeting()
 {
@@ -131,8 +130,8 @@ void WelcomeConsole::done()
     for (const QString& message : kDefaultBannerMessages)
         store.save(QStringLiteral("Banner"), message, message);
     const QString animations = QStringLiteral("Character Animations");
-    for (const QString& move : kMovesSwitchedOn)
-        store.save(animations, move, QStringLiteral("1"));
+    for (Move move : kMovesSwitchedOn)
+        store.save(animations, moveName(move), QStringLiteral("1"));
     v.WindowShapeOffset = chosen == kWindowsXP ? 5 : 0;
     v.OperatingSystemName = chosen;
 

@@ -267,7 +267,7 @@ void ControllerCommands::shoutOut()
         return;
     }
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubScratchRight");
+    v.CurrentMove = Move::ScratchRight;
     party().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
 }
 

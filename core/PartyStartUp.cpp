@@ -1,6 +1,7 @@
 #include "core/PartyStartUp.h"
 
 #include "core/Failure.h"
+#include "core/Move.h"
 #include "core/Party.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
@@ -15,10 +16,10 @@ namespace {
 void writeCharacterAnimations(SettingsStore& store)
 {
     const QString section = QStringLiteral("Character Animations");
-    store.save(section, QStringLiteral("ZubRight"), QStringLiteral("1"));
-    store.save(section, QStringLiteral("ZubListen"), QStringLiteral("1"));
-    store.save(section, QStringLiteral("ZubGetRecord"), QStringLiteral("1"));
-    store.save(section, QStringLiteral("ZubSmile"), QStringLiteral("0"));
+    store.save(section, moveName(Move::Idle), QStringLiteral("1"));
+    store.save(section, moveName(Move::Listen), QStringLiteral("1"));
+    store.save(section, moveName(Move::GetRecord), QStringLiteral("1"));
+    store.save(section, moveName(Move::Smile), QStringLiteral("0"));
 }
 
 void giveFirstValues(SharedVariables& v)
@@ -28,7 +29,7 @@ void giveFirstValues(SharedVariables& v)
     v.PagerMessageShown = false;
     v.PlaybackRate = QStringLiteral("1");
     v.TransitionMode = QStringLiteral("Scratch");
-    v.CurrentMove = QStringLiteral("ZubRight");
+    v.CurrentMove = Move::Idle;
     v.MoveStep = 1;
     v.StepTicks = 7;
     v.FadeFloor = 0;
@@ -115,7 +116,7 @@ Steps prepareFirstTracks(Party& party)
         [&v, &party] { party.prepareNextTrack(v.next.path); },
         [&party] { party.advanceTracks(QString()); },
         [&party] { party.interactionMode = QStringLiteral("Party FX"); },
-        [&party] { party.moves().buildMoveLengthLists(); },
+        [&party] { party.moves().learnMoveLengths(); },
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Move.h"
 #include "core/PlayQueueTable.h"
 #include "core/SettingsTable.h"
 #include "core/TrackRecord.h"
@@ -81,7 +82,7 @@ struct SharedVariables {
     QString TransitionMode = QStringLiteral("Scratch");
 
     // Character state.
-    QString CurrentMove = QStringLiteral("ZubRight");
+    Move CurrentMove = Move::Idle;
     int MoveStep = 1;
     int StepTicks = 7;
     bool TalkStarted = false;

@@ -28,7 +28,7 @@ void Transitions::fadeTheTracks()
     v.MoveStep = 0;
     v.VideoSwitched = false;
     v.ScreenOpenedAt.reset();
-    v.CurrentMove = QStringLiteral("ZubListen");
+    v.CurrentMove = Move::Listen;
     try {
         v.FadeFloor = v.OtherDeckVolume - 2500;
         startNextTrack();
@@ -135,7 +135,7 @@ void Transitions::crossFadeStep()
         !previous.fileName().isEmpty() && previous.currentPosition() == previous.duration();
     if (previousEnded || previous.volume() <= v.OtherDeckVolume - 2500) {
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         previous.setCurrentPosition(0);
         previous.stop();
         previous.setVolume(v.OtherDeckVolume);

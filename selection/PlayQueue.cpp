@@ -93,7 +93,7 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
 {
     SharedVariables& v = m_party.vars;
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubGetRecord");
+    v.CurrentMove = Move::GetRecord;
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
     if (entry.startsWith(kMixTag)) {
         Mixes::load(v, m_playList, listedFile(folder, entry.mid(kMixTagLength), MediaKind::Mix));

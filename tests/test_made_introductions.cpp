@@ -93,10 +93,10 @@ protected:
         SharedVariables& v = fixture.vars();
         v.ArtistToAnnounce = artist;
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         FakeDeck& voice = fixture.voiceDeck();
         voice.loadHistory.clear();
-        for (int step = 0; step < 5000 && v.CurrentMove == QLatin1String("ZubListen"); ++step)
+        for (int step = 0; step < 5000 && v.CurrentMove == Move::Listen; ++step)
             fixture.party().moves().step();
         return voice.loadHistory.isEmpty() ? QString() : voice.loadHistory.last();
     }
@@ -124,7 +124,7 @@ TEST_P(MadeForAnyName, ANewNextTracksArtistIsMadeOnceAndIntroduced)
     EXPECT_EQ(QFileInfo(madeClip()).absolutePath(), QDir(VoiceCache::defaultFolder()).path());
 
     EXPECT_EQ(introductionPlayed(), madeClip());
-    EXPECT_EQ(fixture.vars().CurrentMove, "SaySomething");
+    EXPECT_EQ(fixture.vars().CurrentMove, Move::Talk);
 
     const QDateTime written = QFileInfo(madeClip()).lastModified();
     fixture.party().prepareIntroduction(artist);

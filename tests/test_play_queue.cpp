@@ -72,7 +72,7 @@ TEST_F(PlayQueueTest, PickListEntriesBecomeRowsOfTheGenresFolder)
 {
     pick("(video) - Artist - Song");
     pick("Artist - Tune");
-    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
     ASSERT_EQ(v().QueueCount, 3);
     EXPECT_EQ(v().PlayQueue.cell(1, 1), "Dance");
     EXPECT_EQ(v().PlayQueue.cell(1, 2), "Artist - Song");

@@ -10,23 +10,16 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kTalkMove = QStringLiteral("SaySomething");
-const QString kTeaserMove = QStringLiteral("ZubScratch");
-
-} // namespace
-
 MoveSequencer::MoveSequencer(Party& party)
     : m_party(party), m_started(MoveTable::count(), false), m_teaser(party)
 {
 }
 
-bool& MoveSequencer::startedFlag(const Move& move)
+bool& MoveSequencer::startedFlag(const MoveRow& move)
 {
     // The talk move's flag is shared with the speech routine, which sets it
     // when a clip starts so that the talk move's start tick is skipped.
-    if (kTalkMove == QLatin1String(move.name))
+    if (move.move == Move::Talk)
         return m_party.vars.TalkStarted;
     return m_started[MoveTable::indexOf(move)];
 }
@@ -36,11 +29,11 @@ bool& MoveSequencer::startedFlag(const Move& move)
 void MoveSequencer::step()
 {
     SharedVariables& v = m_party.vars;
-    if (v.CurrentMove == kTeaserMove) {
+    if (v.CurrentMove == Move::Teaser) {
         m_teaser.tick(m_stepSubTicks);
         return;
     }
-    const Move* move = MoveTable::find(v.CurrentMove);
+    const MoveRow* move = MoveTable::find(v.CurrentMove);
     if (!move)
         return;
     if (move->firstOnEveryTick)
@@ -58,7 +51,7 @@ void MoveSequencer::step()
     runTick(*move);
 }
 
-void MoveSequencer::runTick(const Move& move)
+void MoveSequencer::runTick(const MoveRow& move)
 {
     SharedVariables& v = m_party.vars;
     if (move.movie) {
@@ -76,7 +69,7 @@ void MoveSequencer::runTick(const Move& move)
         takeStep(move);
 }
 
-void MoveSequencer::takeStep(const Move& move)
+void MoveSequencer::takeStep(const MoveRow& move)
 {
     SharedVariables& v = m_party.vars;
     m_stepSubTicks = 0;
@@ -88,17 +81,17 @@ void MoveSequencer::takeStep(const Move& move)
         return;
     v.MoveStep = 0;
     startedFlag(move) = false;
-    v.CurrentMove = QLatin1String(move.next);
+    v.CurrentMove = move.next;
     if (move.onEnd)
         skipOnFailure([&] { move.onEnd(m_party); });
 }
 
-bool MoveSequencer::hasEnded(const Move& move)
+bool MoveSequencer::hasEnded(const MoveRow& move)
 {
     const SharedVariables& v = m_party.vars;
     switch (move.end.kind) {
     case EndKind::List:
-        return v.MoveStep >= entryCount(move.end.list) - 1;
+        return v.MoveStep >= stepCount(move.end.list);
     case EndKind::Frames: {
         const MovieSurface& character = m_party.characterSurface();
         return character.frameNum() > character.totalFrames() - 3;
@@ -111,20 +104,17 @@ bool MoveSequencer::hasEnded(const Move& move)
     return true;
 }
 
-int MoveSequencer::entryCount(MoveList list) const
+int MoveSequencer::stepCount(MoveList list) const
 {
-    const QStringList& entries = m_moveLengthLists[static_cast<int>(list)];
-    // A list that was never built cannot be measured.
-    if (entries.isEmpty())
+    // Lengths not yet learnt cannot be measured.
+    if (!m_lengthsKnown)
         throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    return entries.size();
+    return MoveTable::stepCount(list);
 }
 
-void MoveSequencer::buildMoveLengthLists()
+void MoveSequencer::learnMoveLengths()
 {
-    for (int list = 0; list < static_cast<int>(MoveList::Count); ++list)
-        m_moveLengthLists[list] =
-            MoveTable::listText(static_cast<MoveList>(list)).split(QLatin1Char(','));
+    m_lengthsKnown = true;
 }
 
 void MoveSequencer::walkOn()
@@ -153,7 +143,7 @@ void MoveSequencer::chooseRandomMove()
         int row = Random::index(rows);
         while (animations.value(row) != QLatin1String("1"))
             row = Random::index(rows);
-        v.CurrentMove = animations.key(row);
+        v.CurrentMove = moveNamed(animations.key(row));
     }
     v.MoveStep = 0;
 }

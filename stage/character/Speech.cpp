@@ -66,7 +66,7 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
             v.currentPlayer().setVolume(v.MasterVolume - kDuckUnderVoice);
         // The talk move lasts until the clip has played out.
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("SaySomething");
+        v.CurrentMove = Move::Talk;
         return;
     }
     v.MoveStep = 0;
@@ -87,7 +87,7 @@ void Speech::fallback()
         const int n = Random::wholeFromOneTo(v.WordClipCount + 1);
         if (n == v.WordClipCount + 1) {
             v.MoveStep = 0;
-            v.CurrentMove = QStringLiteral("ZubRight");
+            v.CurrentMove = Move::Idle;
             m_party.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
         } else {
             say(QStringLiteral("Word%1.wav").arg(n));
@@ -97,7 +97,7 @@ void Speech::fallback()
     v.currentPlayer().setVolume(v.MasterVolume);
     v.TalkStarted = false;
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubRight");
+    v.CurrentMove = Move::Idle;
 }
 
 void Speech::countWordClips()

@@ -66,7 +66,7 @@ void TeaserMove::run()
         })) {
         v.MoveStep = 0;
         m_started = false;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
         skipOnFailure([&] { v.currentPlayer().play(); });
         skipOnFailure([&] { v.otherPlayer().setCurrentPosition(0); });
@@ -74,7 +74,7 @@ void TeaserMove::run()
     } else if (passesOnFailure([&] { return v.otherPlayer().currentPosition() > tuneIn; })) {
         skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
         skipOnFailure([&] { v.otherPlayer().stop(); });
-        v.CurrentMove = QStringLiteral("ZubRight");
+        v.CurrentMove = Move::Idle;
     }
     skipOnFailure([&] { m_party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();

@@ -44,17 +44,17 @@ protected:
     }
 
     // Starts a move the way every other part of the program does.
-    void startMove(const char* move)
+    void startMove(Move move)
     {
         v().MoveStep = 0;
-        v().CurrentMove = QString::fromLatin1(move);
+        v().CurrentMove = move;
     }
 
     // Move steps until the current move gives way to another; -1 when it
     // runs longer than limit.
     int stepsUntilMoveChanges(int limit = 5000)
     {
-        const QString running = v().CurrentMove;
+        const Move running = v().CurrentMove;
         for (int ticks = 1; ticks <= limit; ++ticks) {
             moves().step();
             if (v().CurrentMove != running)
