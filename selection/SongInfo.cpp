@@ -8,7 +8,6 @@
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,14 +16,15 @@ namespace {
 // A queued track whose file went away since it was requested is dropped
 // with a word to the user, instead of the next track silently playing in
 // its place. The box opens once the tick is done: a modal box inside the
-// transition would let further ticks run into the half-made transition.
-void tellDropped(const QString& path)
+// transition would let further ticks run into the half-made transition. The
+// word goes with the party: a party that ends first does not leave it behind.
+void tellDropped(Party& party, const QString& path)
 {
     const QString text =
         QStringLiteral("\"%1\" was dropped from the play list: its file %2 is not there any more.")
             .arg(TrackNames::trackName(path), QDir::toNativeSeparators(path));
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        &party,
         [text] { Dialogs::message(text, Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation); },
         Qt::QueuedConnection);
 }
@@ -103,7 +103,7 @@ void SongInfo::advanceTracks(const QString&)
     SharedVariables& v = m_party.vars;
     v.current = v.next;
     if (!v.current.path.isEmpty() && !QFileInfo(v.current.path).isFile())
-        tellDropped(v.current.path);
+        tellDropped(m_party, v.current.path);
     // The tags asked for when the track became next are usually in by now.
     if (!v.current.path.isEmpty()) {
         const ArtistAndTitle shown = shownNames(m_party, v.current.path);

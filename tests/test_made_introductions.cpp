@@ -1,8 +1,8 @@
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 #include "core/SettingsStore.h"
 #include "platform/EspeakSynthesizer.h"
 #include "soundtest/SoundTestPanel.h"
-#include "stage/StageWindow.h"
 #include "stage/character/MadeIntroductions.h"
 #include "stage/character/MoveSequencer.h"
 #include "stage/character/Speech.h"
@@ -56,8 +56,9 @@ private:
 enum class Voice { None, Real, Held };
 
 // A party of one track by an artist without a shipped clip, the character's
-// artist introductions on.
-class MadeIntroductionTest : public ::testing::Test {
+// artist introductions on. The party stands alone unless a test looks at a
+// window too.
+template <class Fixture> class MadeIntroductionTestOn : public ::testing::Test {
 protected:
     void startParty(Voice voice, const char* everyArtist = "1", const char* artistIntros = "1")
     {
@@ -77,7 +78,7 @@ protected:
         fixture.vars().TalkInterval = 30000;
     }
 
-    ~MadeIntroductionTest() override { gate.release(1000); }
+    ~MadeIntroductionTestOn() override { gate.release(1000); }
 
     ArtistVoices& voices() { return fixture.party().speech().madeIntroductions().voices(); }
     QString madeClip() { return VoiceCache::clipPath(VoiceCache::defaultFolder(), artist); }
@@ -105,8 +106,10 @@ protected:
     QString artist = QStringLiteral("Zed Ulu");
     TemporaryCache cache;
     QSemaphore gate;
-    ProgramFixture fixture;
+    Fixture fixture;
 };
+
+using MadeIntroductionTest = MadeIntroductionTestOn<PartyFixture>;
 
 class MadeForAnyName : public MadeIntroductionTest,
                        public ::testing::WithParamInterface<const char*> {};
@@ -191,7 +194,9 @@ TEST_F(MadeIntroductionTest, AClipNotReadyInTimeIsLeftOut)
     EXPECT_EQ(introductionPlayed(), madeClip());
 }
 
-TEST_F(MadeIntroductionTest, TheSoundTestListsAndPlaysMadeClipsAfterTheWordsFolders)
+using MadeIntroductionWindowTest = MadeIntroductionTestOn<ProgramFixture>;
+
+TEST_F(MadeIntroductionWindowTest, TheSoundTestListsAndPlaysMadeClipsAfterTheWordsFolders)
 {
     startParty(Voice::None);
     QFile shipped(fixture.vars().WordsFolder + "Word1.wav");

@@ -1,19 +1,21 @@
 // The party against bad media and long nights: broken files among the music,
 // and hundreds of transitions, on the real decks where it matters.
 #include "MediaMaker.h"
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
+#include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
 #include "selection/TrackNames.h"
-#include "stage/StageWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -200,10 +202,10 @@ TEST_F(RealDeckParty, ThreeHundredQuickTransitionsLeakNeitherMemoryNorFiles)
         << "after 50: " << residentAfter50 << " kB, after 300: " << residentKb() << " kB";
 }
 
-// The program's own logic over many more transitions, on the fake decks.
+// The party's own logic over many more transitions, on the fake decks.
 TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
 {
-    ProgramFixture fixture;
+    PartyFixture fixture;
     QStringList files;
     for (int track = 0; track < 30; ++track)
         files << QStringLiteral("Band %1 - Song %1.mp3").arg(track);
@@ -211,7 +213,13 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
     for (const QString& file : files)
         fixture.store().save(TrackNames::songInfoSection(folder + "/" + file), "SongEnd", "3");
     fixture.chooseLocation(folder);
+    // The tags and the loudness are found on threads of their own, each of
+    // which opens the cache with its first track: the count starts once both
+    // have, so that their one-time files and memory are not taken for a leak.
+    QSignalSpy tags(&fixture.party().trackFacts(), &TrackFacts::tagsKnown);
+    QSignalSpy loudness(&fixture.party().trackFacts(), &TrackFacts::loudnessKnown);
     fixture.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tags.isEmpty() && !loudness.isEmpty(); }, 60000));
     fixture.firstDeck().defaultDuration = 4;
     fixture.secondDeck().defaultDuration = 4;
     SharedVariables& v = fixture.vars();

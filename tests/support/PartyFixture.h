@@ -25,7 +25,8 @@ public:
     FakePlatform& fakes() { return m_fakes; }
     SettingsStore& store() override { return *m_store; }
 
-    // Runs the party's share of start-up; the timer stays stopped.
+    // Attaches the fake stage and runs the party's share of start-up; the
+    // timer stays stopped.
     void start();
     void tick(int count = 1);
 
