@@ -42,8 +42,8 @@ void MainTick::onPartyTick()
     swapScreen();
     skipOnFailure([&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
     skipOnFailure([&] { m_party.moves().step(); });
-    if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
-                              v.TransitionMode == QLatin1String("Scratch")))
+    // Either transition mode runs the same step.
+    if (v.PlaybackRunning)
         skipOnFailure([&] { m_party.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.

@@ -28,7 +28,7 @@ void giveFirstValues(SharedVariables& v)
     v.FirstPlay = true;
     v.PagerMessageShown = false;
     v.PlaybackRate = QStringLiteral("1");
-    v.TransitionMode = QStringLiteral("Scratch");
+    v.transitionMode = TransitionMode::Scratch;
     v.CurrentMove = Move::Idle;
     v.MoveStep = 1;
     v.StepTicks = 7;

@@ -11,6 +11,10 @@
 
 class MediaDeck;
 
+// How tracks change: start-up scratches in the first, and once a track has
+// ended they cross-fade. Both modes run the same transition step.
+enum class TransitionMode { Scratch, CrossFade };
+
 // The program-wide state that every window reads and writes. All of it runs on
 // the one event thread, so nothing here needs a lock. Start-up gives the first
 // values in its own order (see StartUp); the initialisers below are the values
@@ -79,7 +83,7 @@ struct SharedVariables {
     bool RestartArmed = false;
     int RestartLimit = 0;
     int RestartCount = 0;
-    QString TransitionMode = QStringLiteral("Scratch");
+    TransitionMode transitionMode = TransitionMode::Scratch;
 
     // Character state.
     Move CurrentMove = Move::Idle;

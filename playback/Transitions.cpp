@@ -139,7 +139,7 @@ void Transitions::crossFadeStep()
         previous.setCurrentPosition(0);
         previous.stop();
         previous.setVolume(v.OtherDeckVolume);
-        v.TransitionMode = QStringLiteral("CrossFade");
+        v.transitionMode = TransitionMode::CrossFade;
     }
 
     if (v.FadeActive && v.FadeFloor < v.OtherDeckVolume) {

@@ -126,7 +126,7 @@ TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
     v().CurrentMove = Move::Beer;
     fixture.tick();
     EXPECT_EQ(v().CurrentMove, Move::Listen);
-    EXPECT_EQ(v().TransitionMode, "CrossFade");
+    EXPECT_EQ(v().transitionMode, TransitionMode::CrossFade);
     EXPECT_EQ(previous.currentPosition(), 0);
 
     v().CurrentMove = Move::Beer;
