@@ -7,6 +7,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "core/Move.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
@@ -124,14 +125,14 @@ void WelcomeConsole::done()
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
     const QString chosen = systemList->currentText();
-    store.save(QStringLiteral("Operating System"), QStringLiteral("Version"), chosen);
+    store.save(SettingsKeys::OperatingSystem::kSection, SettingsKeys::OperatingSystem::kVersion,
+               chosen);
     for (const QString& message : kDefaultPagerMessages)
-        store.save(QStringLiteral("Pager"), message, message);
+        store.save(SettingsKeys::kPagerMessages, message, message);
     for (const QString& message : kDefaultBannerMessages)
-        store.save(QStringLiteral("Banner"), message, message);
-    const QString animations = QStringLiteral("Character Animations");
+        store.save(SettingsKeys::kBannerMessages, message, message);
     for (Move move : kMovesSwitchedOn)
-        store.save(animations, moveName(move), QStringLiteral("1"));
+        store.save(SettingsKeys::kCharacterAnimations, moveName(move), QStringLiteral("1"));
     v.WindowShapeOffset = chosen == kWindowsXP ? 5 : 0;
     v.OperatingSystemName = chosen;
 

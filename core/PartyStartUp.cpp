@@ -4,6 +4,7 @@
 #include "core/Move.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/Genres.h"
 #include "platform/MediaDeck.h"
@@ -15,7 +16,7 @@ namespace {
 
 void writeCharacterAnimations(SettingsStore& store)
 {
-    const QString section = QStringLiteral("Character Animations");
+    const QString& section = SettingsKeys::kCharacterAnimations;
     store.save(section, moveName(Move::Idle), QStringLiteral("1"));
     store.save(section, moveName(Move::Listen), QStringLiteral("1"));
     store.save(section, moveName(Move::GetRecord), QStringLiteral("1"));
@@ -56,9 +57,9 @@ Steps readSettings(Party& party)
         [&store] { writeCharacterAnimations(store); },
         [&v] { giveFirstValues(v); },
         [&v, &store] {
-            v.MusicFolders = store.getAll(QStringLiteral("Folders"));
-            v.PagerMessages = store.getAll(QStringLiteral("Pager"));
-            v.BannerMessages = store.getAll(QStringLiteral("Banner"));
+            v.MusicFolders = store.getAll(SettingsKeys::kFolders);
+            v.PagerMessages = store.getAll(SettingsKeys::kPagerMessages);
+            v.BannerMessages = store.getAll(SettingsKeys::kBannerMessages);
         },
     };
 }
@@ -67,7 +68,7 @@ Steps loadStageMovies(Party& party)
 {
     SharedVariables& v = party.vars;
     return {
-        [&v, &party] { v.FolderSettings = party.store().getAll(QStringLiteral("Folders")); },
+        [&v, &party] { v.FolderSettings = party.store().getAll(SettingsKeys::kFolders); },
         [&v, &party] {
             v.AppFolder = party.appFolder();
             v.GraphicsFolder = v.AppFolder + QStringLiteral("/DJGraphics/");
@@ -102,7 +103,7 @@ Steps setUpDecks(Party& party)
         },
         [&party] { parkVideoWindows(party); },
         [&party] { party.countWordClips(); },
-        [&v, &party] { v.MusicFolders = party.store().getAll(QStringLiteral("Folders")); },
+        [&v, &party] { v.MusicFolders = party.store().getAll(SettingsKeys::kFolders); },
         [&party] { Genres::populate(party); },
     };
 }

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Party.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 #include "library/Mixes.h"
@@ -12,6 +13,8 @@
 #include "selection/TrackNames.h"
 
 namespace {
+
+namespace Song = SettingsKeys::SongInfo;
 
 const QString kMixTag = QStringLiteral("(mix)");
 const QString kVideoTag = QStringLiteral("(video)");
@@ -107,9 +110,9 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
         return false;
 
     SettingsStore& store = m_party.store();
-    const QString trends = QStringLiteral("Trends\\MostPicked");
-    const double picked = Numbers::toNumber(store.get(trends, path, QStringLiteral("0")));
-    store.save(trends, path, Numbers::toText(picked + 1));
+    const double picked =
+        Numbers::toNumber(store.get(SettingsKeys::kMostPicked, path, QStringLiteral("0")));
+    store.save(SettingsKeys::kMostPicked, path, Numbers::toText(picked + 1));
     appendRow(genre, name, path);
     return false;
 }
@@ -118,22 +121,20 @@ void PlayQueue::appendRow(const QString& genre, const QString& name, const QStri
 {
     SharedVariables& v = m_party.vars;
     const SettingsStore& store = m_party.store();
-    auto setting = [&](const char* key) {
-        return TrackNames::songSetting(store, path, QString::fromLatin1(key));
-    };
+    auto setting = [&](const QString& key) { return TrackNames::songSetting(store, path, key); };
     PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
     row[3] = path;
     m_playList.add(name);
     row[1] = genre;
     row[2] = name;
-    row[4] = wholeSeconds(setting("SongStart"));
-    row[5] = wholeSeconds(setting("SongEnd"));
-    row[6] = wholeSeconds(setting("TeaseStart"));
-    row[7] = wholeSeconds(setting("TeaseEnd"));
-    row[8] = wholeSeconds(setting("RestartStart"));
-    row[9] = wholeSeconds(setting("RestartEnd"));
-    row[10] = setting("Volume");
-    row[11] = wholeSeconds(setting("TeasePoint"));
+    row[4] = wholeSeconds(setting(Song::kSongStart));
+    row[5] = wholeSeconds(setting(Song::kSongEnd));
+    row[6] = wholeSeconds(setting(Song::kTeaseStart));
+    row[7] = wholeSeconds(setting(Song::kTeaseEnd));
+    row[8] = wholeSeconds(setting(Song::kRestartStart));
+    row[9] = wholeSeconds(setting(Song::kRestartEnd));
+    row[10] = setting(Song::kVolume);
+    row[11] = wholeSeconds(setting(Song::kTeasePoint));
     ++v.QueueCount;
 }
 

@@ -1,6 +1,7 @@
 #include "selection/TrackNames.h"
 
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SettingsTable.h"
 #include "library/MediaKinds.h"
@@ -33,7 +34,7 @@ QString genreName(const QString& path)
 QString songSetting(const SettingsStore& store, const QString& song, const QString& key)
 {
     try {
-        return store.get(songInfoSection(song), key);
+        return store.get(SettingsKeys::SongInfo::section(song), key);
     } catch (const std::exception&) {
         return QString();
     }
@@ -45,11 +46,6 @@ QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)
         if (name == genre)
             return folder + kSeparator;
     return QString();
-}
-
-QString songInfoSection(const QString& path)
-{
-    return QStringLiteral("SongInfo\\") + path;
 }
 
 } // namespace TrackNames

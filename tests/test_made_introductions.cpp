@@ -1,5 +1,6 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/EspeakSynthesizer.h"
 #include "soundtest/SoundTestPanel.h"
@@ -70,7 +71,7 @@ protected:
             };
         const QString words = QStringLiteral("Character Words");
         fixture.store().save(words, QStringLiteral("Artist Intros"), QLatin1String(artistIntros));
-        fixture.store().save(words, IntroductionSettings::kIntroduceEveryArtist,
+        fixture.store().save(words, SettingsKeys::CharacterWords::kIntroduceEveryArtist,
                              QLatin1String(everyArtist));
         fixture.chooseLocation(
             fixture.makeMusicFolder(QStringLiteral("Rock"), {artist + " - Night Drive.mp3"}));

@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
@@ -34,7 +35,7 @@ protected:
     }
     void setting(const QString& path, const QString& key, const QString& value)
     {
-        fixture.store().save(TrackNames::songInfoSection(path), key, value);
+        fixture.store().save(SettingsKeys::SongInfo::section(path), key, value);
     }
     void duration(const QString& path, double seconds)
     {

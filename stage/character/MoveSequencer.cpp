@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
@@ -130,7 +131,7 @@ void MoveSequencer::walkOn()
 void MoveSequencer::chooseRandomMove()
 {
     SharedVariables& v = m_party.vars;
-    const SettingsTable animations = m_party.store().getAll(QStringLiteral("Character Animations"));
+    const SettingsTable animations = m_party.store().getAll(SettingsKeys::kCharacterAnimations);
     if (!StageParts::isVideo(v.current.path)) {
         const int rows = animations.rowCount();
         // Start-up always stores eligible moves; without one the draw would

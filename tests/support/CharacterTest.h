@@ -3,6 +3,7 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 #include "ScriptedRandom.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "stage/character/BannerPager.h"
 #include "stage/character/MoveSequencer.h"
@@ -37,10 +38,9 @@ protected:
 
     void setWords(const char* artistIntros, const char* shoutOuts)
     {
-        fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
-                             QString::fromLatin1(artistIntros));
-        fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Shout Outs"),
-                             QString::fromLatin1(shoutOuts));
+        using namespace SettingsKeys::CharacterWords;
+        fixture.store().save(kSection, kArtistIntros, QString::fromLatin1(artistIntros));
+        fixture.store().save(kSection, kShoutOuts, QString::fromLatin1(shoutOuts));
     }
 
     // Starts a move the way every other part of the program does.
