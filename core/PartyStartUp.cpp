@@ -4,6 +4,7 @@
 #include "core/Move.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/Genres.h"
@@ -75,10 +76,12 @@ Steps loadStageMovies(Party& party)
             v.WordsFolder = v.AppFolder + QStringLiteral("/DJWords/");
         },
         [&v, &party] {
-            party.screenSurface().setMovie(v.GraphicsFolder + QStringLiteral("screenopen.swf"));
-            party.characterSurface().setMovie(v.GraphicsFolder + QStringLiteral("headbob7.swf"));
-            party.pulseStrip().setMovie(v.GraphicsFolder + QStringLiteral("pulse.swf"));
-            party.titleStrip().setMovie(v.GraphicsFolder + QStringLiteral("SongTitle.swf"));
+            party.screenSurface().setMovie(v.GraphicsFolder +
+                                           QLatin1String(SceneNames::kStartUpScreen));
+            party.characterSurface().setMovie(v.GraphicsFolder +
+                                              QLatin1String(SceneNames::kStartUpBob));
+            party.pulseStrip().setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kPulse));
+            party.titleStrip().setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kSongTitle));
         },
         [&party] {
             party.screenSurface().setPlaying(false);

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
 #include "core/VideoPlacement.h"
 #include "library/MediaKinds.h"
 #include "library/TrackFacts.h"
@@ -113,10 +114,10 @@ void Transitions::changeScreen()
     v.ScreenChangePending = true;
     VideoPlacement::park(current);
     VideoPlacement::park(previous);
-    m_party.characterSurface().setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
-    m_party.screenSurface().setMovie(v.GraphicsFolder + (newIsVideo
-                                                             ? QStringLiteral("ScreenOpen.swf")
-                                                             : QStringLiteral("ScreenClose.swf")));
+    m_party.characterSurface().setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kVideoBob));
+    m_party.screenSurface().setMovie(v.GraphicsFolder +
+                                     (newIsVideo ? QLatin1String(SceneNames::kScreenOpen)
+                                                 : QLatin1String(SceneNames::kScreenClose)));
     m_party.screenSurface().setLoop(false);
     m_party.screenSurface().play();
 }

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
@@ -124,7 +125,7 @@ void MoveSequencer::walkOn()
     MovieSurface& screen = m_party.screenSurface();
     if (!StageParts::claimScreen(v, screen))
         return;
-    screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));
+    screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kWalkOn));
     StageParts::playOnce(v, screen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/Party.h"
+#include "core/SceneNames.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "stage/character/BannerPager.h"
@@ -42,10 +43,11 @@ void showListenMovie(Party& party)
     SharedVariables& v = party.vars;
     MovieSurface& character = party.characterSurface();
     if (passesOnFailure([&] { return !StageParts::isVideo(v.currentPlayer().fileName()); })) {
-        StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
+        StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(SceneNames::kListen));
         return;
     }
-    if (StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz10.swf")))
+    if (StageParts::showMovie(character,
+                              v.GraphicsFolder + QLatin1String(SceneNames::kListenToVideo)))
         skipOnFailure([&] { character.setFrameNum(40); });
 }
 
@@ -70,30 +72,31 @@ constexpr AfterLoad Plain = AfterLoad::Nothing;
 constexpr AfterLoad LoopOff = AfterLoad::LoopOff;
 using L = MoveList;
 using M = Move;
+namespace Scene = SceneNames;
 
 // clang-format off
 const MoveRow kMoves[] = {
-//   move               movie            after load  also every tick        ends                 next move          on start              on end
-//                                                                                                                  (first on every tick) (steps)
-    {M::Idle,           "HeadDiz3.swf",  Plain,      nullptr,               byList(L::Idle),     M::Idle,           nullptr,              askForNothing},
-    {M::Listen,         nullptr,         Plain,      showListenMovie,       byList(L::Listen),   M::Idle,           nullptr,              introduceArtist},
-    {M::NoTalk,         "HeadDiz11.swf", Plain,      nullptr,               byList(L::NoTalk),   M::Idle,           nullptr,              nullptr},
-    {M::Talk,           "HeadDiz2.swf",  Plain,      nullptr,               whenClipEnds(),      M::NoTalk,         askForNothing,        restoreMusicVolume,
-                                                                                                                    nullptr,              Steps::RandomOneToFour},
+//   move               movie               after load  also every tick        ends                 next move          on start              on end
+//                                                                                                                     (first on every tick) (steps)
+    {M::Idle,           Scene::kIdle,       Plain,      nullptr,               byList(L::Idle),     M::Idle,           nullptr,              askForNothing},
+    {M::Listen,         nullptr,            Plain,      showListenMovie,       byList(L::Listen),   M::Idle,           nullptr,              introduceArtist},
+    {M::NoTalk,         Scene::kNoTalk,     Plain,      nullptr,               byList(L::NoTalk),   M::Idle,           nullptr,              nullptr},
+    {M::Talk,           Scene::kTalk,       Plain,      nullptr,               whenClipEnds(),      M::NoTalk,         askForNothing,        restoreMusicVolume,
+                                                                                                                       nullptr,              Steps::RandomOneToFour},
     // No list of its own: it is as long as the listen move, whose movie it shares.
-    {M::ScratchRight,   "HeadDiz1.swf",  Plain,      nullptr,               byList(L::Listen),   M::Idle,           nullptr,              nullptr},
-    {M::Smile,          nullptr,         Plain,      walkOnWhenScreenIdle,  byList(L::Smile),    M::ScratchRight,   nullptr,              nullptr},
-    {M::Banner,         nullptr,         Plain,      bannerWhenScreenIdle,  byList(L::Banner),   M::Idle,           nullptr,              nullptr},
-    {M::BackForth,      "HeadDiz3.swf",  Plain,      nullptr,               byList(L::BackForth),M::ScratchRight,   nullptr,              nullptr},
-    {M::Beer,           "HeadDiz8.swf",  LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
-    {M::Bomb,           "HeadDiz2.swf",  Plain,      nullptr,               byList(L::Bomb),     M::ScratchRight,   nullptr,              nullptr},
-    {M::Point,          "HeadDiz4.swf",  Plain,      nullptr,               byList(L::Point),    M::Idle,           nullptr,              nullptr},
-    {M::GetRecord,      "HeadDiz5.swf",  Plain,      nullptr,               atLastFrames(),      M::Idle,           rewindCharacterMovie, nullptr},
-    {M::Shot,           "HeadDiz9.swf",  LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
-    {M::Chips,          "HeadDiz13.swf", LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
+    {M::ScratchRight,   Scene::kListen,     Plain,      nullptr,               byList(L::Listen),   M::Idle,           nullptr,              nullptr},
+    {M::Smile,          nullptr,            Plain,      walkOnWhenScreenIdle,  byList(L::Smile),    M::ScratchRight,   nullptr,              nullptr},
+    {M::Banner,         nullptr,            Plain,      bannerWhenScreenIdle,  byList(L::Banner),   M::Idle,           nullptr,              nullptr},
+    {M::BackForth,      Scene::kIdle,       Plain,      nullptr,               byList(L::BackForth),M::ScratchRight,   nullptr,              nullptr},
+    {M::Beer,           Scene::kBeer,       LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
+    {M::Bomb,           Scene::kTalk,       Plain,      nullptr,               byList(L::Bomb),     M::ScratchRight,   nullptr,              nullptr},
+    {M::Point,          Scene::kPoint,      Plain,      nullptr,               byList(L::Point),    M::Idle,           nullptr,              nullptr},
+    {M::GetRecord,      Scene::kGetRecord,  Plain,      nullptr,               atLastFrames(),      M::Idle,           rewindCharacterMovie, nullptr},
+    {M::Shot,           Scene::kShot,       LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
+    {M::Chips,          Scene::kChips,      LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
     // The pager message is placed before the move's own work, on its start tick too.
-    {M::Page,           "HeadDiz7.swf",  Plain,      nullptr,               byList(L::Page),     M::Idle,           nullptr,              nullptr,
-                                                                                                                    pagerStep},
+    {M::Page,           Scene::kPage,       Plain,      nullptr,               byList(L::Page),     M::Idle,           nullptr,              nullptr,
+                                                                                                                       pagerStep},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Party.h"
+#include "core/SceneNames.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "stage/character/StageParts.h"
@@ -53,7 +54,7 @@ void TeaserMove::run()
 {
     SharedVariables& v = m_party.vars;
     StageParts::showMovie(m_party.characterSurface(),
-                          v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
+                          v.GraphicsFolder + QLatin1String(SceneNames::kListen));
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
