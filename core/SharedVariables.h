@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Failure.h"
 #include "core/Move.h"
-#include "core/PlayQueueTable.h"
 #include "core/SettingsTable.h"
 #include "core/TrackRecord.h"
 
@@ -59,8 +59,6 @@ struct SharedVariables {
     int CurrentDeck = 0;
     QVector<QString> RecentTracks = QVector<QString>(1001);
     int ChooseAttempts = 0;
-    PlayQueueTable PlayQueue;
-    int QueueCount = 0;
 
     // The two music decks by role; a transition swaps them. Until start-up
     // sets them, using them fails like any other failing call.

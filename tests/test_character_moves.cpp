@@ -1,4 +1,5 @@
 #include "CharacterTest.h"
+#include "QueueTesting.h"
 
 #include "core/Failure.h"
 
@@ -203,8 +204,11 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     FakeDeck& current = fixture.firstDeck();
     FakeDeck& other = fixture.secondDeck();
     current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
-    v().PlayQueue.cell(0, 3) = QStringLiteral("/music/Rock/next.mp3");
-    v().PlayQueue.cell(0, 6) = QStringLiteral("40");
+    QueueEntry next;
+    next.path = QStringLiteral("/music/Rock/next.mp3");
+    next.teaseStart = 40;
+    resizeQueue(party().queue(), 0);
+    party().queue().append(next);
     v().next.songStart = QStringLiteral("0");
     v().ArtistToAnnounce = QStringLiteral("Neon Comets");
     v().MasterVolume = -200;

@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderChooser.h"
+#include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
@@ -318,7 +319,7 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
 
     SharedVariables& v = fixture.vars();
     ASSERT_FALSE(v.next.path.isEmpty());
-    ASSERT_EQ(v.QueueCount, 1);
+    ASSERT_EQ(fixture.party().queue().size(), 1);
     EXPECT_EQ(v.MusicFolderCount, 2);
     ControllerWindow& controller = *program.find<ControllerWindow>();
     controller.pickList->setCurrentItem(
@@ -340,7 +341,7 @@ TEST(FirstStart, WithoutMusicDonePreparesNothingAndSaysNoMore)
     program.find<MusicLocationsConsole>()->frame.doneButton->click();
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.vars().next.path.isEmpty());
-    EXPECT_EQ(fixture.vars().QueueCount, 0);
+    EXPECT_EQ(fixture.party().queue().size(), 0);
     EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
 }
 

@@ -6,14 +6,8 @@
 #include "core/SceneNames.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
+#include "selection/PlayQueue.h"
 #include "stage/character/StageParts.h"
-
-namespace {
-
-constexpr int kPathColumn = 3;
-constexpr int kTeaseStartColumn = 6;
-
-} // namespace
 
 TeaserMove::TeaserMove(Party& party) : m_party(party) {}
 
@@ -31,15 +25,13 @@ void TeaserMove::start(int& stepSubTicks)
     MediaDeck& voice = m_party.voiceDeck();
     skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
     skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
-    skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
-    skipOnFailure([&] {
-        v.otherPlayer().setLoudnessGain(
-            m_party.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
-    });
-    skipOnFailure([&] {
-        v.otherPlayer().setCurrentPosition(
-            Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
-    });
+    const QueueEntry& head = m_party.queue().head();
+    skipOnFailure([&] { v.otherPlayer().setFileName(head.path); });
+    skipOnFailure(
+        [&] { v.otherPlayer().setLoudnessGain(m_party.trackFacts().deckGain(head.path)); });
+    // A head from a mix line without a tease start plays from where it is.
+    if (head.teaseStart)
+        skipOnFailure([&] { v.otherPlayer().setCurrentPosition(*head.teaseStart - 0.5); });
     skipOnFailure([&] { v.otherPlayer().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
     skipOnFailure([&] { voice.setFileName(QString()); });
