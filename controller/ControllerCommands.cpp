@@ -7,6 +7,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
@@ -19,6 +20,8 @@
 #include <cstdlib>
 
 namespace {
+
+namespace Song = SettingsKeys::SongInfo;
 
 // Volume steps of 200 stop at 0 (up from -200) and -8200 (down from -8000).
 constexpr int kVolumeStep = 200;
@@ -142,7 +145,8 @@ Party& ControllerCommands::party()
 
 void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
 {
-    m_program.store().save(QStringLiteral("SongInfo\\") + m_program.vars.current.path, key, value);
+    m_program.store().save(SettingsKeys::SongInfo::section(m_program.vars.current.path), key,
+                           value);
 }
 
 void ControllerCommands::moveSelectedEntry(int step)
@@ -189,9 +193,10 @@ void ControllerCommands::removeItem()
 
 void ControllerCommands::clearSongSettings()
 {
-    for (const char* key : {"SongStart", "SongEnd", "RestartStart", "RestartEnd", "Volume"})
-        storeSongSetting(QLatin1String(key), QString());
-    storeSongSetting(QStringLiteral("Explicit"), QStringLiteral("No"));
+    for (const QString& key :
+         {Song::kSongStart, Song::kSongEnd, Song::kRestartStart, Song::kRestartEnd, Song::kVolume})
+        storeSongSetting(key, QString());
+    storeSongSetting(Song::kExplicit, QStringLiteral("No"));
     m_program.vars.current.explicitLyrics = QStringLiteral("No");
     m_program.vars.current.songStart.clear();
     m_actions.showSongInfo();
@@ -204,7 +209,7 @@ void ControllerCommands::toggleLyrics()
     const QString explicitLyrics = v.current.explicitLyrics != QLatin1String("Yes")
                                        ? QStringLiteral("Yes")
                                        : QStringLiteral("No");
-    storeSongSetting(QStringLiteral("Explicit"), explicitLyrics);
+    storeSongSetting(Song::kExplicit, explicitLyrics);
     v.current.explicitLyrics = explicitLyrics;
     m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Explicit lyrics: ") + explicitLyrics);
@@ -228,7 +233,7 @@ bool ControllerCommands::stepVolumeDown()
 
 void ControllerCommands::storeVolume()
 {
-    storeSongSetting(QStringLiteral("Volume"), QString::number(m_program.vars.MasterVolume));
+    storeSongSetting(Song::kVolume, QString::number(m_program.vars.MasterVolume));
 }
 
 // At either end the note tells the volume that stays.
@@ -268,7 +273,7 @@ void ControllerCommands::shoutOut()
         return;
     }
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubScratchRight");
+    v.CurrentMove = Move::ScratchRight;
     party().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
 }
 
@@ -309,7 +314,7 @@ void ControllerCommands::markSongStart()
 {
     const double seconds = m_program.vars.currentPlayer().currentPosition();
     const QString position = Numbers::toText(seconds);
-    storeSongSetting(QStringLiteral("SongStart"), position);
+    storeSongSetting(Song::kSongStart, position);
     m_program.vars.current.songStart = position;
     m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
 }
@@ -317,7 +322,7 @@ void ControllerCommands::markSongStart()
 void ControllerCommands::markSongEnd()
 {
     const double seconds = m_program.vars.currentPlayer().currentPosition();
-    storeSongSetting(QStringLiteral("SongEnd"), Numbers::toText(seconds));
+    storeSongSetting(Song::kSongEnd, Numbers::toText(seconds));
     m_actions.confirmChange(positionNote(QStringLiteral("End"), seconds));
 }
 

@@ -43,8 +43,8 @@ void MainTick::onPartyTick()
     carryOnAfter(partyLog(), "setting the rate",
                  [&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
     carryOnAfter(partyLog(), "stepping the character's move", [&] { m_party.moves().step(); });
-    if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
-                              v.TransitionMode == QLatin1String("Scratch")))
+    // Either transition mode runs the same step.
+    if (v.PlaybackRunning)
         carryOnAfter(partyLog(), "the transition step", [&] { m_party.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.
@@ -66,9 +66,9 @@ void MainTick::spontaneousTalk()
     SharedVariables& v = m_party.vars;
     ++m_talkTicks;
     if (m_talkTicks > v.TalkInterval) {
-        if (v.CurrentMove == QLatin1String("ZubRight")) {
+        if (v.CurrentMove == Move::Idle) {
             v.MoveStep = 0;
-            v.CurrentMove = QStringLiteral("SaySomething");
+            v.CurrentMove = Move::Talk;
         }
         m_talkTicks = 0;
     }
@@ -118,14 +118,13 @@ void MainTick::checkCues(MediaDeck& player)
             voice.setFileName(QString());
             voice.setCurrentPosition(0);
             voice.play();
-            v.CurrentMove = v.RestartCount != 0 ? QStringLiteral("ZubListen")
-                                                : QStringLiteral("ZubScratchRight");
+            v.CurrentMove = v.RestartCount != 0 ? Move::Listen : Move::ScratchRight;
         }
         if (!isVideoPath(v.DeckTrackPath) && player.currentPosition() > restartStart + 0.5 &&
             v.RestartLimit >= v.RestartCount) {
             v.RestartArmed = true;
             if (v.RestartCount == 1)
-                v.CurrentMove = QStringLiteral("ZubScratchRight");
+                v.CurrentMove = Move::ScratchRight;
             player.setCurrentPosition(Numbers::toNumber(v.current.restartEnd));
             ++v.RestartCount;
         }
@@ -148,6 +147,6 @@ void MainTick::checkCues(MediaDeck& player)
     const double talkAt = v.FadePoint / 1.8;
     if (position > talkAt && position < talkAt + 1) {
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("SaySomething");
+        v.CurrentMove = Move::Talk;
     }
 }

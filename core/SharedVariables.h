@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Failure.h"
+#include "core/Move.h"
 #include "core/SettingsTable.h"
 #include "core/TrackRecord.h"
 
@@ -9,6 +10,10 @@
 #include <optional>
 
 class MediaDeck;
+
+// How tracks change: start-up scratches in the first, and once a track has
+// ended they cross-fade. Both modes run the same transition step.
+enum class TransitionMode { Scratch, CrossFade };
 
 // The program-wide state that every window reads and writes. All of it runs on
 // the one event thread, so nothing here needs a lock. Start-up gives the first
@@ -76,10 +81,10 @@ struct SharedVariables {
     bool RestartArmed = false;
     int RestartLimit = 0;
     int RestartCount = 0;
-    QString TransitionMode = QStringLiteral("Scratch");
+    TransitionMode transitionMode = TransitionMode::Scratch;
 
     // Character state.
-    QString CurrentMove = QStringLiteral("ZubRight");
+    Move CurrentMove = Move::Idle;
     int MoveStep = 1;
     int StepTicks = 7;
     bool TalkStarted = false;

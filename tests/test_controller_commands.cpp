@@ -378,19 +378,19 @@ TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
         int wordClips;
         double draw;
         const char* clip;
-        const char* move;
+        Move move;
     };
     fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
                          QStringLiteral("1"));
     FakeDeck& voice = fixture.voiceDeck();
-    const Case cases[] = {{0, 0.3, "siren.wav", "ZubScratchRight"},
-                          {3, 0.99, "siren.wav", "ZubScratchRight"},
-                          {3, 0.5, "Word3.wav", "SaySomething"}};
+    const Case cases[] = {{0, 0.3, "siren.wav", Move::ScratchRight},
+                          {3, 0.99, "siren.wav", Move::ScratchRight},
+                          {3, 0.5, "Word3.wav", Move::Talk}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.wordClips) + " clips, draw " + std::to_string(c.draw));
         Random::setSource([draw = c.draw] { return draw; });
         v().WordClipCount = c.wordClips;
-        v().CurrentMove = QStringLiteral("ZubRight");
+        v().CurrentMove = Move::Idle;
         v().MoveStep = 4;
         voice.loadHistory.clear();
 

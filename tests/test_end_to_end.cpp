@@ -10,6 +10,7 @@
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
@@ -83,7 +84,7 @@ QString makeLibrary(ProgramFixture& fixture)
                               : MediaMaker::makeTone(path, kTrackSeconds, frequency += 55);
         if (!made)
             return QString();
-        fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
+        fixture.store().save(SettingsKeys::SongInfo::section(path), QStringLiteral("SongEnd"),
                              QString::fromUtf8(track.songEnd));
     }
     QFile mix(fixture.appFolder() + QStringLiteral("/Mixes/Warm Up.pla"));
@@ -278,7 +279,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     EXPECT_EQ(chosen, (QStringList{library + "/Chill=Chill", library + "/Dance=Dance",
                                    library + "/Rock=Rock", fixture.appFolder() + "/Mixes=Mixes"}));
     EXPECT_EQ(store.get("Operating System", "Version"), "Windows 2000");
-    const QString rainRoomInfo = TrackNames::songInfoSection(rainRoom);
+    const QString rainRoomInfo = SettingsKeys::SongInfo::section(rainRoom);
     EXPECT_EQ(store.get(rainRoomInfo, "Volume"), QString::number(volume - 200));
     EXPECT_EQ(store.get(rainRoomInfo, "Explicit"), "Yes");
     EXPECT_EQ(store.get("Trends\\MostPicked", nightDrive), "1");

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
@@ -91,7 +92,7 @@ protected:
     {
         const QString path = folder + "/" + name;
         ASSERT_TRUE(MediaMaker::makeTone(path, seconds, 300 + 50 * ++m_tracks));
-        fixture.store().save(TrackNames::songInfoSection(path), "SongEnd", songEnd);
+        fixture.store().save(SettingsKeys::SongInfo::section(path), "SongEnd", songEnd);
     }
     // Ticks every 2 ms (the fade-out is counted in ticks) until done; false
     // after as many ticks as an idle machine gives in the timeout, so that a
@@ -212,7 +213,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
         files << QStringLiteral("Band %1 - Song %1.mp3").arg(track);
     const QString folder = fixture.makeMusicFolder("Rock", files);
     for (const QString& file : files)
-        fixture.store().save(TrackNames::songInfoSection(folder + "/" + file), "SongEnd", "3");
+        fixture.store().save(SettingsKeys::SongInfo::section(folder + "/" + file), "SongEnd", "3");
     fixture.chooseLocation(folder);
     // The tags and the loudness are found on threads of their own, each of
     // which opens the cache with its first track: the count starts once both

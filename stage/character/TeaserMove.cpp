@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Party.h"
+#include "core/SceneNames.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "selection/PlayQueue.h"
@@ -50,7 +51,7 @@ void TeaserMove::run()
 {
     SharedVariables& v = m_party.vars;
     StageParts::showMovie(m_party.characterSurface(),
-                          v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
+                          v.GraphicsFolder + QLatin1String(SceneNames::kListen));
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
@@ -63,7 +64,7 @@ void TeaserMove::run()
     if (!other || (other->currentPosition() < tuneIn && other->playState() != MediaDeck::Playing)) {
         v.MoveStep = 0;
         m_started = false;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         carryOnAfter(stageLog(), "restoring the music volume",
                      [&] { v.currentPlayer().setVolume(v.MasterVolume); });
         carryOnAfter(stageLog(), "playing the music on", [&] { v.currentPlayer().play(); });
@@ -74,7 +75,7 @@ void TeaserMove::run()
         carryOnAfter(stageLog(), "restoring the music volume",
                      [&] { v.currentPlayer().setVolume(v.MasterVolume); });
         carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
-        v.CurrentMove = QStringLiteral("ZubRight");
+        v.CurrentMove = Move::Idle;
     }
     carryOnAfter(stageLog(), "introducing the artist",
                  [&] { m_party.introduceArtist(v.ArtistToAnnounce); });
