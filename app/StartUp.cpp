@@ -5,6 +5,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "core/PartyStartUp.h"
+#include "core/SceneNames.h"
 #include "platform/MovieSurface.h"
 #include "platform/Twips.h"
 #include "stage/SplashWindow.h"
@@ -46,7 +47,7 @@ void run(Program& program, StageWindow& stage)
                       [&] { program.window<ControllerWindow>(); },
                       [&] {
                           program.window<ControllerWindow>().faceSurface->setMovie(
-                              v.GraphicsFolder + QStringLiteral("controller.swf"));
+                              v.GraphicsFolder + QLatin1String(SceneNames::kController));
                       },
                       [&] {
                           ControllerWindow& controller = program.window<ControllerWindow>();
@@ -68,7 +69,7 @@ void run(Program& program, StageWindow& stage)
     // The tick runs however the sequence ended, but only once it has ended:
     // showing the splash and the controller lets queued events through, and a
     // tick then would find the decks and the move lists not yet set up.
-    skipOnFailure([&] { party.partyTimer().start(); });
+    carryOnAfter(partyLog(), "starting the party timer", [&] { party.partyTimer().start(); });
 }
 
 } // namespace StartUp

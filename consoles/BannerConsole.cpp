@@ -4,6 +4,7 @@
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -13,7 +14,7 @@ BannerConsole::BannerConsole(Program& program) : m_program(program)
 {
     frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     page = new MessageListPage(program, *this,
-                               {QStringLiteral("Banner"), 30,
+                               {SettingsKeys::kBannerMessages, 30,
                                 QStringLiteral("Banner messages cannot exceed 30 charcters"),
                                 QStringLiteral("Enable Banners"), QRect(1935, 3420, 2085, 255),
                                 &SharedVariables::BannerMessages, &CharacterConsole::bannersFlag});
@@ -31,8 +32,9 @@ BannerConsole::BannerConsole(Program& program) : m_program(program)
 
 void BannerConsole::load()
 {
-    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Banner Setup")); });
-    skipOnFailure([&] { loadList(); });
+    carryOnAfter(windowsLog(), "listing the console sections",
+                 [&] { frame.fillSectionList(QStringLiteral("Banner Setup")); });
+    carryOnAfter(windowsLog(), "loading the banner messages", [&] { loadList(); });
 }
 
 void BannerConsole::changeEvent(QEvent* event)

@@ -5,6 +5,7 @@
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/FolderSearch.h"
 #include "library/Loudness.h"
@@ -52,8 +53,9 @@ MusicLocationsConsole::MusicLocationsConsole(Program& program) : m_program(progr
     // The location list is written as it is edited; so is this box, which
     // no other console's Done knows of.
     connect(evenLoudnessBox, &QCheckBox::toggled, this, [this](bool on) {
-        skipOnFailure([&] {
-            m_program.store().save(Loudness::kSettingSection, Loudness::kSettingKey,
+        carryOnAfter(windowsLog(), "saving the even loudness setting", [&] {
+            m_program.store().save(SettingsKeys::Preferences::kSection,
+                                   SettingsKeys::Preferences::kEvenLoudness,
                                    on ? QStringLiteral("1") : QStringLiteral("0"));
         });
     });
@@ -101,9 +103,10 @@ void MusicLocationsConsole::createControls()
 
 void MusicLocationsConsole::load()
 {
-    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Music Locations")); });
-    skipOnFailure([&] { fillLocations(); });
-    skipOnFailure([&] {
+    carryOnAfter(windowsLog(), "listing the console sections",
+                 [&] { frame.fillSectionList(QStringLiteral("Music Locations")); });
+    carryOnAfter(windowsLog(), "listing the music locations", [&] { fillLocations(); });
+    carryOnAfter(windowsLog(), "showing the even loudness setting", [&] {
         const QSignalBlocker loading(evenLoudnessBox);
         evenLoudnessBox->setChecked(Loudness::evenLoudnessOn(m_program.store()));
     });
@@ -166,7 +169,8 @@ void MusicLocationsConsole::removeEntries()
     if (!current)
         return;
     const MusicLocations::Entry entry{current->text(), current->checkState() == Qt::Checked};
-    if (failed([&] { MusicLocations::remove(m_program.store(), entry); }))
+    if (failed(windowsLog(), "removing a music location",
+               [&] { MusicLocations::remove(m_program.store(), entry); }))
         return;
     delete current;
 }
@@ -177,8 +181,7 @@ void MusicLocationsConsole::removeEntries()
 void MusicLocationsConsole::makePrintableList()
 {
     SettingsTable folders;
-    if (!writesPrintableList(
-            [&] { folders = m_program.store().getAll(QStringLiteral("Folders")); }))
+    if (!writesPrintableList([&] { folders = m_program.store().getAll(SettingsKeys::kFolders); }))
         return;
     TrackFacts& facts = m_program.trackFacts();
     const QPointer<MusicLocationsConsole> console(this);

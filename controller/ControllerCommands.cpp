@@ -7,18 +7,22 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
 #include "platform/Twips.h"
 #include "playback/Transitions.h"
+#include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>
 #include <cstdlib>
 
 namespace {
+
+namespace Song = SettingsKeys::SongInfo;
 
 // Volume steps of 200 stop at 0 (up from -200) and -8200 (down from -8000).
 constexpr int kVolumeStep = 200;
@@ -113,7 +117,7 @@ bool ControllerCommands::dispatch(const QString& command)
     for (const Command& entry : kCommands) {
         if (command != QLatin1String(entry.name))
             continue;
-        if (failed([&] { (this->*entry.action)(); }))
+        if (failed(windowsLog(), entry.name, [&] { (this->*entry.action)(); }))
             reportFailure();
         return true;
     }
@@ -123,7 +127,7 @@ bool ControllerCommands::dispatch(const QString& command)
 void ControllerCommands::reportFailure()
 {
     const SharedVariables& v = m_program.vars;
-    if (v.MusicFolderCount != 0 || v.QueueCount != 0)
+    if (v.MusicFolderCount != 0 || party().queue().size() != 0)
         return;
     Dialogs::message(QStringLiteral("Please set you Preferred Music Folders"));
     m_actions.showMusicLocations();
@@ -142,7 +146,8 @@ Party& ControllerCommands::party()
 
 void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
 {
-    m_program.store().save(QStringLiteral("SongInfo\\") + m_program.vars.current.path, key, value);
+    m_program.store().save(SettingsKeys::SongInfo::section(m_program.vars.current.path), key,
+                           value);
 }
 
 void ControllerCommands::moveSelectedEntry(int step)
@@ -183,15 +188,16 @@ void ControllerCommands::removeItem()
     // The list would select the entry that moved up; a second "RemoveItem"
     // must not take that one too.
     list.setCurrentRow(-1);
-    QString nextTrack = list.count() > 0 ? m_program.vars.PlayQueue.cell(0, 3) : QString();
+    QString nextTrack = list.count() > 0 ? party().queue().head().path : QString();
     party().prepareNextTrack(nextTrack);
 }
 
 void ControllerCommands::clearSongSettings()
 {
-    for (const char* key : {"SongStart", "SongEnd", "RestartStart", "RestartEnd", "Volume"})
-        storeSongSetting(QLatin1String(key), QString());
-    storeSongSetting(QStringLiteral("Explicit"), QStringLiteral("No"));
+    for (const QString& key :
+         {Song::kSongStart, Song::kSongEnd, Song::kRestartStart, Song::kRestartEnd, Song::kVolume})
+        storeSongSetting(key, QString());
+    storeSongSetting(Song::kExplicit, QStringLiteral("No"));
     m_program.vars.current.explicitLyrics = QStringLiteral("No");
     m_program.vars.current.songStart = {};
     m_actions.showSongInfo();
@@ -204,7 +210,7 @@ void ControllerCommands::toggleLyrics()
     const QString explicitLyrics = v.current.explicitLyrics != QLatin1String("Yes")
                                        ? QStringLiteral("Yes")
                                        : QStringLiteral("No");
-    storeSongSetting(QStringLiteral("Explicit"), explicitLyrics);
+    storeSongSetting(Song::kExplicit, explicitLyrics);
     v.current.explicitLyrics = explicitLyrics;
     m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Explicit lyrics: ") + explicitLyrics);
@@ -228,7 +234,7 @@ bool ControllerCommands::stepVolumeDown()
 
 void ControllerCommands::storeVolume()
 {
-    storeSongSetting(QStringLiteral("Volume"), QString::number(party().fade().masterVolume));
+    storeSongSetting(Song::kVolume, QString::number(party().fade().masterVolume));
 }
 
 // At either end the note tells the volume that stays.
@@ -268,7 +274,7 @@ void ControllerCommands::shoutOut()
         return;
     }
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubScratchRight");
+    v.CurrentMove = Move::ScratchRight;
     party().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
 }
 
@@ -309,7 +315,7 @@ void ControllerCommands::markSongStart()
 {
     const double seconds = party().decks().current().currentPosition();
     const QString position = Numbers::toText(seconds);
-    storeSongSetting(QStringLiteral("SongStart"), position);
+    storeSongSetting(Song::kSongStart, position);
     m_program.vars.current.songStart = StoredNumber::fromText(position);
     m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
 }
@@ -317,7 +323,7 @@ void ControllerCommands::markSongStart()
 void ControllerCommands::markSongEnd()
 {
     const double seconds = party().decks().current().currentPosition();
-    storeSongSetting(QStringLiteral("SongEnd"), Numbers::toText(seconds));
+    storeSongSetting(Song::kSongEnd, Numbers::toText(seconds));
     m_actions.confirmChange(positionNote(QStringLiteral("End"), seconds));
 }
 

@@ -13,6 +13,8 @@ public:
     // Lets go of the decks, as when the stage that made them goes.
     void release();
 
+    // Whether start-up has attached the decks and the stage still holds them.
+    bool isAttached() const { return m_current != nullptr; }
     MediaDeck& current() const;
     MediaDeck& other() const;
     void swap();

@@ -31,8 +31,8 @@ constexpr double kTalkCueDivisor = 1.8;
 
 MainTick::MainTick(Party& party) : m_party(party) {}
 
-// Every statement runs under the tick's rule: a failing call is skipped and a
-// test that cannot be evaluated counts as passed.
+// The party goes on past a step that fails: the step is logged and left undone,
+// and the rest of the tick runs.
 void MainTick::onPartyTick()
 {
     SharedVariables& v = m_party.vars;
@@ -44,21 +44,25 @@ void MainTick::onPartyTick()
     spontaneousTalk();
     finishRewind();
     swapScreen();
-    skipOnFailure([&] { m_party.decks().current().setRate(v.PlaybackRate); });
-    skipOnFailure([&] { m_party.moves().step(); });
-    if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
-                              v.TransitionMode == QLatin1String("Scratch")))
-        skipOnFailure([&] { m_party.crossFadeStep(); });
+    carryOnAfter(partyLog(), "setting the rate",
+                 [&] { m_party.decks().current().setRate(v.PlaybackRate); });
+    carryOnAfter(partyLog(), "stepping the character's move", [&] { m_party.moves().step(); });
+    // Either transition mode runs the same step.
+    if (v.PlaybackRunning)
+        carryOnAfter(partyLog(), "the transition step", [&] { m_party.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.
-    skipOnFailure(
-        [&] { StageParts::showWhetherMusicPlays(m_party.decks(), m_party.characterSurface()); });
+    carryOnAfter(partyLog(), "telling the character whether music plays", [&] {
+        StageParts::showWhetherMusicPlays(m_party.decks(), m_party.characterSurface());
+    });
 }
 
 void MainTick::applyVolumes()
 {
-    skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
-    skipOnFailure([&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
+    carryOnAfter(partyLog(), "setting the current deck's volume",
+                 [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
+    carryOnAfter(partyLog(), "setting the other deck's volume",
+                 [&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
 }
 
 void MainTick::spontaneousTalk()
@@ -66,9 +70,9 @@ void MainTick::spontaneousTalk()
     SharedVariables& v = m_party.vars;
     ++m_talkTicks;
     if (m_talkTicks > v.TalkInterval) {
-        if (v.CurrentMove == QLatin1String("ZubRight")) {
+        if (v.CurrentMove == Move::Idle) {
             v.MoveStep = 0;
-            v.CurrentMove = QStringLiteral("SaySomething");
+            v.CurrentMove = Move::Talk;
         }
         m_talkTicks = 0;
     }
@@ -78,22 +82,23 @@ void MainTick::finishRewind()
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    if (!passesOnFailure(
-            [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
+    if (!v.RewindPending || voice.currentPosition() != voice.duration())
         return;
     v.RewindPending = false;
-    skipOnFailure(
-        [&] { m_party.decks().current().setCurrentPosition(v.current.songStart.value()); });
-    skipOnFailure([&] { m_party.decks().current().play(); });
+    carryOnAfter(partyLog(), "cueing the current track after a rewind", [&] {
+        m_party.decks().current().setCurrentPosition(v.current.songStart.value());
+    });
+    carryOnAfter(partyLog(), "playing on after a rewind",
+                 [&] { m_party.decks().current().play(); });
 }
 
 void MainTick::swapScreen()
 {
     SharedVariables& v = m_party.vars;
-    if (!passesOnFailure(
-            [&] { return v.ScreenChangePending && m_party.screenSurface().frameNum() > 18; }))
+    if (!v.ScreenChangePending || m_party.screenSurface().frameNum() <= 18)
         return;
-    skipOnFailure([&] { m_party.screenSurface().setFrameNum(21); });
+    carryOnAfter(partyLog(), "opening the screen",
+                 [&] { m_party.screenSurface().setFrameNum(21); });
     v.ScreenChangePending = false;
     // Before the first transition the screen goes to the deck the first track
     // will start on.
@@ -103,8 +108,9 @@ void MainTick::swapScreen()
     VideoPlacement::toVideoWindow(current);
     VideoPlacement::park(other);
     if (v.IncomingIsVideo)
-        skipOnFailure([&] { v.ScreenOpenedAt = current.currentPosition(); });
-    skipOnFailure([&] { current.play(); });
+        carryOnAfter(partyLog(), "noting when the screen opened",
+                     [&] { v.ScreenOpenedAt = current.currentPosition(); });
+    carryOnAfter(partyLog(), "playing the incoming video", [&] { current.play(); });
 }
 
 // No failure rule of its own: a failing statement leaves the check, and the
@@ -120,14 +126,13 @@ void MainTick::checkCues(MediaDeck& player)
             voice.setFileName(QString());
             voice.setCurrentPosition(0);
             voice.play();
-            v.CurrentMove = v.RestartCount != 0 ? QStringLiteral("ZubListen")
-                                                : QStringLiteral("ZubScratchRight");
+            v.CurrentMove = v.RestartCount != 0 ? Move::Listen : Move::ScratchRight;
         }
         if (!isVideoPath(v.DeckTrackPath) && player.currentPosition() > restartStart + 0.5 &&
             v.RestartLimit >= v.RestartCount) {
             v.RestartArmed = true;
             if (v.RestartCount == 1)
-                v.CurrentMove = QStringLiteral("ZubScratchRight");
+                v.CurrentMove = Move::ScratchRight;
             player.setCurrentPosition(v.current.restartEnd.value());
             ++v.RestartCount;
         }
@@ -151,6 +156,6 @@ void MainTick::checkCues(MediaDeck& player)
     const double talkAt = m_party.fade().fadePoint / kTalkCueDivisor;
     if (position > talkAt && position < talkAt + 1) {
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("SaySomething");
+        v.CurrentMove = Move::Talk;
     }
 }

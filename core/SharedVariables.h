@@ -1,12 +1,17 @@
 #pragma once
 
-#include "core/PlayQueueTable.h"
+#include "core/Failure.h"
+#include "core/Move.h"
 #include "core/SettingsTable.h"
 #include "core/TrackRecord.h"
 
 #include <QString>
 #include <QVector>
 #include <optional>
+
+// How tracks change: start-up scratches in the first, and once a track has
+// ended they cross-fade. Both modes run the same transition step.
+enum class TransitionMode { Scratch, CrossFade };
 
 // The program-wide state that every window reads and writes. All of it runs on
 // the one event thread, so nothing here needs a lock. Start-up gives the first
@@ -45,8 +50,6 @@ struct SharedVariables {
     QString DeckTrackPath;
     QVector<QString> RecentTracks = QVector<QString>(1001);
     int ChooseAttempts = 0;
-    PlayQueueTable PlayQueue;
-    int QueueCount = 0;
 
     // Playback state.
     bool PlaybackRunning = false;
@@ -62,10 +65,10 @@ struct SharedVariables {
     bool RestartArmed = false;
     int RestartLimit = 0;
     int RestartCount = 0;
-    QString TransitionMode = QStringLiteral("Scratch");
+    TransitionMode transitionMode = TransitionMode::Scratch;
 
     // Character state.
-    QString CurrentMove = QStringLiteral("ZubRight");
+    Move CurrentMove = Move::Idle;
     int MoveStep = 1;
     int StepTicks = 7;
     bool TalkStarted = false;

@@ -1,6 +1,7 @@
 #include "library/Genres.h"
 
 #include "core/Party.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/ListingSort.h"
 
@@ -11,7 +12,7 @@ namespace {
 QStringList sortedGenres(Party& party)
 {
     SharedVariables& v = party.vars;
-    v.MusicFolders = party.store().getAll(QStringLiteral("folders"));
+    v.MusicFolders = party.store().getAll(SettingsKeys::kFolders);
     const int count = v.MusicFolders.rowCount();
     // The sort area grows rather than dropping every genre past its 2000 slots.
     if (count >= v.GenreNames.size())
@@ -29,8 +30,11 @@ void populate(Party& party)
     party.clearGenres();
     party.vars.GenreNames.fill(QString());
     const QStringList names = sortedGenres(party);
+    // Without music locations the cleared lists stay as they are.
+    if (names.isEmpty())
+        return;
     // The first location as stored, not the first in sorted order.
-    party.listGenres(names, names.isEmpty() ? QString() : party.vars.MusicFolders.value(0));
+    party.listGenres(names, party.vars.MusicFolders.value(0));
 }
 
 } // namespace Genres

@@ -2,22 +2,20 @@
 
 #include "core/Failure.h"
 #include "core/ProgramFolders.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 namespace MusicLocations {
 namespace {
 
-const QString kAvailableFolders = QStringLiteral("AvailableFolders");
-const QString kFolders = QStringLiteral("Folders");
-
 } // namespace
 
 LocationList read(const SettingsStore& store)
 {
-    const SettingsTable available = store.getAll(kAvailableFolders);
-    const SettingsTable chosen = store.getAll(kFolders);
+    const SettingsTable available = store.getAll(SettingsKeys::kAvailableFolders);
+    const SettingsTable chosen = store.getAll(SettingsKeys::kFolders);
     LocationList list;
-    list.anyAvailable = available.hasRows();
+    list.anyAvailable = !available.isEmpty();
     for (const SettingsTable::Row& row : available.rows()) {
         Entry entry{row.first, false};
         for (const SettingsTable::Row& chosenRow : chosen.rows()) {
@@ -34,18 +32,21 @@ LocationList read(const SettingsStore& store)
 void remove(SettingsStore& store, const Entry& entry)
 {
     if (entry.ticked)
-        skipOnFailure([&] { store.deleteKey(kFolders, entry.path); });
-    store.deleteKey(kAvailableFolders, entry.path);
+        carryOnAfter(libraryLog(), "removing a chosen music location",
+                     [&] { store.deleteKey(SettingsKeys::kFolders, entry.path); });
+    store.deleteKey(SettingsKeys::kAvailableFolders, entry.path);
 }
 
 void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder)
 {
-    skipOnFailure([&] { store.deleteSection(kFolders); });
+    carryOnAfter(libraryLog(), "clearing the chosen music locations",
+                 [&] { store.deleteSection(SettingsKeys::kFolders); });
     for (const Entry& entry : entries) {
         if (entry.ticked)
-            store.save(kFolders, entry.path, nameOf(entry.path));
+            store.save(SettingsKeys::kFolders, entry.path, nameOf(entry.path));
     }
-    store.save(kFolders, ProgramFolders::mixesFolder(appFolder), QStringLiteral("Mixes"));
+    store.save(SettingsKeys::kFolders, ProgramFolders::mixesFolder(appFolder),
+               QStringLiteral("Mixes"));
 }
 
 QString nameOf(const QString& path)

@@ -33,7 +33,7 @@ void PlayControls::startOrSkip()
         v.FirstPlay = false;
     }
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubListen");
+    v.CurrentMove = Move::Listen;
     MediaDeck& current = m_party.decks().current();
     if (current.playState() == MediaDeck::Paused) {
         current.play();

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
 #include "core/VideoPlacement.h"
 #include "library/MediaKinds.h"
 #include "library/TrackFacts.h"
@@ -37,11 +38,11 @@ void Transitions::fadeTheTracks()
     v.MoveStep = 0;
     v.VideoSwitched = false;
     v.ScreenOpenedAt.reset();
-    v.CurrentMove = QStringLiteral("ZubListen");
-    try {
-        m_fade.fadeFloor = m_fade.otherDeckVolume - kFadedOutDepth;
-        startNextTrack();
-    } catch (const std::exception&) {
+    v.CurrentMove = Move::Listen;
+    if (failed(partyLog(), "starting the next track", [&] {
+            m_fade.fadeFloor = m_fade.otherDeckVolume - kFadedOutDepth;
+            startNextTrack();
+        })) {
         v.RecentTracks.fill(QString());
         startNextTrack();
     }
@@ -113,10 +114,10 @@ void Transitions::changeScreen()
     v.ScreenChangePending = true;
     VideoPlacement::park(current);
     VideoPlacement::park(previous);
-    m_party.characterSurface().setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
-    m_party.screenSurface().setMovie(v.GraphicsFolder + (newIsVideo
-                                                             ? QStringLiteral("ScreenOpen.swf")
-                                                             : QStringLiteral("ScreenClose.swf")));
+    m_party.characterSurface().setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kVideoBob));
+    m_party.screenSurface().setMovie(v.GraphicsFolder +
+                                     (newIsVideo ? QLatin1String(SceneNames::kScreenOpen)
+                                                 : QLatin1String(SceneNames::kScreenClose)));
     m_party.screenSurface().setLoop(false);
     m_party.screenSurface().play();
 }
@@ -135,11 +136,11 @@ void Transitions::crossFadeStep()
         !previous.fileName().isEmpty() && previous.currentPosition() == previous.duration();
     if (previousEnded || previous.volume() <= m_fade.otherDeckVolume - kFadedOutDepth) {
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         previous.setCurrentPosition(0);
         previous.stop();
         previous.setVolume(m_fade.otherDeckVolume);
-        v.TransitionMode = QStringLiteral("CrossFade");
+        v.transitionMode = TransitionMode::CrossFade;
     }
 
     if (m_fade.active && m_fade.fadeFloor < m_fade.otherDeckVolume) {

@@ -1,6 +1,7 @@
 #include "selection/SongInfo.h"
 
 #include "core/Party.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/TrackFacts.h"
 #include "platform/Dialogs.h"
@@ -8,23 +9,25 @@
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
+namespace Song = SettingsKeys::SongInfo;
+
 // A queued track whose file went away since it was requested is dropped
 // with a word to the user, instead of the next track silently playing in
 // its place. The box opens once the tick is done: a modal box inside the
-// transition would let further ticks run into the half-made transition.
-void tellDropped(const QString& path)
+// transition would let further ticks run into the half-made transition. The
+// word goes with the party: a party that ends first does not leave it behind.
+void tellDropped(Party& party, const QString& path)
 {
     const QString text =
         QStringLiteral("\"%1\" was dropped from the play list: its file %2 is not there any more.")
             .arg(TrackNames::trackName(path), QDir::toNativeSeparators(path));
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        &party,
         [text] { Dialogs::message(text, Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation); },
         Qt::QueuedConnection);
 }
@@ -82,21 +85,20 @@ void SongInfo::prepareNextTrack(QString& fileName)
         return;
     SharedVariables& v = m_party.vars;
     const SettingsStore& store = m_party.store();
-    const QString section = TrackNames::songInfoSection(fileName);
+    const QString section = SettingsKeys::SongInfo::section(fileName);
     v.next.path = fileName;
-    v.next.songStart = StoredNumber::fromText(
-        store.get(section, QStringLiteral("SongStart"), QStringLiteral("0")));
-    v.next.songEnd = StoredNumber::fromText(store.get(section, QStringLiteral("SongEnd")));
-    v.next.restartStart =
-        StoredNumber::fromText(store.get(section, QStringLiteral("RestartStart")));
-    v.next.restartEnd = StoredNumber::fromText(store.get(section, QStringLiteral("RestartEnd")));
+    v.next.songStart =
+        StoredNumber::fromText(store.get(section, Song::kSongStart, QStringLiteral("0")));
+    v.next.songEnd = StoredNumber::fromText(store.get(section, Song::kSongEnd));
+    v.next.restartStart = StoredNumber::fromText(store.get(section, Song::kRestartStart));
+    v.next.restartEnd = StoredNumber::fromText(store.get(section, Song::kRestartEnd));
     m_party.trackFacts().prepare(fileName);
     const ArtistAndTitle shown = shownNames(m_party, fileName);
     v.next.artist = shown.artist;
     v.next.title = shown.title;
     v.next.volume = StoredNumber::fromText(
-        store.get(section, QStringLiteral("Volume"), QString::number(m_party.fade().baseVolume)));
-    v.next.explicitLyrics = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
+        store.get(section, Song::kVolume, QString::number(m_party.fade().baseVolume)));
+    v.next.explicitLyrics = store.get(section, Song::kExplicit, QStringLiteral("No"));
     v.next.folder = TrackNames::genreName(fileName);
     m_party.prepareIntroduction(v.next.artist);
 }
@@ -106,7 +108,7 @@ void SongInfo::advanceTracks(const QString&)
     SharedVariables& v = m_party.vars;
     v.current = v.next;
     if (!v.current.path.isEmpty() && !QFileInfo(v.current.path).isFile())
-        tellDropped(v.current.path);
+        tellDropped(m_party, v.current.path);
     // The tags asked for when the track became next are usually in by now.
     if (!v.current.path.isEmpty()) {
         const ArtistAndTitle shown = shownNames(m_party, v.current.path);
@@ -117,9 +119,8 @@ void SongInfo::advanceTracks(const QString&)
     if (v.current.volume.isEmpty())
         v.current.volume = m_party.fade().baseVolume;
 
-    QString followingTrack = v.PlayQueue.cell(1, 3);
+    PlayQueue& queue = m_party.queue();
+    QString followingTrack = queue.size() > 1 ? queue.entries()[1].path : QString();
     m_party.prepareNextTrack(followingTrack);
-    if (v.QueueCount <= 0)
-        return;
-    m_party.queue().removeRow(0);
+    queue.removeRow(0);
 }

@@ -1,6 +1,7 @@
 #include "selection/TrackNames.h"
 
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SettingsTable.h"
 #include "library/MediaKinds.h"
@@ -32,11 +33,10 @@ QString genreName(const QString& path)
 
 QString songSetting(const SettingsStore& store, const QString& song, const QString& key)
 {
-    try {
-        return store.get(songInfoSection(song), key);
-    } catch (const std::exception&) {
-        return QString();
-    }
+    QString value;
+    carryOnAfter(libraryLog(), "reading a song's setting",
+                 [&] { value = store.get(SettingsKeys::SongInfo::section(song), key); });
+    return value;
 }
 
 QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)
@@ -45,11 +45,6 @@ QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)
         if (name == genre)
             return folder + kSeparator;
     return QString();
-}
-
-QString songInfoSection(const QString& path)
-{
-    return QStringLiteral("SongInfo\\") + path;
 }
 
 } // namespace TrackNames

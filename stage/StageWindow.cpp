@@ -5,6 +5,7 @@
 #include "controller/WindowShapes.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/Colours.h"
 #include "platform/MediaDeck.h"
@@ -94,8 +95,9 @@ void StageWindow::createVisibleParts()
     // no spots for them to cover, and they showed as squares on the strip.
     rewindButton = new QPushButton(m_inside);
     Twips::place(rewindButton, 885, 8310, 270, 255);
-    connect(rewindButton, &QPushButton::clicked, this,
-            [this] { skipOnFailure([this] { m_program.party().rewind(); }); });
+    connect(rewindButton, &QPushButton::clicked, this, [this] {
+        carryOnAfter(windowsLog(), "rewinding", [this] { m_program.party().rewind(); });
+    });
 }
 
 void StageWindow::load()
@@ -105,7 +107,8 @@ void StageWindow::load()
 
 void StageWindow::unload()
 {
-    skipOnFailure([this] { m_program.party().partyTimer().stop(); });
+    carryOnAfter(windowsLog(), "stopping the party timer",
+                 [this] { m_program.party().partyTimer().stop(); });
 }
 
 void StageWindow::showChosenTrack(const QString& trackName)
@@ -119,10 +122,11 @@ void StageWindow::applyOutline(QWidget& window)
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
     v.TalkInterval = 350;
-    v.OperatingSystemName = store.get(QStringLiteral("Operating System"), QStringLiteral("Version"),
-                                      QStringLiteral("0"));
-    const QString splitScreen = store.get(QStringLiteral("Preferences"),
-                                          QStringLiteral("SplitScreen"), QStringLiteral("0"));
+    v.OperatingSystemName = store.get(SettingsKeys::OperatingSystem::kSection,
+                                      SettingsKeys::OperatingSystem::kVersion, QStringLiteral("0"));
+    const QString splitScreen =
+        store.get(SettingsKeys::Preferences::kSection, SettingsKeys::Preferences::kSplitScreen,
+                  QStringLiteral("0"));
     if (v.OperatingSystemName == QLatin1String("Windows XP")) {
         v.WindowShapeOffset = 5;
         v.TalkInterval = 525;

@@ -1,5 +1,6 @@
 #include "ArrangeFade.h"
 #include "CharacterTest.h"
+#include "QueueTesting.h"
 
 #include "core/Failure.h"
 
@@ -12,7 +13,7 @@ using Again = ScriptedRandom::AfterLast;
 constexpr double kDrawGetRecord = 0.6;
 
 struct LengthCase {
-    const char* move;
+    Move move;
     int stepTicks;
     int steps;
 };
@@ -32,40 +33,39 @@ TEST_P(ListTimedMoveTest, LastsTheStartTickPlusItsListsStepsAtTheGenresTempo)
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ListTimedMoveTest,
-    ::testing::Values(LengthCase{"ZubRight", 7, 7}, LengthCase{"ZubRight", 13, 7},
-                      LengthCase{"ZubRight", 5, 7}, LengthCase{"ZubPoint", 7, 26},
-                      LengthCase{"ZubListen", 13, 11}, LengthCase{"ZubNoTalk", 5, 5},
-                      LengthCase{"ZubScratchRight", 7, 11}, LengthCase{"ZubBackForth", 7, 57},
-                      LengthCase{"ZubBomb", 5, 80}, LengthCase{"ZubSmile", 7, 38},
-                      LengthCase{"ZubBanner", 7, 38}, LengthCase{"ZubPage", 7, 105}));
+    ::testing::Values(LengthCase{Move::Idle, 7, 7}, LengthCase{Move::Idle, 13, 7},
+                      LengthCase{Move::Idle, 5, 7}, LengthCase{Move::Point, 7, 26},
+                      LengthCase{Move::Listen, 13, 11}, LengthCase{Move::NoTalk, 5, 5},
+                      LengthCase{Move::ScratchRight, 7, 11}, LengthCase{Move::BackForth, 7, 57},
+                      LengthCase{Move::Bomb, 5, 80}, LengthCase{Move::Smile, 7, 38},
+                      LengthCase{Move::Banner, 7, 38}, LengthCase{Move::Page, 7, 105}));
 
 TEST_F(CharacterTest, TheIdleMoveEndsByAskingForSomethingToSayOrDo)
 {
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
-    startMove("ZubRight");
+    startMove(Move::Idle);
     stepsUntilMoveChanges();
-    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
     EXPECT_EQ(v().MoveStep, 0);
 }
 
 TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
 {
-    // A sequencer whose lengths were never built: the end test fails, which
-    // counts as passed.
+    // A sequencer whose lengths were never built, as when start-up stopped
+    // before them: a move by list ends at its first step.
     MoveSequencer unbuilt(party());
-    startMove("ZubPoint");
+    startMove(Move::Point);
     int ticks = 0;
-    while (v().CurrentMove == "ZubPoint" && ticks < 100) {
+    while (v().CurrentMove == Move::Point && ticks < 100) {
         unbuilt.step();
         ++ticks;
     }
     EXPECT_EQ(ticks, 1 + 8);
-    EXPECT_EQ(v().CurrentMove, "ZubRight");
+    EXPECT_EQ(v().CurrentMove, Move::Idle);
 }
 
-class FrameTimedMoveTest
-    : public CharacterTest,
-      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class FrameTimedMoveTest : public CharacterTest,
+                           public ::testing::WithParamInterface<std::pair<Move, const char*>> {};
 
 TEST_P(FrameTimedMoveTest, EndsAtTheFirstStepPastItsLastFramesWithoutReloadingItsMovie)
 {
@@ -83,14 +83,14 @@ TEST_P(FrameTimedMoveTest, EndsAtTheFirstStepPastItsLastFramesWithoutReloadingIt
     EXPECT_EQ(v().CurrentMove, move) << "frame 27 of 30 is not the end";
     character().setFrameNum(28);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
-    EXPECT_EQ(v().CurrentMove, "ZubRight");
+    EXPECT_EQ(v().CurrentMove, Move::Idle);
     EXPECT_EQ(character().loadHistory.count(graphic(movie)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, FrameTimedMoveTest,
-                         ::testing::Values(std::pair{"ZubBeer", "HeadDiz8.swf"},
-                                           std::pair{"ZubShot", "HeadDiz9.swf"},
-                                           std::pair{"ZubChips", "HeadDiz13.swf"}));
+                         ::testing::Values(std::pair{Move::Beer, "HeadDiz8.swf"},
+                                           std::pair{Move::Shot, "HeadDiz9.swf"},
+                                           std::pair{Move::Chips, "HeadDiz13.swf"}));
 
 TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsAtFrame40)
 {
@@ -98,7 +98,7 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
     fixture.firstDeck().setFileName(QStringLiteral("/music/Video/clip.mpg"));
     // The same movie under another spelling counts as another movie.
     character().setMovie(graphic("headbob10.swf"));
-    startMove("ZubListen");
+    startMove(Move::Listen);
     moves().step();
     moves().step();
     EXPECT_EQ(character().movie(), graphic("HeadDiz10.swf"));
@@ -113,11 +113,33 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
     EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
 }
 
+// Start-up stops before it sets the decks when a stage movie will not load,
+// and the tick runs on: the moves that read the decks go on as if nothing
+// played, the listener in its music pose and the teaser ending at once.
+TEST_F(CharacterTest, BeforeTheDecksAreSetTheMovesThatReadThemGoOnAsIfNothingPlays)
+{
+    struct Case {
+        Move move;
+        bool stillRunning;
+    };
+    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
+    fixture.party().decks().release();
+    for (const Case& c : {Case{Move::Listen, true}, Case{Move::Teaser, false}}) {
+        SCOPED_TRACE(moveName(c.move).toStdString());
+        character().setMovie(graphic("HeadDiz3.swf"));
+        startMove(c.move);
+        moves().step();
+        moves().step();
+        EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
+        EXPECT_EQ(v().CurrentMove == c.move, c.stillRunning);
+    }
+}
+
 TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
 {
     character().frameCounts["HeadDiz5.swf"] = 60;
     character().setFrameNum(5);
-    startMove("ZubGetRecord");
+    startMove(Move::GetRecord);
     moves().step();
     EXPECT_EQ(character().frameNum(), 0) << "a fresh start rewinds the movie";
     moves().step();
@@ -126,10 +148,10 @@ TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
         moves().step();
 
     // A move on the screen surface leaves the character's movie alone.
-    startMove("ZubBanner");
+    startMove(Move::Banner);
     moves().step();
     moves().step();
-    startMove("ZubGetRecord");
+    startMove(Move::GetRecord);
     moves().step();
     EXPECT_EQ(character().frameNum(), 10);
     EXPECT_EQ(character().loadHistory.count(graphic("HeadDiz5.swf")), 1);
@@ -151,12 +173,52 @@ TEST_F(RandomMoveTest, TheWalkOnNeverComesFromTheDrawButAnyOtherEligibleKeyDoes)
     // Rows: ZubSmile (reset to "0" by start-up), ZubBomb, ZubRight, ZubListen,
     // ZubGetRecord. The first draw lands on ZubSmile and is drawn again.
     ScriptedRandom draws({0.0, 0.3});
-    startMove("ZubBeer");
+    startMove(Move::Beer);
     v().MoveStep = 9;
     moves().chooseRandomMove();
-    EXPECT_EQ(v().CurrentMove, "ZubBomb");
+    EXPECT_EQ(v().CurrentMove, Move::Bomb);
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_EQ(draws.used(), 2u);
+}
+
+class UnknownMoveTest : public CharacterTest {
+protected:
+    void seedStore(SettingsStore& store) override
+    {
+        store.save(QStringLiteral("Character Animations"), QStringLiteral("ZubDance"),
+                   QStringLiteral("1"));
+    }
+};
+
+TEST_F(UnknownMoveTest, ADrawnKeyThatNamesNoMoveLeavesTheCharacterWithoutARunningMove)
+{
+    ScriptedRandom draws({0.0});
+    moves().chooseRandomMove();
+    EXPECT_EQ(v().CurrentMove, Move::None);
+    const QStringList loaded = character().loadHistory;
+    for (int tick = 0; tick < 50; ++tick)
+        moves().step();
+    EXPECT_EQ(v().CurrentMove, Move::None);
+    EXPECT_EQ(character().loadHistory, loaded);
+}
+
+// The names are what the store's keys and the party's state hold: each move
+// has its own, and only the exact spelling finds it again.
+TEST(MoveNames, EachMoveHasItsOwnNameAndOnlyThatSpellingFindsIt)
+{
+    QStringList names;
+    for (int index = 0; index < static_cast<int>(Move::None); ++index) {
+        const Move move = static_cast<Move>(index);
+        EXPECT_EQ(moveNamed(moveName(move)), move) << moveName(move).toStdString();
+        names << moveName(move);
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), static_cast<int>(Move::None));
+    EXPECT_EQ(moveName(Move::Idle), "ZubRight");
+    EXPECT_EQ(moveName(Move::Talk), "SaySomething");
+    EXPECT_EQ(moveName(Move::Teaser), "ZubScratch");
+    for (const char* other : {"zubright", "ZubRight ", "ZubScratc", ""})
+        EXPECT_EQ(moveNamed(QString::fromLatin1(other)), Move::None) << other;
 }
 
 TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
@@ -165,14 +227,17 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     FakeDeck& current = fixture.firstDeck();
     FakeDeck& other = fixture.secondDeck();
     current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
-    v().PlayQueue.cell(0, 3) = QStringLiteral("/music/Rock/next.mp3");
-    v().PlayQueue.cell(0, 6) = QStringLiteral("40");
+    QueueEntry next;
+    next.path = QStringLiteral("/music/Rock/next.mp3");
+    next.teaseStart = 40;
+    resizeQueue(party().queue(), 0);
+    party().queue().append(next);
     v().next.songStart = 0;
     v().ArtistToAnnounce = QStringLiteral("Neon Comets");
     fixture.party().transitions().setMasterVolume(-200);
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -900; });
 
-    startMove("ZubScratch");
+    startMove(Move::Teaser);
     moves().step();
     EXPECT_EQ(current.volume(), -750);
     EXPECT_EQ(other.volume(), -900);
@@ -187,7 +252,7 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     EXPECT_EQ(other.playState(), MediaDeck::Stopped);
     EXPECT_EQ(current.volume(), -200);
     EXPECT_EQ(v().ArtistToAnnounce, "");
-    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "QueueTesting.h"
 
 #include "controller/ControllerActions.h"
 #include "controller/ControllerCommands.h"
@@ -340,7 +341,7 @@ TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNoth
         SCOPED_TRACE(std::to_string(c.folders) + " folders, " + std::to_string(c.queued) +
                      " queued");
         v().MusicFolderCount = c.folders;
-        v().QueueCount = c.queued;
+        resizeQueue(fixture.party().queue(), c.queued);
         fixture.party().decks().release();
         v().current.songStart = 7;
         fixture.dialogs.messages.clear();
@@ -378,19 +379,19 @@ TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
         int wordClips;
         double draw;
         const char* clip;
-        const char* move;
+        Move move;
     };
     fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
                          QStringLiteral("1"));
     FakeDeck& voice = fixture.voiceDeck();
-    const Case cases[] = {{0, 0.3, "siren.wav", "ZubScratchRight"},
-                          {3, 0.99, "siren.wav", "ZubScratchRight"},
-                          {3, 0.5, "Word3.wav", "SaySomething"}};
+    const Case cases[] = {{0, 0.3, "siren.wav", Move::ScratchRight},
+                          {3, 0.99, "siren.wav", Move::ScratchRight},
+                          {3, 0.5, "Word3.wav", Move::Talk}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.wordClips) + " clips, draw " + std::to_string(c.draw));
         Random::setSource([draw = c.draw] { return draw; });
         v().WordClipCount = c.wordClips;
-        v().CurrentMove = QStringLiteral("ZubRight");
+        v().CurrentMove = Move::Idle;
         v().MoveStep = 4;
         voice.loadHistory.clear();
 

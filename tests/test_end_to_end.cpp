@@ -10,11 +10,13 @@
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/RealPlatform.h"
+#include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
@@ -82,7 +84,7 @@ QString makeLibrary(ProgramFixture& fixture)
                               : MediaMaker::makeTone(path, kTrackSeconds, frequency += 55);
         if (!made)
             return QString();
-        fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
+        fixture.store().save(SettingsKeys::SongInfo::section(path), QStringLiteral("SongEnd"),
                              QString::fromUtf8(track.songEnd));
     }
     QFile mix(fixture.appFolder() + QStringLiteral("/Mixes/Warm Up.pla"));
@@ -223,13 +225,13 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     request(face, QStringLiteral("Rock"), QStringLiteral("Neon Comets - Night Drive"));
     request(face, QStringLiteral("Dance"), QStringLiteral("(video) - DJ Test Pattern - Lights"));
     request(face, QStringLiteral("Mixes"), QStringLiteral("(mix) - Warm Up"));
-    const int queued = v().QueueCount;
+    const int queued = fixture.party().queue().size();
 
     // The first play starts the prepared track and at once the first request.
     ASSERT_TRUE(face.click(QStringLiteral("PlaySong")));
     ASSERT_TRUE(v().PlaybackRunning);
     EXPECT_EQ(v().current.path, nightDrive);
-    EXPECT_EQ(v().QueueCount, queued - 2);
+    EXPECT_EQ(fixture.party().queue().size(), queued - 2);
     EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().current.artist, "Neon Comets");
 
@@ -278,7 +280,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     EXPECT_EQ(chosen, (QStringList{library + "/Chill=Chill", library + "/Dance=Dance",
                                    library + "/Rock=Rock", fixture.appFolder() + "/Mixes=Mixes"}));
     EXPECT_EQ(store.get("Operating System", "Version"), "Windows 2000");
-    const QString rainRoomInfo = TrackNames::songInfoSection(rainRoom);
+    const QString rainRoomInfo = SettingsKeys::SongInfo::section(rainRoom);
     EXPECT_EQ(store.get(rainRoomInfo, "Volume"), QString::number(volume - 200));
     EXPECT_EQ(store.get(rainRoomInfo, "Explicit"), "Yes");
     EXPECT_EQ(store.get("Trends\\MostPicked", nightDrive), "1");
@@ -290,9 +292,9 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     // it again adds one.
     EXPECT_EQ(QString::fromUtf8(saved.readAll()),
               mixLine(library, kWarmUp[1]) + "'\r\n" + mixLine(library, kWarmUp[2]) + "'\r\n");
-    ASSERT_EQ(v().QueueCount, 2);
-    EXPECT_EQ(v().PlayQueue.cell(0, 3), pathOf(library, kWarmUp[1]));
-    EXPECT_EQ(v().PlayQueue.cell(1, 3), pathOf(library, kWarmUp[2]));
+    ASSERT_EQ(fixture.party().queue().size(), 2);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).path, pathOf(library, kWarmUp[1]));
+    EXPECT_EQ(fixture.party().queue().entries().at(1).path, pathOf(library, kWarmUp[2]));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/EspeakSynthesizer.h"
 #include "soundtest/SoundTestPanel.h"
-#include "stage/StageWindow.h"
 #include "stage/character/MadeIntroductions.h"
 #include "stage/character/MoveSequencer.h"
 #include "stage/character/Speech.h"
@@ -56,8 +57,9 @@ private:
 enum class Voice { None, Real, Held };
 
 // A party of one track by an artist without a shipped clip, the character's
-// artist introductions on.
-class MadeIntroductionTest : public ::testing::Test {
+// artist introductions on. The party stands alone unless a test looks at a
+// window too.
+template <class Fixture> class MadeIntroductionTestOn : public ::testing::Test {
 protected:
     void startParty(Voice voice, const char* everyArtist = "1", const char* artistIntros = "1")
     {
@@ -69,7 +71,7 @@ protected:
             };
         const QString words = QStringLiteral("Character Words");
         fixture.store().save(words, QStringLiteral("Artist Intros"), QLatin1String(artistIntros));
-        fixture.store().save(words, IntroductionSettings::kIntroduceEveryArtist,
+        fixture.store().save(words, SettingsKeys::CharacterWords::kIntroduceEveryArtist,
                              QLatin1String(everyArtist));
         fixture.chooseLocation(
             fixture.makeMusicFolder(QStringLiteral("Rock"), {artist + " - Night Drive.mp3"}));
@@ -77,7 +79,7 @@ protected:
         fixture.vars().TalkInterval = 30000;
     }
 
-    ~MadeIntroductionTest() override { gate.release(1000); }
+    ~MadeIntroductionTestOn() override { gate.release(1000); }
 
     ArtistVoices& voices() { return fixture.party().speech().madeIntroductions().voices(); }
     QString madeClip() { return VoiceCache::clipPath(VoiceCache::defaultFolder(), artist); }
@@ -93,10 +95,10 @@ protected:
         SharedVariables& v = fixture.vars();
         v.ArtistToAnnounce = artist;
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         FakeDeck& voice = fixture.voiceDeck();
         voice.loadHistory.clear();
-        for (int step = 0; step < 5000 && v.CurrentMove == QLatin1String("ZubListen"); ++step)
+        for (int step = 0; step < 5000 && v.CurrentMove == Move::Listen; ++step)
             fixture.party().moves().step();
         return voice.loadHistory.isEmpty() ? QString() : voice.loadHistory.last();
     }
@@ -105,8 +107,10 @@ protected:
     QString artist = QStringLiteral("Zed Ulu");
     TemporaryCache cache;
     QSemaphore gate;
-    ProgramFixture fixture;
+    Fixture fixture;
 };
+
+using MadeIntroductionTest = MadeIntroductionTestOn<PartyFixture>;
 
 class MadeForAnyName : public MadeIntroductionTest,
                        public ::testing::WithParamInterface<const char*> {};
@@ -124,7 +128,7 @@ TEST_P(MadeForAnyName, ANewNextTracksArtistIsMadeOnceAndIntroduced)
     EXPECT_EQ(QFileInfo(madeClip()).absolutePath(), QDir(VoiceCache::defaultFolder()).path());
 
     EXPECT_EQ(introductionPlayed(), madeClip());
-    EXPECT_EQ(fixture.vars().CurrentMove, "SaySomething");
+    EXPECT_EQ(fixture.vars().CurrentMove, Move::Talk);
 
     const QDateTime written = QFileInfo(madeClip()).lastModified();
     fixture.party().prepareIntroduction(artist);
@@ -191,7 +195,9 @@ TEST_F(MadeIntroductionTest, AClipNotReadyInTimeIsLeftOut)
     EXPECT_EQ(introductionPlayed(), madeClip());
 }
 
-TEST_F(MadeIntroductionTest, TheSoundTestListsAndPlaysMadeClipsAfterTheWordsFolders)
+using MadeIntroductionWindowTest = MadeIntroductionTestOn<ProgramFixture>;
+
+TEST_F(MadeIntroductionWindowTest, TheSoundTestListsAndPlaysMadeClipsAfterTheWordsFolders)
 {
     startParty(Voice::None);
     QFile shipped(fixture.vars().WordsFolder + "Word1.wav");

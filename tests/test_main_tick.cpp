@@ -33,20 +33,20 @@ TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
     // During a video track a talk move asks for nothing else, so the move the
     // check set stays visible after the tick.
     v().current.path = QStringLiteral("/music/clip.mpg");
-    v().CurrentMove = QStringLiteral("ZubBeer");
+    v().CurrentMove = Move::Beer;
     // An interval of 0 resets the count at the next tick, whatever came before.
     v().TalkInterval = 0;
     fixture.tick(1);
     v().TalkInterval = 4;
     fixture.tick(5);
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
 
-    v().CurrentMove = QStringLiteral("ZubRight");
+    v().CurrentMove = Move::Idle;
     fixture.tick(4);
-    EXPECT_NE(v().CurrentMove, "SaySomething");
-    v().CurrentMove = QStringLiteral("ZubRight");
+    EXPECT_NE(v().CurrentMove, Move::Talk);
+    v().CurrentMove = Move::Idle;
     fixture.tick(1);
-    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().CurrentMove, Move::Talk);
 }
 
 TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
@@ -111,7 +111,7 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
 TEST_F(StageTickTest, NoBoxOfTheStageShowsThePagerText)
 {
     fixture.party().pagerText() = QStringLiteral("CALL ME");
-    v().CurrentMove = QStringLiteral("ZubBeer");
+    v().CurrentMove = Move::Beer;
     fixture.tick();
     for (const QLabel* label : fixture.stage().findChildren<QLabel*>())
         EXPECT_FALSE(label->isVisibleTo(&fixture.stage()) && label->text() == "CALL ME");
@@ -160,7 +160,7 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
     v().VideoSwitched = true;
 
     int jumps = 0;
-    QStringList moves;
+    QVector<Move> moves;
     deck.setCurrentPosition(25);
     for (int tick = 0; tick < 2000 && deck.currentPosition() < 60; ++tick) {
         const double before = deck.currentPosition();
@@ -172,7 +172,7 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
             moves << v().CurrentMove;
     }
     EXPECT_EQ(jumps, c.expectedJumps);
-    EXPECT_EQ(moves.value(1), "ZubScratchRight");
+    EXPECT_EQ(moves.value(1, Move::None), Move::ScratchRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, RestartCueTest,
@@ -200,15 +200,15 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
     deck.setFileName(QStringLiteral("a.mp3"));
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 0; });
     v().current.songStart = {};
-    v().CurrentMove = QStringLiteral("ZubBeer");
+    v().CurrentMove = Move::Beer;
     deck.setCurrentPosition(1.5);
     fixture.party().checkCues(deck);
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
     EXPECT_EQ(v().current.songStart.value(), 0);
 
     deck.setCurrentPosition(0.5);
     fixture.party().checkCues(deck);
-    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().CurrentMove, Move::Talk);
     EXPECT_EQ(v().MoveStep, 0);
 }
 

@@ -1,19 +1,23 @@
 // The party against bad media and long nights: broken files among the music,
 // and hundreds of transitions, on the real decks where it matters.
 #include "MediaMaker.h"
+#include "PartyFixture.h"
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
+#include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
-#include "stage/StageWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -82,7 +86,7 @@ protected:
     {
         const QString path = folder + "/" + name;
         ASSERT_TRUE(MediaMaker::makeTone(path, seconds, 300 + 50 * ++m_tracks));
-        fixture.store().save(TrackNames::songInfoSection(path), "SongEnd", songEnd);
+        fixture.store().save(SettingsKeys::SongInfo::section(path), "SongEnd", songEnd);
     }
     // Ticks every 2 ms (the fade-out is counted in ticks) until done; false
     // after as many ticks as an idle machine gives in the timeout, so that a
@@ -194,21 +198,27 @@ TEST_F(RealDeckParty, ThreeHundredQuickTransitionsLeakNeitherMemoryNorFiles)
         << "after 50: " << residentAfter50 << " kB, after 300: " << residentKb() << " kB";
 }
 
-// The program's own logic over many more transitions, on the fake decks.
+// The party's own logic over many more transitions, on the fake decks.
 TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
 {
-    ProgramFixture fixture;
+    PartyFixture fixture;
     QStringList files;
     for (int track = 0; track < 30; ++track)
         files << QStringLiteral("Band %1 - Song %1.mp3").arg(track);
     const QString folder = fixture.makeMusicFolder("Rock", files);
     for (const QString& file : files)
-        fixture.store().save(TrackNames::songInfoSection(folder + "/" + file), "SongEnd", "3");
+        fixture.store().save(SettingsKeys::SongInfo::section(folder + "/" + file), "SongEnd", "3");
     fixture.chooseLocation(folder);
+    // The tags and the loudness are found on threads of their own, each of
+    // which opens the cache with its first track: the count starts once both
+    // have, so that their one-time files and memory are not taken for a leak.
+    QSignalSpy tags(&fixture.party().trackFacts(), &TrackFacts::tagsKnown);
+    QSignalSpy loudness(&fixture.party().trackFacts(), &TrackFacts::loudnessKnown);
     fixture.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tags.isEmpty() && !loudness.isEmpty(); }, 60000));
     fixture.firstDeck().defaultDuration = 4;
     fixture.secondDeck().defaultDuration = 4;
-    SharedVariables& v = fixture.vars();
+    const PlayQueue& queue = fixture.party().queue();
     fixture.party().playOrSkip();
 
     TransitionCounter transitions(fixture.party().decks());
@@ -225,7 +235,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
         }
     }
     ASSERT_EQ(count, 300);
-    EXPECT_EQ(v.QueueCount, 1);
+    EXPECT_EQ(queue.size(), 1);
     EXPECT_LE(openFileDescriptors(), descriptorsAfter50);
     EXPECT_LT(residentKb() - residentAfter50, 256)
         << "after 50: " << residentAfter50 << " kB, after 300: " << residentKb() << " kB";

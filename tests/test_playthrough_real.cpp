@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 
 #include "core/MainTick.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
@@ -49,7 +50,7 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
         const QString track = folder + "/" + name;
         ASSERT_TRUE(MediaMaker::makeTone(track, 6, frequency += 110));
         // The fade to the next track comes at 0.905 × 4 s, rounded: 4 s in.
-        fixture.store().save(TrackNames::songInfoSection(track), "SongEnd", "4");
+        fixture.store().save(SettingsKeys::SongInfo::section(track), "SongEnd", "4");
     }
     fixture.chooseLocation(folder);
     fixture.start();

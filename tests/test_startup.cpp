@@ -26,7 +26,7 @@ TEST(StartUp, WithoutFoldersOnlyTheOperatingSystemConsoleShows)
     EXPECT_FALSE(program.find<ControllerWindow>()->isVisible());
     EXPECT_FALSE(fixture.stage().isVisible());
     EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
-    EXPECT_FALSE(fixture.vars().MusicFolders.hasRows());
+    EXPECT_TRUE(fixture.vars().MusicFolders.isEmpty());
 }
 
 TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
@@ -42,7 +42,7 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     EXPECT_TRUE(fixture.stage().isVisible());
     EXPECT_FALSE(program.find<SplashWindow>()->isVisible());
     EXPECT_EQ(v.MusicFolderCount, 1);
-    EXPECT_EQ(v.CurrentMove, "ZubRight");
+    EXPECT_EQ(v.CurrentMove, Move::Idle);
     EXPECT_FALSE(v.PlaybackRunning);
     EXPECT_EQ(v.PlaybackRate, 1.05);
     EXPECT_EQ(v.ControllerState, 3);

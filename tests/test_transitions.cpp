@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
@@ -35,7 +36,7 @@ protected:
     }
     void setting(const QString& path, const QString& key, const QString& value)
     {
-        fixture.store().save(TrackNames::songInfoSection(path), key, value);
+        fixture.store().save(SettingsKeys::SongInfo::section(path), key, value);
     }
     void duration(const QString& path, double seconds)
     {
@@ -66,7 +67,7 @@ TEST_F(ProgramTransitionTest, TheFirstPlayRunsTwoTransitions)
     EXPECT_FALSE(v().FirstPlay);
     EXPECT_EQ(party().fade().masterVolume, -200);
     EXPECT_EQ(party().fade().otherDeckVolume, -450);
-    EXPECT_EQ(v().CurrentMove, "ZubListen");
+    EXPECT_EQ(v().CurrentMove, Move::Listen);
     EXPECT_EQ(fixture.surface(fixture.stage().titleStrip).variables["sSongTitle"], "One");
     EXPECT_TRUE(fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText().startsWith(
         "Title: One\nArtist: Band\n"));
@@ -113,9 +114,9 @@ TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
     EXPECT_EQ(previous.fileName(), "");
 
     // An unloaded deck is no finished track: the character is left alone.
-    v().CurrentMove = "ZubBeer";
+    v().CurrentMove = Move::Beer;
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
 }
 
 TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
@@ -124,15 +125,15 @@ TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
     party().playOrSkip();
     FakeDeck& previous = fixture.secondDeck();
     previous.advance(1000);
-    v().CurrentMove = "ZubBeer";
+    v().CurrentMove = Move::Beer;
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, "ZubListen");
-    EXPECT_EQ(v().TransitionMode, "CrossFade");
+    EXPECT_EQ(v().CurrentMove, Move::Listen);
+    EXPECT_EQ(v().transitionMode, TransitionMode::CrossFade);
     EXPECT_EQ(previous.currentPosition(), 0);
 
-    v().CurrentMove = "ZubBeer";
+    v().CurrentMove = Move::Beer;
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
 }
 
 TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)

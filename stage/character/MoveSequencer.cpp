@@ -3,6 +3,8 @@
 #include "core/Failure.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
@@ -10,41 +12,34 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kTalkMove = QStringLiteral("SaySomething");
-const QString kTeaserMove = QStringLiteral("ZubScratch");
-
-} // namespace
-
 MoveSequencer::MoveSequencer(Party& party)
     : m_party(party), m_started(MoveTable::count(), false), m_teaser(party)
 {
 }
 
-bool& MoveSequencer::startedFlag(const Move& move)
+bool& MoveSequencer::startedFlag(const MoveRow& move)
 {
     // The talk move's flag is shared with the speech routine, which sets it
     // when a clip starts so that the talk move's start tick is skipped.
-    if (kTalkMove == QLatin1String(move.name))
+    if (move.move == Move::Talk)
         return m_party.vars.TalkStarted;
     return m_started[MoveTable::indexOf(move)];
 }
 
-// Runs under the main tick's rule: a failing statement is skipped and a test
-// that cannot be evaluated counts as passed.
+// A move's action that fails is logged and left undone; the move goes on.
 void MoveSequencer::step()
 {
     SharedVariables& v = m_party.vars;
-    if (v.CurrentMove == kTeaserMove) {
+    if (v.CurrentMove == Move::Teaser) {
         m_teaser.tick(m_stepSubTicks);
         return;
     }
-    const Move* move = MoveTable::find(v.CurrentMove);
+    const MoveRow* move = MoveTable::find(v.CurrentMove);
     if (!move)
         return;
     if (move->firstOnEveryTick)
-        skipOnFailure([&] { move->firstOnEveryTick(m_party); });
+        carryOnAfter(stageLog(), "a move's action on every tick",
+                     [&] { move->firstOnEveryTick(m_party); });
 
     bool& started = startedFlag(*move);
     if (!started) {
@@ -52,13 +47,13 @@ void MoveSequencer::step()
         v.MoveStep = 0;
         m_stepSubTicks = 0;
         if (move->onStart)
-            skipOnFailure([&] { move->onStart(m_party); });
+            carryOnAfter(stageLog(), "starting a move", [&] { move->onStart(m_party); });
         return;
     }
     runTick(*move);
 }
 
-void MoveSequencer::runTick(const Move& move)
+void MoveSequencer::runTick(const MoveRow& move)
 {
     SharedVariables& v = m_party.vars;
     if (move.movie) {
@@ -66,17 +61,18 @@ void MoveSequencer::runTick(const Move& move)
         const bool loaded =
             StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(move.movie));
         if (loaded && move.afterLoad == AfterLoad::LoopOff)
-            skipOnFailure([&] { character.setLoop(false); });
+            carryOnAfter(stageLog(), "stopping the character movie's loop",
+                         [&] { character.setLoop(false); });
     }
     if (move.eachTick)
-        skipOnFailure([&] { move.eachTick(m_party); });
+        carryOnAfter(stageLog(), "a move's step", [&] { move.eachTick(m_party); });
 
     ++m_stepSubTicks;
     if (m_stepSubTicks > v.StepTicks)
         takeStep(move);
 }
 
-void MoveSequencer::takeStep(const Move& move)
+void MoveSequencer::takeStep(const MoveRow& move)
 {
     SharedVariables& v = m_party.vars;
     m_stepSubTicks = 0;
@@ -84,21 +80,24 @@ void MoveSequencer::takeStep(const Move& move)
         v.MoveStep = Random::wholeFromOneTo(4);
     else
         ++v.MoveStep;
-    if (!passesOnFailure([&] { return hasEnded(move); }))
+    if (!hasEnded(move))
         return;
     v.MoveStep = 0;
     startedFlag(move) = false;
-    v.CurrentMove = QLatin1String(move.next);
+    v.CurrentMove = move.next;
     if (move.onEnd)
-        skipOnFailure([&] { move.onEnd(m_party); });
+        carryOnAfter(stageLog(), "ending a move", [&] { move.onEnd(m_party); });
 }
 
-bool MoveSequencer::hasEnded(const Move& move)
+bool MoveSequencer::hasEnded(const MoveRow& move)
 {
     const SharedVariables& v = m_party.vars;
     switch (move.end.kind) {
     case EndKind::List:
-        return v.MoveStep >= entryCount(move.end.list) - 1;
+        // Start-up learns the lengths last; when it stopped before them, as
+        // it does without music locations, a move by list ends at its first
+        // step.
+        return !m_lengthsKnown || v.MoveStep >= MoveTable::stepCount(move.end.list);
     case EndKind::Frames: {
         const MovieSurface& character = m_party.characterSurface();
         return character.frameNum() > character.totalFrames() - 3;
@@ -111,20 +110,9 @@ bool MoveSequencer::hasEnded(const Move& move)
     return true;
 }
 
-int MoveSequencer::entryCount(MoveList list) const
+void MoveSequencer::learnMoveLengths()
 {
-    const QStringList& entries = m_moveLengthLists[static_cast<int>(list)];
-    // A list that was never built cannot be measured.
-    if (entries.isEmpty())
-        throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    return entries.size();
-}
-
-void MoveSequencer::buildMoveLengthLists()
-{
-    for (int list = 0; list < static_cast<int>(MoveList::Count); ++list)
-        m_moveLengthLists[list] =
-            MoveTable::listText(static_cast<MoveList>(list)).split(QLatin1Char(','));
+    m_lengthsKnown = true;
 }
 
 void MoveSequencer::walkOn()
@@ -133,14 +121,14 @@ void MoveSequencer::walkOn()
     MovieSurface& screen = m_party.screenSurface();
     if (!StageParts::claimScreen(m_party, screen))
         return;
-    screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));
+    screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kWalkOn));
     StageParts::playOnce(v, screen);
 }
 
 void MoveSequencer::chooseRandomMove()
 {
     SharedVariables& v = m_party.vars;
-    const SettingsTable animations = m_party.store().getAll(QStringLiteral("Character Animations"));
+    const SettingsTable animations = m_party.store().getAll(SettingsKeys::kCharacterAnimations);
     if (!StageParts::isVideo(v.current.path)) {
         const int rows = animations.rowCount();
         // Start-up always stores eligible moves; without one the draw would
@@ -153,7 +141,7 @@ void MoveSequencer::chooseRandomMove()
         int row = Random::index(rows);
         while (animations.value(row) != QLatin1String("1"))
             row = Random::index(rows);
-        v.CurrentMove = animations.key(row);
+        v.CurrentMove = moveNamed(animations.key(row));
     }
     v.MoveStep = 0;
 }

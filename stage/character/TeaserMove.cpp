@@ -3,16 +3,11 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Party.h"
+#include "core/SceneNames.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
+#include "selection/PlayQueue.h"
 #include "stage/character/StageParts.h"
-
-namespace {
-
-constexpr int kPathColumn = 3;
-constexpr int kTeaseStartColumn = 6;
-
-} // namespace
 
 TeaserMove::TeaserMove(Party& party) : m_party(party) {}
 
@@ -28,22 +23,25 @@ void TeaserMove::start(int& stepSubTicks)
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume - 550); });
-    skipOnFailure([&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
-    skipOnFailure([&] { m_party.decks().other().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
-    skipOnFailure([&] {
-        m_party.decks().other().setLoudnessGain(
-            m_party.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
+    carryOnAfter(stageLog(), "lowering the music under the teaser",
+                 [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume - 550); });
+    carryOnAfter(stageLog(), "setting the other deck's volume",
+                 [&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
+    const QueueEntry& head = m_party.queue().head();
+    carryOnAfter(stageLog(), "loading the teased track",
+                 [&] { m_party.decks().other().setFileName(head.path); });
+    carryOnAfter(stageLog(), "evening the teased track's loudness", [&] {
+        m_party.decks().other().setLoudnessGain(m_party.trackFacts().deckGain(head.path));
     });
-    skipOnFailure([&] {
-        m_party.decks().other().setCurrentPosition(
-            Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
-    });
-    skipOnFailure([&] { m_party.decks().other().play(); });
+    // A head from a mix line without a tease start plays from where it is.
+    if (head.teaseStart)
+        carryOnAfter(stageLog(), "cueing the teased track",
+                     [&] { m_party.decks().other().setCurrentPosition(*head.teaseStart - 0.5); });
+    carryOnAfter(stageLog(), "playing the teased track", [&] { m_party.decks().other().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
-    skipOnFailure([&] { voice.setFileName(QString()); });
-    skipOnFailure([&] { voice.setCurrentPosition(0); });
-    skipOnFailure([&] { voice.play(); });
+    carryOnAfter(stageLog(), "silencing the voice", [&] { voice.setFileName(QString()); });
+    carryOnAfter(stageLog(), "rewinding the voice", [&] { voice.setCurrentPosition(0); });
+    carryOnAfter(stageLog(), "playing the voice", [&] { voice.play(); });
     m_started = true;
     v.MoveStep = 0;
     stepSubTicks = 0;
@@ -53,29 +51,36 @@ void TeaserMove::run()
 {
     SharedVariables& v = m_party.vars;
     StageParts::showMovie(m_party.characterSurface(),
-                          v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
+                          v.GraphicsFolder + QLatin1String(SceneNames::kListen));
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
-    skipOnFailure([&] { tuneIn = Numbers::roundHalfEven(v.next.songStart.value() + 3); });
+    carryOnAfter(stageLog(), "reading where the next track starts",
+                 [&] { tuneIn = Numbers::roundHalfEven(v.next.songStart.value() + 3); });
 
-    if (passesOnFailure([&] {
-            const MediaDeck& other = m_party.decks().other();
-            return other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing;
-        })) {
+    // Until start-up has set the decks (it stops before them when a stage
+    // movie will not load) there is nothing to tease, and the teaser ends.
+    const DeckPair& decks = m_party.decks();
+    const MediaDeck* other = decks.isAttached() ? &decks.other() : nullptr;
+    if (!other || (other->currentPosition() < tuneIn && other->playState() != MediaDeck::Playing)) {
         v.MoveStep = 0;
         m_started = false;
-        v.CurrentMove = QStringLiteral("ZubListen");
-        skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
-        skipOnFailure([&] { m_party.decks().current().play(); });
-        skipOnFailure([&] { m_party.decks().other().setCurrentPosition(0); });
-        skipOnFailure([&] { m_party.decks().other().stop(); });
-    } else if (passesOnFailure(
-                   [&] { return m_party.decks().other().currentPosition() > tuneIn; })) {
-        skipOnFailure([&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
-        skipOnFailure([&] { m_party.decks().other().stop(); });
-        v.CurrentMove = QStringLiteral("ZubRight");
+        v.CurrentMove = Move::Listen;
+        carryOnAfter(stageLog(), "restoring the music volume",
+                     [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
+        carryOnAfter(stageLog(), "playing the music on", [&] { m_party.decks().current().play(); });
+        carryOnAfter(stageLog(), "rewinding the other deck",
+                     [&] { m_party.decks().other().setCurrentPosition(0); });
+        carryOnAfter(stageLog(), "stopping the other deck",
+                     [&] { m_party.decks().other().stop(); });
+    } else if (other->currentPosition() > tuneIn) {
+        carryOnAfter(stageLog(), "restoring the music volume",
+                     [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
+        carryOnAfter(stageLog(), "stopping the other deck",
+                     [&] { m_party.decks().other().stop(); });
+        v.CurrentMove = Move::Idle;
     }
-    skipOnFailure([&] { m_party.introduceArtist(v.ArtistToAnnounce); });
+    carryOnAfter(stageLog(), "introducing the artist",
+                 [&] { m_party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }

@@ -14,9 +14,6 @@ PartyFixture::PartyFixture()
     for (int i = 0; i < 3; ++i)
         m_decks.push_back(m_fakes.createDeck(nullptr));
     voiceDeck().setPlaysOnLoad(true);
-    m_party->attachStage(StageDevices{m_surfaces[0].get(), m_surfaces[1].get(), m_surfaces[2].get(),
-                                      m_surfaces[3].get(), m_decks[0].get(), m_decks[1].get(),
-                                      m_decks[2].get(), [this] { return stageShown; }});
 }
 
 // The party lets go of the devices before they go.
@@ -25,8 +22,13 @@ PartyFixture::~PartyFixture()
     m_party->detachStage();
 }
 
+// The stage comes with start-up, as the program's does, so that what a test
+// sets on the fake platform before start reaches the stage's parts.
 void PartyFixture::start()
 {
+    m_party->attachStage(StageDevices{m_surfaces[0].get(), m_surfaces[1].get(), m_surfaces[2].get(),
+                                      m_surfaces[3].get(), m_decks[0].get(), m_decks[1].get(),
+                                      m_decks[2].get(), [this] { return stageShown; }});
     PartyStartUp::run(*m_party);
 }
 

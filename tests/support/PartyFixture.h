@@ -3,6 +3,7 @@
 #include "FakeDeck.h"
 #include "FakePlatform.h"
 #include "FakeSurface.h"
+#include "MovePrinting.h"
 #include "ScriptedDialogs.h"
 #include "TestFolders.h"
 #include "core/Party.h"
@@ -24,7 +25,8 @@ public:
     FakePlatform& fakes() { return m_fakes; }
     SettingsStore& store() override { return *m_store; }
 
-    // Runs the party's share of start-up; the timer stays stopped.
+    // Attaches the fake stage and runs the party's share of start-up; the
+    // timer stays stopped.
     void start();
     void tick(int count = 1);
 

@@ -11,6 +11,7 @@
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/GstDeck.h"
 #include "platform/MovieSurface.h"
@@ -125,9 +126,9 @@ protected:
                                  (video ? QStringLiteral(".mpg") : QStringLiteral(".mp3"));
             ASSERT_TRUE(video ? MediaMaker::makeVideo(path, kTrackSeconds, track.picture)
                               : MediaMaker::makeTone(path, kTrackSeconds, 500));
-            fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongStart"),
+            fixture.store().save(SettingsKeys::SongInfo::section(path), QStringLiteral("SongStart"),
                                  kSongStart);
-            fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
+            fixture.store().save(SettingsKeys::SongInfo::section(path), QStringLiteral("SongEnd"),
                                  kSongEnd);
             m_paths << path;
         }
