@@ -118,14 +118,14 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
 TEST_F(CharacterTest, BeforeTheDecksAreSetTheMovesThatReadThemGoOnAsIfNothingPlays)
 {
     struct Case {
-        const char* move;
+        Move move;
         bool stillRunning;
     };
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
     v().objCurrentPlayer = nullptr;
     v().objOtherPlayer = nullptr;
-    for (const Case& c : {Case{"ZubListen", true}, Case{"ZubScratch", false}}) {
-        SCOPED_TRACE(c.move);
+    for (const Case& c : {Case{Move::Listen, true}, Case{Move::Teaser, false}}) {
+        SCOPED_TRACE(moveName(c.move).toStdString());
         character().setMovie(graphic("HeadDiz3.swf"));
         startMove(c.move);
         moves().step();
