@@ -27,7 +27,8 @@ void bringForward(QWidget& window)
 template <class Reading> void PartyRemote::readDeck(Reading reading) const
 {
     if (m_program.isLoaded<StageWindow>())
-        skipOnFailure([&] { reading(m_program.vars.currentPlayer()); });
+        carryOnAfter(partyLog(), "reading the current deck for the desktop",
+                     [&] { reading(m_program.vars.currentPlayer()); });
 }
 
 PartyRemote::PartyRemote(Program& program) : m_program(program), m_seen(look())
@@ -71,7 +72,7 @@ int PartyRemote::masterVolume() const
 template <class Command> void PartyRemote::onStage(Command command)
 {
     if (m_program.isLoaded<StageWindow>())
-        skipOnFailure([&] { command(m_program.party()); });
+        carryOnAfter(partyLog(), "a command from the desktop", [&] { command(m_program.party()); });
     reportChanges();
 }
 

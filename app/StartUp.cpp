@@ -67,7 +67,7 @@ void run(Program& program, StageWindow& stage)
     // The tick runs however the sequence ended, but only once it has ended:
     // showing the splash and the controller lets queued events through, and a
     // tick then would find the decks and the move lists not yet set up.
-    skipOnFailure([&] { party.partyTimer().start(); });
+    carryOnAfter(partyLog(), "starting the party timer", [&] { party.partyTimer().start(); });
 }
 
 } // namespace StartUp

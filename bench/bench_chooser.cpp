@@ -36,7 +36,6 @@ int main(int argc, char** argv)
 
     Party& party = fixture.party();
     PlayQueue& queue = fixture.party().queue();
-    SharedVariables& v = fixture.vars();
     QVector<double> choiceMs;
     int failed = 0;
     for (int i = 0; i < choices; ++i) {
@@ -47,7 +46,7 @@ int main(int argc, char** argv)
         if (path.isEmpty())
             ++failed;
         // Keep the queue at its size so that every choice does the same work.
-        queue.removeRow(v.QueueCount - 1);
+        queue.removeRow(queue.size() - 1);
     }
 
     std::printf("library: %d folders x %d files (made in %.0f ms), %d choices, %d without a "

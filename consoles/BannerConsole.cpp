@@ -31,8 +31,9 @@ BannerConsole::BannerConsole(Program& program) : m_program(program)
 
 void BannerConsole::load()
 {
-    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Banner Setup")); });
-    skipOnFailure([&] { loadList(); });
+    carryOnAfter(windowsLog(), "listing the console sections",
+                 [&] { frame.fillSectionList(QStringLiteral("Banner Setup")); });
+    carryOnAfter(windowsLog(), "loading the banner messages", [&] { loadList(); });
 }
 
 void BannerConsole::changeEvent(QEvent* event)

@@ -79,12 +79,15 @@ QCheckBox* CharacterConsole::addBox(const QString& caption, int left, int top, i
 
 void CharacterConsole::load()
 {
-    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Character Animations")); });
-    skipOnFailure([&] { loadPreferences(); });
-    skipOnFailure(
-        [&] { applyFlagRule(bannersFlag, QStringLiteral("Banner"), QStringLiteral("ZubBanner")); });
-    skipOnFailure(
-        [&] { applyFlagRule(pagerFlag, QStringLiteral("Pager"), QStringLiteral("ZubPage")); });
+    carryOnAfter(windowsLog(), "listing the console sections",
+                 [&] { frame.fillSectionList(QStringLiteral("Character Animations")); });
+    carryOnAfter(windowsLog(), "loading the character preferences", [&] { loadPreferences(); });
+    carryOnAfter(windowsLog(), "showing the banner setting", [&] {
+        applyFlagRule(bannersFlag, QStringLiteral("Banner"), QStringLiteral("ZubBanner"));
+    });
+    carryOnAfter(windowsLog(), "showing the pager setting", [&] {
+        applyFlagRule(pagerFlag, QStringLiteral("Pager"), QStringLiteral("ZubPage"));
+    });
     if (m_program.vars.WindowShapeOffset != 0)
         undockBox->show();
 }
@@ -110,7 +113,7 @@ void CharacterConsole::applyFlagRule(QCheckBox* flag, const QString& messageSect
 {
     SettingsStore& store = m_program.store();
     SettingsTable messages = store.getAll(messageSection);
-    const bool anyMessage = messages.hasRows();
+    const bool anyMessage = !messages.isEmpty();
     if (messageSection == QLatin1String("Banner"))
         m_program.vars.BannerMessages = std::move(messages);
     else
@@ -160,9 +163,9 @@ void CharacterConsole::finishSettings()
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
     Program& program = m_program;
-    skipOnFailure([&] { storeBoxes(); });
+    carryOnAfter(windowsLog(), "storing the character preferences", [&] { storeBoxes(); });
     if (v.FoldersEdited) {
-        skipOnFailure([&] {
+        carryOnAfter(windowsLog(), "saving the music locations", [&] {
             v.FoldersEdited = false;
             // Only a loaded list knows the user's ticks; without one the chosen
             // locations stay as they are.
@@ -170,23 +173,25 @@ void CharacterConsole::finishSettings()
                 MusicLocations::commit(store, locations->locationEntries(), program.appFolder());
         });
     }
-    skipOnFailure([&] { v.MusicFolders = store.getAll(QStringLiteral("Folders")); });
-    skipOnFailure([&] { Genres::populate(program.party()); });
-    skipOnFailure([&] { v.FolderSettings = v.MusicFolders; });
-    skipOnFailure([&] { placeStage(); });
-    skipOnFailure([&] {
+    carryOnAfter(windowsLog(), "reading the music folders",
+                 [&] { v.MusicFolders = store.getAll(QStringLiteral("Folders")); });
+    carryOnAfter(windowsLog(), "listing the genres", [&] { Genres::populate(program.party()); });
+    carryOnAfter(windowsLog(), "keeping the folder settings",
+                 [&] { v.FolderSettings = v.MusicFolders; });
+    carryOnAfter(windowsLog(), "placing the stage", [&] { placeStage(); });
+    carryOnAfter(windowsLog(), "reading the pager and banner messages", [&] {
         v.PagerMessages = store.getAll(QStringLiteral("Pager"));
         v.BannerMessages = store.getAll(QStringLiteral("Banner"));
     });
     // This console goes too; what follows uses the program alone.
-    skipOnFailure([&] {
+    carryOnAfter(windowsLog(), "closing the consoles", [&] {
         program.unload<CharacterConsole>();
         program.unload<MusicLocationsConsole>();
         program.unload<BannerConsole>();
         program.unload<WelcomeConsole>();
         program.unload<PagerConsole>();
     });
-    skipOnFailure([&] {
+    carryOnAfter(windowsLog(), "showing the controller and the stage", [&] {
         const ControllerWindow* shown = program.find<ControllerWindow>();
         if (shown && shown->isVisible())
             return;
@@ -195,8 +200,9 @@ void CharacterConsole::finishSettings()
         program.window<StageWindow>().show();
         v.StopRequested = false;
     });
-    skipOnFailure([&] { program.window<ControllerWindow>().listGenre(); });
-    skipOnFailure([&] { prepareFirstTrack(); });
+    carryOnAfter(windowsLog(), "listing the genre's tracks on the controller",
+                 [&] { program.window<ControllerWindow>().listGenre(); });
+    carryOnAfter(windowsLog(), "preparing the first track", [&] { prepareFirstTrack(); });
 }
 
 // A program that started without music locations has no track prepared, and

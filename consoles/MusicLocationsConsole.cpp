@@ -52,7 +52,7 @@ MusicLocationsConsole::MusicLocationsConsole(Program& program) : m_program(progr
     // The location list is written as it is edited; so is this box, which
     // no other console's Done knows of.
     connect(evenLoudnessBox, &QCheckBox::toggled, this, [this](bool on) {
-        skipOnFailure([&] {
+        carryOnAfter(windowsLog(), "saving the even loudness setting", [&] {
             m_program.store().save(Loudness::kSettingSection, Loudness::kSettingKey,
                                    on ? QStringLiteral("1") : QStringLiteral("0"));
         });
@@ -101,9 +101,10 @@ void MusicLocationsConsole::createControls()
 
 void MusicLocationsConsole::load()
 {
-    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Music Locations")); });
-    skipOnFailure([&] { fillLocations(); });
-    skipOnFailure([&] {
+    carryOnAfter(windowsLog(), "listing the console sections",
+                 [&] { frame.fillSectionList(QStringLiteral("Music Locations")); });
+    carryOnAfter(windowsLog(), "listing the music locations", [&] { fillLocations(); });
+    carryOnAfter(windowsLog(), "showing the even loudness setting", [&] {
         const QSignalBlocker loading(evenLoudnessBox);
         evenLoudnessBox->setChecked(Loudness::evenLoudnessOn(m_program.store()));
     });
@@ -166,7 +167,8 @@ void MusicLocationsConsole::removeEntries()
     if (!current)
         return;
     const MusicLocations::Entry entry{current->text(), current->checkState() == Qt::Checked};
-    if (failed([&] { MusicLocations::remove(m_program.store(), entry); }))
+    if (failed(windowsLog(), "removing a music location",
+               [&] { MusicLocations::remove(m_program.store(), entry); }))
         return;
     delete current;
 }

@@ -31,8 +31,9 @@ PagerConsole::PagerConsole(Program& program) : m_program(program)
 
 void PagerConsole::load()
 {
-    skipOnFailure([&] { frame.fillSectionList(QStringLiteral("Pager Setup")); });
-    skipOnFailure([&] { loadList(); });
+    carryOnAfter(windowsLog(), "listing the console sections",
+                 [&] { frame.fillSectionList(QStringLiteral("Pager Setup")); });
+    carryOnAfter(windowsLog(), "loading the pager messages", [&] { loadList(); });
 }
 
 void PagerConsole::changeEvent(QEvent* event)

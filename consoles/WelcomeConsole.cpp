@@ -71,8 +71,8 @@ WelcomeConsole::WelcomeConsole(Program& program) : m_program(program)
 
 void WelcomeConsole::activate()
 {
-    skipOnFailure([&] { welcomeText->setText(greeting()); });
-    skipOnFailure([&] {
+    carryOnAfter(windowsLog(), "showing the greeting", [&] { welcomeText->setText(greeting()); });
+    carryOnAfter(windowsLog(), "listing the operating systems", [&] {
         systemList->clear();
         systemList->addItems(kOperatingSystems);
         systemList->setCurrentText(kChooseOperatingSystem);
@@ -80,7 +80,7 @@ void WelcomeConsole::activate()
     m_program.vars.ControllerState = 3;
     const QString chosen = m_program.vars.OperatingSystemName;
     if (chosen != QLatin1String("0"))
-        skipOnFailure([&] {
+        carryOnAfter(windowsLog(), "selecting the chosen operating system", [&] {
             const int index = systemList->findText(chosen);
             if (index >= 0)
                 systemList->setCurrentIndex(index);

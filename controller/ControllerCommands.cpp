@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
 #include "platform/Twips.h"
+#include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>
@@ -112,7 +113,7 @@ bool ControllerCommands::dispatch(const QString& command)
     for (const Command& entry : kCommands) {
         if (command != QLatin1String(entry.name))
             continue;
-        if (failed([&] { (this->*entry.action)(); }))
+        if (failed(windowsLog(), entry.name, [&] { (this->*entry.action)(); }))
             reportFailure();
         return true;
     }
@@ -122,7 +123,7 @@ bool ControllerCommands::dispatch(const QString& command)
 void ControllerCommands::reportFailure()
 {
     const SharedVariables& v = m_program.vars;
-    if (v.MusicFolderCount != 0 || v.QueueCount != 0)
+    if (v.MusicFolderCount != 0 || party().queue().size() != 0)
         return;
     Dialogs::message(QStringLiteral("Please set you Preferred Music Folders"));
     m_actions.showMusicLocations();
@@ -182,7 +183,7 @@ void ControllerCommands::removeItem()
     // The list would select the entry that moved up; a second "RemoveItem"
     // must not take that one too.
     list.setCurrentRow(-1);
-    QString nextTrack = list.count() > 0 ? m_program.vars.PlayQueue.cell(0, 3) : QString();
+    QString nextTrack = list.count() > 0 ? party().queue().head().path : QString();
     party().prepareNextTrack(nextTrack);
 }
 

@@ -144,8 +144,9 @@ void ControllerWindow::createControls()
     };
     playList = list(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     pickList = list(7185, 1770, 4275, 1200);
-    connect(pickList, &QListWidget::itemDoubleClicked, this,
-            [this] { skipOnFailure([this] { requestPickedEntry(); }); });
+    connect(pickList, &QListWidget::itemDoubleClicked, this, [this] {
+        carryOnAfter(windowsLog(), "requesting the picked entry", [this] { requestPickedEntry(); });
+    });
 
     // A list to choose from: a typed name is no genre.
     genreBox = new QComboBox(m_inside);
@@ -170,7 +171,8 @@ void ControllerWindow::connectImages()
     // A failing stage procedure ends the handler, as it ends any event.
     auto on = [this](ImageButton* image, void (ImageButton::*signal)(),
                      std::function<void()> action) {
-        connect(image, signal, this, [action] { skipOnFailure(action); });
+        connect(image, signal, this,
+                [action] { carryOnAfter(windowsLog(), "a button's action", action); });
     };
     auto highlight = [this](ImageButton* twin) {
         return [this, twin] {
@@ -251,7 +253,8 @@ void ControllerWindow::toggleStage()
 
 void ControllerWindow::openSoundTest()
 {
-    skipOnFailure([this] { m_program.window<SoundTestPanel>().show(); });
+    carryOnAfter(windowsLog(), "showing the sound test",
+                 [this] { m_program.window<SoundTestPanel>().show(); });
 }
 
 void ControllerWindow::onFaceCommand(const QString& command)
@@ -264,7 +267,7 @@ void ControllerWindow::onFaceCommand(const QString& command)
             return;
         }
     }
-    skipOnFailure([&] { m_commands.dispatch(command); });
+    m_commands.dispatch(command);
 }
 
 void ControllerWindow::bringPlayListToFront()
@@ -322,21 +325,16 @@ void ControllerWindow::applyOutline(QWidget& window, const QString& coordinates)
 void ControllerWindow::listGenre()
 {
     const SharedVariables& v = m_program.vars;
-    QString folder;
-    try {
-        folder = GenreListing::folderOfGenre(v.FolderSettings, genreBox->currentText());
-    } catch (const Failure& failure) {
-        // Start-up lists before it has counted the locations: nothing to say then.
-        if (failure.kind() == FailureKind::TypeMismatch && v.MusicFolderCount != 0) {
-            Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
-                             QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
-            ConsoleNavigation::showMusicLocations(m_program, false);
-            return;
-        }
-    } catch (const std::exception&) {
+    // Start-up lists before it has counted the locations: nothing to say then.
+    if (v.FolderSettings.isEmpty() && v.MusicFolderCount != 0) {
+        Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
+                         QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
+        ConsoleNavigation::showMusicLocations(m_program, false);
+        return;
     }
     pickList->clear();
-    pickList->addItems(GenreListing::listFolder(folder));
+    pickList->addItems(GenreListing::listFolder(
+        GenreListing::folderOfGenre(v.FolderSettings, genreBox->currentText())));
 }
 
 bool ControllerWindow::addRequest(const QString& trackName, const QString& genre,

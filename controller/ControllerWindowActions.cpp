@@ -18,7 +18,7 @@ void ControllerWindow::removeQueueRow(int row)
 
 QString ControllerWindow::saveList()
 {
-    return Mixes::save(m_program.vars);
+    return Mixes::save(m_program.vars.AppFolder, m_program.party().queue().entries());
 }
 
 QString ControllerWindow::trackName(const QString& path)

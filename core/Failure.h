@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Logging.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -27,36 +29,37 @@ private:
     FailureKind m_kind;
 };
 
-// The failure rules that procedures follow:
-//  - skipOnFailure: a failing statement is skipped and the caller carries on;
-//  - passesOnFailure: a test whose evaluation fails counts as passed;
+// Logs a failure the caller carries on past: what was being done, and why it
+// failed.
+void logFailure(const QLoggingCategory& log, const char* what, const std::exception& failure);
+
+// How a caller carries on past an unexpected failure, logging it so that
+// nothing disappears without a trace (expected outcomes are values, not
+// failures):
+//  - carryOnAfter: the step is left undone and the caller goes on, so the
+//    party keeps playing and a window opens with what it could load;
+//  - failed: the same, and the caller learns of it, to fall back on something
+//    of its own;
 //  - anything else lets the failure travel to its caller, whose rule applies.
 // Only our own failures and the standard library's are caught, never a crash.
-template <class Statement> void skipOnFailure(Statement&& statement) noexcept
+template <class Step>
+void carryOnAfter(const QLoggingCategory& log, const char* what, Step&& step) noexcept
 {
     try {
-        statement();
-    } catch (const std::exception&) {
+        step();
+    } catch (const std::exception& failure) {
+        logFailure(log, what, failure);
     }
 }
 
-template <class Test> bool passesOnFailure(Test&& test) noexcept
+template <class Step>
+bool failed(const QLoggingCategory& log, const char* what, Step&& step) noexcept
 {
     try {
-        return test();
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
-// Runs a statement and reports whether it failed, for procedures that react to
-// a failure with a fallback of their own.
-template <class Statement> bool failed(Statement&& statement) noexcept
-{
-    try {
-        statement();
+        step();
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        logFailure(log, what, failure);
         return true;
     }
 }

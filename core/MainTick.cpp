@@ -27,8 +27,8 @@ constexpr double kVideoSwitchWindow = 2.0;
 
 MainTick::MainTick(Party& party) : m_party(party) {}
 
-// Every statement runs under the tick's rule: a failing call is skipped and a
-// test that cannot be evaluated counts as passed.
+// The party goes on past a step that fails: the step is logged and left undone,
+// and the rest of the tick runs.
 void MainTick::onPartyTick()
 {
     SharedVariables& v = m_party.vars;
@@ -40,21 +40,25 @@ void MainTick::onPartyTick()
     spontaneousTalk();
     finishRewind();
     swapScreen();
-    skipOnFailure([&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
-    skipOnFailure([&] { m_party.moves().step(); });
+    carryOnAfter(partyLog(), "setting the rate",
+                 [&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
+    carryOnAfter(partyLog(), "stepping the character's move", [&] { m_party.moves().step(); });
     if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
                               v.TransitionMode == QLatin1String("Scratch")))
-        skipOnFailure([&] { m_party.crossFadeStep(); });
+        carryOnAfter(partyLog(), "the transition step", [&] { m_party.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.
-    skipOnFailure([&] { StageParts::showWhetherMusicPlays(v, m_party.characterSurface()); });
+    carryOnAfter(partyLog(), "telling the character whether music plays",
+                 [&] { StageParts::showWhetherMusicPlays(v, m_party.characterSurface()); });
 }
 
 void MainTick::applyVolumes()
 {
     SharedVariables& v = m_party.vars;
-    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+    carryOnAfter(partyLog(), "setting the current deck's volume",
+                 [&] { v.currentPlayer().setVolume(v.MasterVolume); });
+    carryOnAfter(partyLog(), "setting the other deck's volume",
+                 [&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
 }
 
 void MainTick::spontaneousTalk()
@@ -74,30 +78,31 @@ void MainTick::finishRewind()
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    if (!passesOnFailure(
-            [&] { return v.RewindPending && voice.currentPosition() == voice.duration(); }))
+    if (!v.RewindPending || voice.currentPosition() != voice.duration())
         return;
     v.RewindPending = false;
-    skipOnFailure(
-        [&] { v.currentPlayer().setCurrentPosition(Numbers::toNumber(v.current.songStart)); });
-    skipOnFailure([&] { v.currentPlayer().play(); });
+    carryOnAfter(partyLog(), "cueing the current track after a rewind", [&] {
+        v.currentPlayer().setCurrentPosition(Numbers::toNumber(v.current.songStart));
+    });
+    carryOnAfter(partyLog(), "playing on after a rewind", [&] { v.currentPlayer().play(); });
 }
 
 void MainTick::swapScreen()
 {
     SharedVariables& v = m_party.vars;
-    if (!passesOnFailure(
-            [&] { return v.ScreenChangePending && m_party.screenSurface().frameNum() > 18; }))
+    if (!v.ScreenChangePending || m_party.screenSurface().frameNum() <= 18)
         return;
-    skipOnFailure([&] { m_party.screenSurface().setFrameNum(21); });
+    carryOnAfter(partyLog(), "opening the screen",
+                 [&] { m_party.screenSurface().setFrameNum(21); });
     v.ScreenChangePending = false;
     MediaDeck& current = v.CurrentDeck == 1 ? m_party.firstDeck() : m_party.secondDeck();
     MediaDeck& other = v.CurrentDeck == 1 ? m_party.secondDeck() : m_party.firstDeck();
     VideoPlacement::toVideoWindow(current);
     VideoPlacement::park(other);
     if (v.IncomingIsVideo)
-        skipOnFailure([&] { v.ScreenOpenedAt = current.currentPosition(); });
-    skipOnFailure([&] { current.play(); });
+        carryOnAfter(partyLog(), "noting when the screen opened",
+                     [&] { v.ScreenOpenedAt = current.currentPosition(); });
+    carryOnAfter(partyLog(), "playing the incoming video", [&] { current.play(); });
 }
 
 // No failure rule of its own: a failing statement leaves the check, and the

@@ -182,7 +182,7 @@ QTimer& Party::partyTimer()
 
 void Party::onPartyTick()
 {
-    mainTick().onPartyTick();
+    carryOnAfter(partyLog(), "the party's tick", [this] { mainTick().onPartyTick(); });
     emit partyTicked();
 }
 
@@ -208,17 +208,17 @@ void Party::rewind()
 
 void Party::loadMix(const QString& fileName)
 {
-    Mixes::load(vars, *m_mixListing, fileName);
+    Mixes::load(*m_queue, *m_mixListing, fileName);
 }
 
 void Party::queueMix(const QString& fileName)
 {
-    Mixes::load(vars, *m_queueListing, fileName);
+    Mixes::load(*m_queue, *m_queueListing, fileName);
 }
 
 void Party::saveMix()
 {
-    Mixes::save(vars);
+    Mixes::save(vars.AppFolder, m_queue->entries());
 }
 
 bool Party::requestTrack(const QString& trackName, const QString& genre, const QString& path)

@@ -125,9 +125,11 @@ void runSteps(const Steps& steps)
         try {
             step();
         } catch (const Failure& failure) {
+            logFailure(partyLog(), "a start-up step", failure);
             if (failure.kind() != FailureKind::TypeMismatch)
                 return;
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
+            logFailure(partyLog(), "a start-up step", failure);
             return;
         }
     }

@@ -7,8 +7,8 @@ class Party;
 
 // The party's share of start-up, in the order start-up runs it, as steps that
 // need no window: whoever starts the program puts its windows' steps between
-// these groups. A type mismatch (such as the size of an empty settings
-// section) skips its step; any other failure ends the sequence where it
+// these groups. A failing step is logged: a type mismatch (a stored number
+// that is none) skips its step; any other failure ends the sequence where it
 // happened.
 namespace PartyStartUp {
 

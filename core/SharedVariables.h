@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PlayQueueTable.h"
+#include "core/Failure.h"
 #include "core/SettingsTable.h"
 #include "core/TrackRecord.h"
 
@@ -54,8 +54,6 @@ struct SharedVariables {
     int CurrentDeck = 0;
     QVector<QString> RecentTracks = QVector<QString>(1001);
     int ChooseAttempts = 0;
-    PlayQueueTable PlayQueue;
-    int QueueCount = 0;
 
     // The two music decks by role; a transition swaps them. Until start-up
     // sets them, using them fails like any other failing call.

@@ -15,8 +15,7 @@ namespace GenreListing {
 constexpr int kMaxEntries = 2000;
 
 // The folder (ending with "/") of the first folder entry whose name is genre,
-// exactly; "" when no entry has that name. Throws a type mismatch when the
-// folder entries were read from an empty section.
+// exactly; "" when no entry has that name.
 QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre);
 
 // The pick-list text of a file: its name less the extension, tagged by kind

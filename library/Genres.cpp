@@ -29,8 +29,11 @@ void populate(Party& party)
     party.clearGenres();
     party.vars.GenreNames.fill(QString());
     const QStringList names = sortedGenres(party);
+    // Without music locations the cleared lists stay as they are.
+    if (names.isEmpty())
+        return;
     // The first location as stored, not the first in sorted order.
-    party.listGenres(names, names.isEmpty() ? QString() : party.vars.MusicFolders.value(0));
+    party.listGenres(names, party.vars.MusicFolders.value(0));
 }
 
 } // namespace Genres

@@ -8,7 +8,7 @@ namespace Genres {
 
 // Lists the genres anew from the "Folders" section and leaves MusicFolders
 // holding what it read. The list is emptied first; with no chosen locations
-// it stays empty and a type mismatch goes to the caller.
+// it stays empty.
 void populate(Party& party);
 
 } // namespace Genres

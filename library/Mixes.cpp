@@ -1,7 +1,6 @@
 #include "library/Mixes.h"
 
 #include "core/ProgramFolders.h"
-#include "core/SharedVariables.h"
 #include "library/TrackFiles.h"
 #include "platform/Dialogs.h"
 #include "selection/PlayListView.h"
@@ -15,22 +14,11 @@
 namespace Mixes {
 namespace {
 
-const QString kSeparator = QStringLiteral("','");
-constexpr int kSavedColumns = 10;
-
-QByteArray mixLine(const PlayQueueTable::Row& row)
-{
-    QStringList fields;
-    for (int column = 1; column <= kSavedColumns; ++column)
-        fields << row[column];
-    return (fields.join(kSeparator) + QStringLiteral("'\r\n")).toUtf8();
-}
-
 void tellQueueFull(int loadedLines)
 {
     Dialogs::message(QStringLiteral("The play queue is full: it holds at most %1 tracks. Only "
                                     "the first %2 tracks of the mix were added.")
-                         .arg(PlayQueueTable::kRows)
+                         .arg(PlayQueue::kCapacity)
                          .arg(loadedLines),
                      Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
 }
@@ -53,7 +41,7 @@ void tellNotSaved(const QString& path, const QString& reason)
 
 } // namespace
 
-QString save(const SharedVariables& v)
+QString save(const QString& appFolder, const std::vector<QueueEntry>& entries)
 {
     const QString name = Dialogs::input(QStringLiteral("Type in the name of the Playlist"),
                                         QStringLiteral("Playlist"));
@@ -66,14 +54,14 @@ QString save(const SharedVariables& v)
         return QString();
     }
     const QString path =
-        ProgramFolders::mixesFolder(v.AppFolder) + QLatin1Char('/') + name + QStringLiteral(".pla");
+        ProgramFolders::mixesFolder(appFolder) + QLatin1Char('/') + name + QStringLiteral(".pla");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         tellNotSaved(path, file.errorString());
         return QString();
     }
-    for (int row = 0; row < v.QueueCount; ++row)
-        file.write(mixLine(v.PlayQueue.row(row)));
+    for (const QueueEntry& entry : entries)
+        file.write(entry.toMixLine());
     if (!file.commit()) {
         tellNotSaved(path, file.errorString());
         return QString();
@@ -81,7 +69,7 @@ QString save(const SharedVariables& v)
     return name;
 }
 
-void load(SharedVariables& v, PlayListView& playList, const QString& fileName)
+void load(PlayQueue& queue, PlayListView& names, const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -91,25 +79,18 @@ void load(SharedVariables& v, PlayListView& playList, const QString& fileName)
     }
     QTextStream in(&file);
     for (int line = 0; line < kMaxLines && !in.atEnd(); ++line) {
-        if (PlayQueue::isFull(v)) {
+        if (queue.isFull()) {
             tellQueueFull(line);
             return;
         }
-        // Fields are not escaped: a line splits at every separator, the last
-        // field keeps the closing apostrophe and fields past the last column
-        // are dropped.
-        const QStringList fields = in.readLine().split(kSeparator);
-        PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
-        for (int column = 1; column <= fields.size() && column < PlayQueueTable::kColumns; ++column)
-            row[column] = fields.at(column - 1);
+        QueueEntry entry = QueueEntry::fromMixLine(in.readLine());
         // A mix written before requests found the file that is there may
         // hold "Song.mp3" for the "Song.MP3" or "Song.flac" in its place.
-        if (const QString found = TrackFiles::findPathOfKind(row[3]); !found.isEmpty())
-            row[3] = found;
+        if (const QString found = TrackFiles::findPathOfKind(entry.path); !found.isEmpty())
+            entry.path = found;
         // A line without a name still takes a row: its entry stays, empty,
         // so that every entry goes on naming its own row.
-        playList.add(row[2]);
-        ++v.QueueCount;
+        queue.append(std::move(entry), names);
     }
 }
 

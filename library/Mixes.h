@@ -1,13 +1,15 @@
 #pragma once
 
+#include "selection/QueueEntry.h"
+
 #include <QString>
+#include <vector>
 
 class PlayListView;
-struct SharedVariables;
+class PlayQueue;
 
 // A mix is a saved play queue: a ".pla" text file in the "Mixes" folder
-// (ProgramFolders::mixesFolder), one line per queue row with its first ten columns joined by
-// "','" and closed by one "'".
+// (ProgramFolders::mixesFolder), one line per queue entry (QueueEntry::toMixLine).
 namespace Mixes {
 
 constexpr int kMaxLines = 100;
@@ -17,11 +19,11 @@ constexpr int kMaxLines = 100;
 // reach outside the "Mixes" folder is refused. When the file cannot be
 // written the user is told where and why. The name the mix was saved under,
 // or "" when nothing was saved.
-QString save(const SharedVariables& v);
+QString save(const QString& appFolder, const std::vector<QueueEntry>& entries);
 
 // Appends the first lines of the mix file to the queue, and each line's track
-// name to the play list. A mix that cannot be opened loads nothing; when the
+// name to the list given. A mix that cannot be opened loads nothing; when the
 // queue fills up, what fits is loaded and the user is told.
-void load(SharedVariables& v, PlayListView& playList, const QString& fileName);
+void load(PlayQueue& queue, PlayListView& names, const QString& fileName);
 
 } // namespace Mixes

@@ -17,7 +17,7 @@ LocationList read(const SettingsStore& store)
     const SettingsTable available = store.getAll(kAvailableFolders);
     const SettingsTable chosen = store.getAll(kFolders);
     LocationList list;
-    list.anyAvailable = available.hasRows();
+    list.anyAvailable = !available.isEmpty();
     for (const SettingsTable::Row& row : available.rows()) {
         Entry entry{row.first, false};
         for (const SettingsTable::Row& chosenRow : chosen.rows()) {
@@ -34,13 +34,15 @@ LocationList read(const SettingsStore& store)
 void remove(SettingsStore& store, const Entry& entry)
 {
     if (entry.ticked)
-        skipOnFailure([&] { store.deleteKey(kFolders, entry.path); });
+        carryOnAfter(libraryLog(), "removing a chosen music location",
+                     [&] { store.deleteKey(kFolders, entry.path); });
     store.deleteKey(kAvailableFolders, entry.path);
 }
 
 void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder)
 {
-    skipOnFailure([&] { store.deleteSection(kFolders); });
+    carryOnAfter(libraryLog(), "clearing the chosen music locations",
+                 [&] { store.deleteSection(kFolders); });
     for (const Entry& entry : entries) {
         if (entry.ticked)
             store.save(kFolders, entry.path, nameOf(entry.path));

@@ -131,7 +131,8 @@ public:
     ~Transaction()
     {
         if (!m_committed)
-            skipOnFailure([this] { Query(m_statements.rollback).run(); });
+            carryOnAfter(libraryLog(), "rolling back a settings change",
+                         [this] { Query(m_statements.rollback).run(); });
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

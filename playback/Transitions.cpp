@@ -29,10 +29,10 @@ void Transitions::fadeTheTracks()
     v.VideoSwitched = false;
     v.ScreenOpenedAt.reset();
     v.CurrentMove = QStringLiteral("ZubListen");
-    try {
-        v.FadeFloor = v.OtherDeckVolume - 2500;
-        startNextTrack();
-    } catch (const std::exception&) {
+    if (failed(partyLog(), "starting the next track", [&] {
+            v.FadeFloor = v.OtherDeckVolume - 2500;
+            startNextTrack();
+        })) {
         v.RecentTracks.fill(QString());
         startNextTrack();
     }

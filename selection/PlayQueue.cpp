@@ -11,23 +11,14 @@
 #include "selection/PlayListView.h"
 #include "selection/TrackNames.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kMixTag = QStringLiteral("(mix)");
 const QString kVideoTag = QStringLiteral("(video)");
 constexpr int kMixTagLength = 8;    // "(mix) - "
 constexpr int kVideoTagLength = 10; // "(video) - "
-
-// A stored position as whole seconds, halves to even ("83.5" gives "84"). A
-// value that is missing, or cannot be read as a position, counts as 0.
-QString wholeSeconds(const QString& stored)
-{
-    try {
-        return QString::number(Numbers::toInt16(Numbers::toNumber(QLatin1Char('0') + stored)));
-    } catch (const Failure&) {
-        return QStringLiteral("0");
-    }
-}
 
 // The listed file as it is on disk, whatever its extension of the kind and
 // its letter case. When it is not there (any more) the name is rebuilt with
@@ -55,9 +46,10 @@ QString untaggedFile(const QString& folder, const QString& name)
 
 PlayQueue::PlayQueue(Party& party, PlayListView& playList) : m_party(party), m_playList(playList) {}
 
-bool PlayQueue::isFull(const SharedVariables& v)
+const QueueEntry& PlayQueue::head() const
 {
-    return v.QueueCount >= PlayQueueTable::kRows;
+    static const QueueEntry kNone;
+    return m_entries.empty() ? kNone : m_entries.front();
 }
 
 bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const QString& fullPath)
@@ -85,7 +77,7 @@ bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const
     }
     if (refuseWhenFull(name))
         return false;
-    appendRow(genre, name, path);
+    append(QueueEntry::fromSongSettings(m_party.store(), genre, name, path));
     return true;
 }
 
@@ -96,7 +88,8 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
     v.CurrentMove = QStringLiteral("ZubGetRecord");
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
     if (entry.startsWith(kMixTag)) {
-        Mixes::load(v, m_playList, listedFile(folder, entry.mid(kMixTagLength), MediaKind::Mix));
+        Mixes::load(*this, m_playList,
+                    listedFile(folder, entry.mid(kMixTagLength), MediaKind::Mix));
         return true;
     }
     const bool video = entry.startsWith(kVideoTag);
@@ -110,40 +103,30 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
     const QString trends = QStringLiteral("Trends\\MostPicked");
     const double picked = Numbers::toNumber(store.get(trends, path, QStringLiteral("0")));
     store.save(trends, path, Numbers::toText(picked + 1));
-    appendRow(genre, name, path);
+    append(QueueEntry::fromSongSettings(store, genre, name, path));
     return false;
 }
 
-void PlayQueue::appendRow(const QString& genre, const QString& name, const QString& path)
+void PlayQueue::append(QueueEntry entry)
 {
-    SharedVariables& v = m_party.vars;
-    const SettingsStore& store = m_party.store();
-    auto setting = [&](const char* key) {
-        return TrackNames::songSetting(store, path, QString::fromLatin1(key));
-    };
-    PlayQueueTable::Row& row = v.PlayQueue.row(v.QueueCount);
-    row[3] = path;
-    m_playList.add(name);
-    row[1] = genre;
-    row[2] = name;
-    row[4] = wholeSeconds(setting("SongStart"));
-    row[5] = wholeSeconds(setting("SongEnd"));
-    row[6] = wholeSeconds(setting("TeaseStart"));
-    row[7] = wholeSeconds(setting("TeaseEnd"));
-    row[8] = wholeSeconds(setting("RestartStart"));
-    row[9] = wholeSeconds(setting("RestartEnd"));
-    row[10] = setting("Volume");
-    row[11] = wholeSeconds(setting("TeasePoint"));
-    ++v.QueueCount;
+    append(std::move(entry), m_playList);
+}
+
+void PlayQueue::append(QueueEntry entry, PlayListView& names)
+{
+    if (isFull())
+        throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    m_entries.push_back(std::move(entry));
+    names.add(m_entries.back().name);
 }
 
 bool PlayQueue::refuseWhenFull(const QString& name)
 {
-    if (!isFull(m_party.vars))
+    if (!isFull())
         return false;
     Dialogs::message(QStringLiteral("The play queue is full: it holds at most %1 tracks. "
                                     "\"%2\" was not added.")
-                         .arg(PlayQueueTable::kRows)
+                         .arg(kCapacity)
                          .arg(name),
                      Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
     return true;
@@ -153,49 +136,60 @@ bool PlayQueue::refuseWhenFull(const QString& name)
 // are brought up to date whatever happened before.
 void PlayQueue::switchSong(int from, int to)
 {
-    SharedVariables& v = m_party.vars;
     if ((from == 0 && to == 1) || (from == 1 && to == 0)) {
-        // The track about to become row 0 must be the prepared next track; an
-        // empty row 1 gets a chosen track, written back into the row.
-        skipOnFailure([&] { m_party.prepareNextTrack(v.PlayQueue.cell(1, 3)); });
+        // The entry about to become the head must be the prepared next track;
+        // one without a file gets a chosen track, written back into it.
+        carryOnAfter(partyLog(), "preparing the next track", [&] { prepareFollowingTrack(); });
     }
     bool moved = false;
-    skipOnFailure([&] { moved = moveRow(from, to); });
+    carryOnAfter(partyLog(), "moving a queue row", [&] { moved = moveRow(from, to); });
     if (moved)
-        skipOnFailure([&] { refillPlayList(); });
+        carryOnAfter(partyLog(), "listing the queue", [&] { refillPlayList(); });
+}
+
+void PlayQueue::prepareFollowingTrack()
+{
+    QString path = size() > 1 ? m_entries[1].path : QString();
+    // Choosing a track appends it, so the entries may move meanwhile; the
+    // chosen track is written back even when preparing it fails later on.
+    const auto writeBack = [&] {
+        if (size() > 1)
+            m_entries[1].path = path;
+    };
+    try {
+        m_party.prepareNextTrack(path);
+    } catch (...) {
+        writeBack();
+        throw;
+    }
+    writeBack();
 }
 
 bool PlayQueue::moveRow(int from, int to)
 {
-    SharedVariables& v = m_party.vars;
-    const int last = v.QueueCount - 1;
+    const int last = size() - 1;
     if (from < 0 || to < 0 || from > last || to > last || from == to)
         return false;
-    const PlayQueueTable::Row kept = v.PlayQueue.row(from);
-    const int step = from < to ? 1 : -1;
-    for (int i = from; i != to; i += step)
-        v.PlayQueue.row(i) = v.PlayQueue.row(i + step);
-    v.PlayQueue.row(to) = kept;
+    const auto at = [this](int row) { return m_entries.begin() + row; };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else
+        std::rotate(at(to), at(from), at(from + 1));
     return true;
 }
 
 void PlayQueue::refillPlayList()
 {
-    const SharedVariables& v = m_party.vars;
     m_playList.clear();
-    for (int row = 0; row < v.QueueCount; ++row)
-        m_playList.add(v.PlayQueue.cell(row, 2));
+    for (const QueueEntry& entry : m_entries)
+        m_playList.add(entry.name);
 }
 
 void PlayQueue::removeRow(int row)
 {
-    SharedVariables& v = m_party.vars;
-    if (row < 0 || row >= v.QueueCount)
+    if (row < 0 || row >= size())
         return;
-    for (int later = row + 1; later < v.QueueCount; ++later)
-        v.PlayQueue.row(later - 1) = v.PlayQueue.row(later);
-    v.PlayQueue.row(v.QueueCount - 1) = PlayQueueTable::Row{};
-    --v.QueueCount;
+    m_entries.erase(m_entries.begin() + row);
     m_playList.removeAt(row);
 }
 

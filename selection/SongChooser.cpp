@@ -33,11 +33,9 @@ SongChooser::SongChooser(Party& party) : m_party(party) {}
 
 QString SongChooser::chooseSong()
 {
-    try {
-        return chooseFromFolders();
-    } catch (const std::exception&) {
-        return QString();
-    }
+    QString song;
+    carryOnAfter(partyLog(), "choosing a song", [&] { song = chooseFromFolders(); });
+    return song;
 }
 
 // One attempt after the other. An attempt fails when the drawn folder lists no
@@ -54,6 +52,8 @@ QString SongChooser::chooseFromFolders()
             return QString();
         }
         if (v.ChooseAttempts > kAttemptLimit)
+            return QString();
+        if (v.FolderSettings.isEmpty())
             return QString();
         const int row = Random::index(v.FolderSettings.rowCount());
         const QString folder = v.FolderSettings.key(row) + QLatin1Char('/');
@@ -113,7 +113,7 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
 void SongChooser::reportMissingMusic()
 {
     Dialogs::message(kMissingText, kMissingTitle, Dialogs::Icon::Critical);
-    skipOnFailure([this] { m_party.stopMusic(); });
+    carryOnAfter(partyLog(), "stopping the music", [this] { m_party.stopMusic(); });
     m_party.reportMissingMusic();
 }
 
@@ -123,10 +123,12 @@ QString SongChooser::takeNextTrack(const QString&)
     try {
         m_party.advanceTracks(QString());
     } catch (const Failure& failure) {
+        logFailure(partyLog(), "taking the next track", failure);
         if (failure.kind() == FailureKind::InvalidCall)
             reportMissingMusic();
         return QString();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        logFailure(partyLog(), "taking the next track", failure);
         return QString();
     }
     return m_party.vars.current.path;

@@ -114,9 +114,8 @@ void SongInfo::advanceTracks(const QString&)
     if (v.current.volume.isEmpty())
         v.current.volume = QString::number(v.BaseVolume);
 
-    QString followingTrack = v.PlayQueue.cell(1, 3);
+    PlayQueue& queue = m_party.queue();
+    QString followingTrack = queue.size() > 1 ? queue.entries()[1].path : QString();
     m_party.prepareNextTrack(followingTrack);
-    if (v.QueueCount <= 0)
-        return;
-    m_party.queue().removeRow(0);
+    queue.removeRow(0);
 }

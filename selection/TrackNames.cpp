@@ -32,11 +32,10 @@ QString genreName(const QString& path)
 
 QString songSetting(const SettingsStore& store, const QString& song, const QString& key)
 {
-    try {
-        return store.get(songInfoSection(song), key);
-    } catch (const std::exception&) {
-        return QString();
-    }
+    QString value;
+    carryOnAfter(libraryLog(), "reading a song's setting",
+                 [&] { value = store.get(songInfoSection(song), key); });
+    return value;
 }
 
 QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)

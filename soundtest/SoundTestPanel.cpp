@@ -117,9 +117,10 @@ void SoundTestPanel::playSelected()
         return;
     Party& party = m_program.party();
     if (madeClip.isEmpty())
-        skipOnFailure([&] { party.say(clip); });
+        carryOnAfter(windowsLog(), "saying a clip", [&] { party.say(clip); });
     else
-        skipOnFailure([&] { party.speech().sayMadeClip(madeClip); });
+        carryOnAfter(windowsLog(), "saying a made clip",
+                     [&] { party.speech().sayMadeClip(madeClip); });
 }
 
 void SoundTestPanel::moveNext()
@@ -141,7 +142,7 @@ void SoundTestPanel::playEffect(const QString& clip)
     if (!m_program.isLoaded<StageWindow>())
         return;
     // A clip that will not open is simply not heard.
-    skipOnFailure([&] {
+    carryOnAfter(windowsLog(), "playing an effect", [&] {
         m_program.party().voiceDeck().setFileName(m_program.vars.AppFolder +
                                                   QStringLiteral("/DJWords/") + clip);
     });

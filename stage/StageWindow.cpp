@@ -96,8 +96,9 @@ void StageWindow::createVisibleParts()
     // no spots for them to cover, and they showed as squares on the strip.
     rewindButton = new QPushButton(m_inside);
     Twips::place(rewindButton, 885, 8310, 270, 255);
-    connect(rewindButton, &QPushButton::clicked, this,
-            [this] { skipOnFailure([this] { m_program.party().rewind(); }); });
+    connect(rewindButton, &QPushButton::clicked, this, [this] {
+        carryOnAfter(windowsLog(), "rewinding", [this] { m_program.party().rewind(); });
+    });
 }
 
 void StageWindow::load()
@@ -107,7 +108,8 @@ void StageWindow::load()
 
 void StageWindow::unload()
 {
-    skipOnFailure([this] { m_program.party().partyTimer().stop(); });
+    carryOnAfter(windowsLog(), "stopping the party timer",
+                 [this] { m_program.party().partyTimer().stop(); });
 }
 
 void StageWindow::showChosenTrack(const QString& trackName)

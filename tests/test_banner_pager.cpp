@@ -99,7 +99,7 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
     v().BannerMessages = SettingsTable();
     const QString before = screen().movie();
     screen().setFrameNum(screen().totalFrames() - 2);
-    EXPECT_THROW(party().showBanner(), Failure);
+    EXPECT_NO_THROW(party().showBanner());
     EXPECT_EQ(screen().frameNum(), 0);
     EXPECT_EQ(screen().movie(), before);
 

@@ -1,4 +1,5 @@
 #include "CharacterTest.h"
+#include "QueueTesting.h"
 
 #include "core/Failure.h"
 
@@ -49,8 +50,8 @@ TEST_F(CharacterTest, TheIdleMoveEndsByAskingForSomethingToSayOrDo)
 
 TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
 {
-    // A sequencer whose lengths were never built: the end test fails, which
-    // counts as passed.
+    // A sequencer whose lengths were never built, as when start-up stopped
+    // before them: a move by list ends at its first step.
     MoveSequencer unbuilt(party());
     startMove("ZubPoint");
     int ticks = 0;
@@ -112,6 +113,29 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
     EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
 }
 
+// Start-up stops before it sets the decks when a stage movie will not load,
+// and the tick runs on: the moves that read the decks go on as if nothing
+// played, the listener in its music pose and the teaser ending at once.
+TEST_F(CharacterTest, BeforeTheDecksAreSetTheMovesThatReadThemGoOnAsIfNothingPlays)
+{
+    struct Case {
+        const char* move;
+        bool stillRunning;
+    };
+    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
+    v().objCurrentPlayer = nullptr;
+    v().objOtherPlayer = nullptr;
+    for (const Case& c : {Case{"ZubListen", true}, Case{"ZubScratch", false}}) {
+        SCOPED_TRACE(c.move);
+        character().setMovie(graphic("HeadDiz3.swf"));
+        startMove(c.move);
+        moves().step();
+        moves().step();
+        EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
+        EXPECT_EQ(v().CurrentMove == c.move, c.stillRunning);
+    }
+}
+
 TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
 {
     character().frameCounts["HeadDiz5.swf"] = 60;
@@ -164,8 +188,11 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     FakeDeck& current = fixture.firstDeck();
     FakeDeck& other = fixture.secondDeck();
     current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
-    v().PlayQueue.cell(0, 3) = QStringLiteral("/music/Rock/next.mp3");
-    v().PlayQueue.cell(0, 6) = QStringLiteral("40");
+    QueueEntry next;
+    next.path = QStringLiteral("/music/Rock/next.mp3");
+    next.teaseStart = 40;
+    resizeQueue(party().queue(), 0);
+    party().queue().append(next);
     v().next.songStart = QStringLiteral("0");
     v().ArtistToAnnounce = QStringLiteral("Neon Comets");
     v().MasterVolume = -200;

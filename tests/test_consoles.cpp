@@ -92,7 +92,7 @@ TEST_F(ConsolesTest, CharacterConsoleReadsPreferencesAndHoldsFlagsOffWithoutMess
     EXPECT_EQ(store().get(kAnimations, "ZubBanner"), "0");
     EXPECT_TRUE(character.pagerFlag->isChecked());
     EXPECT_TRUE(character.pagerFlag->isEnabled());
-    EXPECT_TRUE(fixture.vars().PagerMessages.hasRows());
+    EXPECT_FALSE(fixture.vars().PagerMessages.isEmpty());
 }
 
 // On at first; Done stores the user's choice, and the console shows it again.
@@ -246,7 +246,7 @@ TEST_P(MessageConsoleTest, AddAndRemoveGoStraightToTheStore)
     list->selectAll();
     remove->click();
     EXPECT_EQ(texts(list), QStringList{"TWO"});
-    EXPECT_FALSE(fixture.store().getAll(section).hasRows());
+    EXPECT_TRUE(fixture.store().getAll(section).isEmpty());
 }
 
 TEST_P(MessageConsoleTest, TheEnableBoxSetsTheFlagThatDoneStores)
@@ -314,7 +314,7 @@ TEST_F(ConsolesTest, NextFromTheSectionListSwitchesTheMovesOnAndClosesTheConsole
         EXPECT_EQ(store().get(kAnimations, move), "1") << move;
     EXPECT_FALSE(fixture.program().isLoaded<CharacterConsole>());
     EXPECT_FALSE(fixture.program().isLoaded<WelcomeConsole>());
-    EXPECT_TRUE(fixture.vars().BannerMessages.hasRows());
+    EXPECT_FALSE(fixture.vars().BannerMessages.isEmpty());
 }
 
 TEST(OperatingSystemConsole, ClosingItAtTheFirstStartEndsTheProgram)

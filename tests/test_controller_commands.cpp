@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "QueueTesting.h"
 
 #include "controller/ControllerActions.h"
 #include "controller/ControllerCommands.h"
@@ -339,7 +340,7 @@ TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNoth
         SCOPED_TRACE(std::to_string(c.folders) + " folders, " + std::to_string(c.queued) +
                      " queued");
         v().MusicFolderCount = c.folders;
-        v().QueueCount = c.queued;
+        resizeQueue(fixture.party().queue(), c.queued);
         v().objCurrentPlayer = nullptr;
         v().current.songStart = QStringLiteral("7");
         fixture.dialogs.messages.clear();

@@ -15,6 +15,7 @@
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/RealPlatform.h"
+#include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
@@ -223,13 +224,13 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     request(face, QStringLiteral("Rock"), QStringLiteral("Neon Comets - Night Drive"));
     request(face, QStringLiteral("Dance"), QStringLiteral("(video) - DJ Test Pattern - Lights"));
     request(face, QStringLiteral("Mixes"), QStringLiteral("(mix) - Warm Up"));
-    const int queued = v().QueueCount;
+    const int queued = fixture.party().queue().size();
 
     // The first play starts the prepared track and at once the first request.
     ASSERT_TRUE(face.click(QStringLiteral("PlaySong")));
     ASSERT_TRUE(v().PlaybackRunning);
     EXPECT_EQ(v().current.path, nightDrive);
-    EXPECT_EQ(v().QueueCount, queued - 2);
+    EXPECT_EQ(fixture.party().queue().size(), queued - 2);
     EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().current.artist, "Neon Comets");
 
@@ -289,9 +290,9 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     // it again adds one.
     EXPECT_EQ(QString::fromUtf8(saved.readAll()),
               mixLine(library, kWarmUp[1]) + "'\r\n" + mixLine(library, kWarmUp[2]) + "'\r\n");
-    ASSERT_EQ(v().QueueCount, 2);
-    EXPECT_EQ(v().PlayQueue.cell(0, 3), pathOf(library, kWarmUp[1]));
-    EXPECT_EQ(v().PlayQueue.cell(1, 3), pathOf(library, kWarmUp[2]));
+    ASSERT_EQ(fixture.party().queue().size(), 2);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).path, pathOf(library, kWarmUp[1]));
+    EXPECT_EQ(fixture.party().queue().entries().at(1).path, pathOf(library, kWarmUp[2]));
 }
 
 } // namespace

@@ -92,8 +92,8 @@ TEST_F(EveryFormatTest, EachKindIsListedRequestedAndQueuedWithItsOwnFile)
         EXPECT_EQ(fixture.vars().next.path, folder + "/Song." + extension);
         // ... and a pick from the list reaches that file, not a rebuilt ".mp3".
         fixture.party().queue().requestPick(entryOf(extension), extension);
-        const int row = fixture.vars().QueueCount - 1;
-        EXPECT_EQ(fixture.vars().PlayQueue.cell(row, 3), folder + "/Song." + extension);
+        const int row = fixture.party().queue().size() - 1;
+        EXPECT_EQ(fixture.party().queue().entries().at(row).path, folder + "/Song." + extension);
         EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
     }
 }
@@ -105,17 +105,17 @@ TEST_F(EveryFormatTest, AMixOfEveryKindLoadsBackAndAnOldMixReachesTheFileNowTher
     fixture.chooseLocation(all);
     fixture.start();
     ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
-    SharedVariables& v = fixture.vars();
+    PlayQueue& queue = fixture.party().queue();
     for (const char* extension : {"flac", "opus", "mp4", "mkv"})
         controller.addRequest("Song", "Elsewhere", all + "/Song." + extension);
-    const int saved = v.QueueCount;
+    const int saved = queue.size();
     fixture.dialogs.inputAnswers << "Every kind";
     fixture.party().saveMix();
     const QString mixes = fixture.appFolder() + "/Mixes/";
     controller.loadMix(mixes + "Every kind.pla");
-    ASSERT_EQ(v.QueueCount, 2 * saved);
+    ASSERT_EQ(queue.size(), 2 * saved);
     for (int row = 0; row < saved; ++row)
-        EXPECT_EQ(v.PlayQueue.cell(saved + row, 3), v.PlayQueue.cell(row, 3));
+        EXPECT_EQ(queue.entries().at(saved + row).path, queue.entries().at(row).path);
 
     // Written by the program before it played FLAC; its MP3 has since been
     // replaced by a FLAC of the same name.
@@ -128,12 +128,12 @@ TEST_F(EveryFormatTest, AMixOfEveryKindLoadsBackAndAnOldMixReachesTheFileNowTher
                      .toUtf8());
     friday.close();
     controller.loadMix(mixes + "Friday.pla");
-    ASSERT_EQ(v.QueueCount, 2 * saved + 2);
-    EXPECT_EQ(v.PlayQueue.cell(2 * saved, 3), old + "/Song.flac");
-    EXPECT_EQ(v.PlayQueue.cell(2 * saved, 2), "Song");
+    ASSERT_EQ(queue.size(), 2 * saved + 2);
+    EXPECT_EQ(queue.entries().at(2 * saved).path, old + "/Song.flac");
+    EXPECT_EQ(queue.entries().at(2 * saved).name, "Song");
     // A track that is nowhere keeps its line, to be dropped at its turn.
-    EXPECT_EQ(v.PlayQueue.cell(2 * saved + 1, 3), old + "/Gone.mp3");
-    EXPECT_EQ(v.PlayQueue.cell(2 * saved + 1, 10), "-400'");
+    EXPECT_EQ(queue.entries().at(2 * saved + 1).path, old + "/Gone.mp3");
+    EXPECT_EQ(queue.entries().at(2 * saved + 1).volume, "-400'");
 }
 
 } // namespace

@@ -49,12 +49,12 @@ TEST(Genres, SortedForTheControllerWithTheFirstStoredLocationSelected)
     EXPECT_EQ(fixture.vars().MusicFolders.rowCount(), 3);
 }
 
-TEST(Genres, WithoutLocationsTheGenresStayEmptyAndTheCallerHearsOfIt)
+TEST(Genres, WithoutLocationsTheGenresStayEmpty)
 {
     ProgramFixture fixture;
     fixture.start();
     fixture.party().listGenres({"stale"}, "stale");
-    EXPECT_THROW(Genres::populate(fixture.party()), Failure);
+    EXPECT_NO_THROW(Genres::populate(fixture.party()));
     EXPECT_TRUE(fixture.party().genreNames().isEmpty());
     EXPECT_EQ(fixture.party().defaultGenre(), "");
     EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->count(), 0);

@@ -1,5 +1,6 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
+#include "QueueTesting.h"
 #include "WidgetTexts.h"
 
 #include "controller/ControllerWindow.h"
@@ -14,6 +15,40 @@
 
 namespace {
 
+// A line reads its fields in place, positions as numbers, and is written
+// back as the queue then holds it.
+TEST(MixLineTest, ALineReadsItsFieldsInPlaceAndIsWrittenBackAsHeld)
+{
+    const struct {
+        const char* line;
+        QueueEntry entry;
+        const char* written;
+    } cases[]{
+        {"Dance','b','/m/b.mp3','84','12','0','1','-5','0','-400'",
+         {"Dance", "b", "/m/b.mp3", 84, 12, 0, 1, -5, 0, "-400'", {}},
+         "Dance','b','/m/b.mp3','84','12','0','1','-5','0','-400''\r\n"},
+        {"", {}, "','','','','','','','','',''\r\n"},
+        {"lonely",
+         {"lonely", "", "", {}, {}, {}, {}, {}, {}, "", {}},
+         "lonely','','','','','','','','',''\r\n"},
+        {"G','N','P','12.5',' 7 ','abc','','1e1','0x10',''",
+         {"G", "N", "P", 12.5, 7, {}, {}, 10, {}, "'", {}},
+         "G','N','P','12.5','7','','','10','','''\r\n"},
+        {"G','N','P','0','0','0','0','0','0','v','7'",
+         {"G", "N", "P", 0, 0, 0, 0, 0, 0, "v", {}},
+         "G','N','P','0','0','0','0','0','0','v'\r\n"},
+        {"G','N','P','0','0','0','0','0','0','v','7','dropped'",
+         {"G", "N", "P", 0, 0, 0, 0, 0, 0, "v", 7},
+         "G','N','P','0','0','0','0','0','0','v'\r\n"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.line);
+        const QueueEntry entry = QueueEntry::fromMixLine(QString::fromUtf8(testCase.line));
+        EXPECT_EQ(entry, testCase.entry);
+        EXPECT_EQ(entry.toMixLine(), QByteArray(testCase.written));
+    }
+}
+
 // A started party with the genre "Dance" and the "Mixes" folder as music
 // locations; row 0 of the queue is Dance's one track.
 template <class Fixture> class MixesTestOn : public ::testing::Test {
@@ -25,9 +60,11 @@ protected:
         mixes = fixture.appFolder() + "/Mixes";
         fixture.chooseLocation(mixes);
         fixture.start();
-        ASSERT_EQ(v().QueueCount, 1);
+        ASSERT_EQ(queue().size(), 1);
     }
     SharedVariables& v() { return fixture.vars(); }
+    PlayQueue& queue() { return fixture.party().queue(); }
+    const QueueEntry& queued(int row) { return queue().entries().at(row); }
     void writeMix(const QString& name, const QByteArray& content)
     {
         QFile file(mixes + "/" + name + ".pla");
@@ -72,11 +109,13 @@ TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
                   .toUtf8());
 
     controller().loadMix(mixes + "/Party.pla");
-    ASSERT_EQ(v().QueueCount, 3 + 1);
-    for (int column = 1; column <= 9; ++column)
-        EXPECT_EQ(v().PlayQueue.cell(2, column), v().PlayQueue.cell(0, column));
-    EXPECT_EQ(v().PlayQueue.cell(2, 10), "'");
-    EXPECT_EQ(v().PlayQueue.cell(3, 10), "-400'");
+    ASSERT_EQ(queue().size(), 3 + 1);
+    QueueEntry reloaded = queued(0);
+    reloaded.volume = "'";
+    reloaded.teasePoint.reset();
+    EXPECT_EQ(queued(2), reloaded);
+    EXPECT_EQ(queued(2).volume, "'");
+    EXPECT_EQ(queued(3).volume, "-400'");
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "b", "a", "b"}));
 }
 
@@ -118,8 +157,8 @@ TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)
         content += "G','T" + QByteArray::number(line) + "','/p.mp3','0','0','0','0','0','0',''\r\n";
     writeMix("Long", content);
     controller().loadMix(mixes + "/Long.pla");
-    EXPECT_EQ(v().QueueCount, 1 + 100);
-    EXPECT_EQ(v().PlayQueue.cell(100, 2), "T99");
+    EXPECT_EQ(queue().size(), 1 + 100);
+    EXPECT_EQ(queued(100).name, "T99");
     EXPECT_EQ(controller().playList->count(), 1 + 100);
 }
 
@@ -129,10 +168,10 @@ TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowAndAnEmptyEntry)
 {
     writeMix("Odd", "\r\nlonely\r\nG','N','P\r\n");
     controller().loadMix(mixes + "/Odd.pla");
-    ASSERT_EQ(v().QueueCount, 4);
-    EXPECT_EQ(v().PlayQueue.cell(1, 1), "");
-    EXPECT_EQ(v().PlayQueue.cell(2, 1), "lonely");
-    EXPECT_EQ(v().PlayQueue.cell(3, 3), "P");
+    ASSERT_EQ(queue().size(), 4);
+    EXPECT_EQ(queued(1).genre, "");
+    EXPECT_EQ(queued(2).genre, "lonely");
+    EXPECT_EQ(queued(3).path, "P");
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "", "", "N"}));
 }
 
@@ -141,7 +180,7 @@ TEST_F(MixFileTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
     fixture.party().queueMix(mixes + "/Nowhere.pla");
     writeMix("Binary", QByteArray("\0\xff\xfe','\x01", 8).repeated(1000));
     fixture.party().queueMix(mixes + "/Binary.pla");
-    EXPECT_EQ(v().QueueCount, 2);
+    EXPECT_EQ(queue().size(), 2);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("Nowhere.pla"));
 }
@@ -161,14 +200,14 @@ TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.behaviour);
-        v().QueueCount = 1;
+        resizeQueue(queue(), 1);
         controller().playList->clear();
         controller().playList->addItem("a");
         writeMix("Odd", testCase.content);
         const QStringList before = QDir(fixture.appFolder()).entryList(QDir::AllEntries);
 
         controller().loadMix(mixes + "/Odd.pla");
-        EXPECT_EQ(v().QueueCount, 1 + testCase.rows);
+        EXPECT_EQ(queue().size(), 1 + testCase.rows);
         EXPECT_EQ(texts(controller().playList), testCase.playList);
         EXPECT_EQ(QDir(fixture.appFolder()).entryList(QDir::AllEntries), before);
         EXPECT_EQ(QDir(mixes).entryList(QDir::Files), QStringList{"Odd.pla"});
@@ -177,10 +216,10 @@ TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
 
 TEST_F(MixFileTest, AMixLoadsWhatFitsInTheQueueAndSaysSoOnce)
 {
-    v().QueueCount = PlayQueueTable::kRows - 2;
+    resizeQueue(queue(), PlayQueue::kCapacity - 2);
     writeMix("Five", QByteArray("G','T','P','0','0','0','0','0','0',''\r\n").repeated(5));
     fixture.party().queueMix(mixes + "/Five.pla");
-    EXPECT_EQ(v().QueueCount, PlayQueueTable::kRows);
+    EXPECT_EQ(queue().size(), PlayQueue::kCapacity);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("first 2 tracks"));
 }
@@ -198,7 +237,7 @@ TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
 
     // ...and so does a request, which the stage loads into its own list.
     controller().addRequest("(mix) - Party", "Mixes", QString());
-    EXPECT_EQ(v().QueueCount, 3);
+    EXPECT_EQ(queue().size(), 3);
     EXPECT_EQ(fixture.party().loadedMixEntries(), QStringList({"x"}));
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "x", "x"}));
 }

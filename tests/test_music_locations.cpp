@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderChooser.h"
+#include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
@@ -118,7 +119,7 @@ TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
                           "locations?");
     EXPECT_EQ(asked.buttons, Dialogs::Buttons::YesNo);
     EXPECT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
-    EXPECT_FALSE(fixture.store().getAll(kFolders).hasRows());
+    EXPECT_TRUE(fixture.store().getAll(kFolders).isEmpty());
 
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
     console().frame.doneButton->click();
@@ -171,7 +172,7 @@ TEST_F(MusicLocationsTest, RemoveForgetsTheCurrentEntry)
 
     EXPECT_EQ(list()->count(), 1);
     EXPECT_EQ(keys(fixture.store(), kAvailable), QStringList{paths[2]});
-    EXPECT_FALSE(fixture.store().getAll(kFolders).hasRows());
+    EXPECT_TRUE(fixture.store().getAll(kFolders).isEmpty());
 }
 
 TEST_F(MusicLocationsTest, CloseBoxThenDoneElsewhereKeepsTheChosenLocations)
@@ -318,7 +319,7 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
 
     SharedVariables& v = fixture.vars();
     ASSERT_FALSE(v.next.path.isEmpty());
-    ASSERT_EQ(v.QueueCount, 1);
+    ASSERT_EQ(fixture.party().queue().size(), 1);
     EXPECT_EQ(v.MusicFolderCount, 2);
     ControllerWindow& controller = *program.find<ControllerWindow>();
     controller.pickList->setCurrentItem(
@@ -340,7 +341,7 @@ TEST(FirstStart, WithoutMusicDonePreparesNothingAndSaysNoMore)
     program.find<MusicLocationsConsole>()->frame.doneButton->click();
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.vars().next.path.isEmpty());
-    EXPECT_EQ(fixture.vars().QueueCount, 0);
+    EXPECT_EQ(fixture.party().queue().size(), 0);
     EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
 }
 

@@ -3,6 +3,7 @@
 // played, saved in a mix and loaded again.
 #include "ProgramFixture.h"
 #include "QtPrinters.h"
+#include "QueueTesting.h"
 
 #include "controller/ControllerWindow.h"
 #include "stage/StageWindow.h"
@@ -30,7 +31,7 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
     fixture.chooseLocation(odd);
     fixture.chooseLocation(fixture.appFolder() + "/Mixes");
     fixture.start();
-    SharedVariables& v = fixture.vars();
+    PlayQueue& queue = fixture.party().queue();
     ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
 
     controller.genreBox->setCurrentText("Odd");
@@ -47,15 +48,13 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
         controller.pickList->setCurrentRow(row);
         controller.requestPickedEntry();
     }
-    ASSERT_EQ(v.QueueCount, 1 + kNames.size());
-    for (int row = 1; row < v.QueueCount; ++row)
-        EXPECT_EQ(v.PlayQueue.cell(row, 3), odd + "/" + listed[row - 1] + ".mp3");
+    ASSERT_EQ(queue.size(), 1 + kNames.size());
+    for (int row = 1; row < queue.size(); ++row)
+        EXPECT_EQ(queue.entries().at(row).path, odd + "/" + listed[row - 1] + ".mp3");
 
     fixture.dialogs.inputAnswers << "Odd names";
     controller.saveList();
-    QVector<PlayQueueTable::Row> saved;
-    for (int row = 0; row < v.QueueCount; ++row)
-        saved << v.PlayQueue.row(row);
+    const QVector<QueueEntry> saved(queue.entries().begin(), queue.entries().end());
 
     // Four-second tracks, each run to its end: one transition a tick.
     fixture.firstDeck().defaultDuration = 4;
@@ -72,18 +71,20 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
 
     // The mix format escapes nothing: the separator inside a name splits that
     // one line at the wrong place. Every other row comes back as it was saved.
-    v.QueueCount = 0;
+    resizeQueue(queue, 0);
     controller.loadMix(fixture.appFolder() + "/Mixes/Odd names.pla");
-    ASSERT_EQ(v.QueueCount, saved.size());
+    ASSERT_EQ(queue.size(), saved.size());
     for (int row = 0; row < saved.size(); ++row) {
-        SCOPED_TRACE(saved[row][2].toStdString());
-        if (saved[row][2] == kSpoiling) {
-            EXPECT_EQ(v.PlayQueue.cell(row, 2), "Left");
+        SCOPED_TRACE(saved[row].name.toStdString());
+        if (saved[row].name == kSpoiling) {
+            EXPECT_EQ(queue.entries().at(row).name, "Left");
             continue;
         }
-        for (int column = 1; column <= 9; ++column)
-            EXPECT_EQ(v.PlayQueue.cell(row, column), saved[row][column]);
-        EXPECT_EQ(v.PlayQueue.cell(row, 10), saved[row][10] + "'");
+        QueueEntry reloaded = saved[row];
+        reloaded.volume += "'";
+        reloaded.teasePoint.reset();
+        EXPECT_EQ(queue.entries().at(row), reloaded);
+        EXPECT_EQ(queue.entries().at(row).volume, saved[row].volume + "'");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
+#include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 
 #include <QDir>
@@ -223,6 +224,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
     fixture.firstDeck().defaultDuration = 4;
     fixture.secondDeck().defaultDuration = 4;
     SharedVariables& v = fixture.vars();
+    const PlayQueue& queue = fixture.party().queue();
     fixture.party().playOrSkip();
 
     TransitionCounter transitions(v);
@@ -239,7 +241,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
         }
     }
     ASSERT_EQ(count, 300);
-    EXPECT_EQ(v.QueueCount, 1);
+    EXPECT_EQ(queue.size(), 1);
     EXPECT_LE(openFileDescriptors(), descriptorsAfter50);
     EXPECT_LT(residentKb() - residentAfter50, 256)
         << "after 50: " << residentAfter50 << " kB, after 300: " << residentKb() << " kB";

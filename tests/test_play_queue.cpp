@@ -1,5 +1,6 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
+#include "QueueTesting.h"
 
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
@@ -29,14 +30,16 @@ protected:
         dance = fixture.makeMusicFolder("Dance", {"a.mp3"});
         fixture.chooseLocation(dance);
         fixture.start();
-        ASSERT_EQ(v().QueueCount, 1);
+        ASSERT_EQ(queue().size(), 1);
     }
     SharedVariables& v() { return fixture.vars(); }
+    PlayQueue& queue() { return fixture.party().queue(); }
+    const QueueEntry& queued(int row) { return queue().entries().at(row); }
     QStringList queuedNames()
     {
         QStringList names;
-        for (int row = 0; row < v().QueueCount; ++row)
-            names << v().PlayQueue.cell(row, 2);
+        for (const QueueEntry& entry : queue().entries())
+            names << entry.name;
         return names;
     }
 
@@ -73,11 +76,11 @@ TEST_F(PlayQueueTest, PickListEntriesBecomeRowsOfTheGenresFolder)
     pick("(video) - Artist - Song");
     pick("Artist - Tune");
     EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
-    ASSERT_EQ(v().QueueCount, 3);
-    EXPECT_EQ(v().PlayQueue.cell(1, 1), "Dance");
-    EXPECT_EQ(v().PlayQueue.cell(1, 2), "Artist - Song");
-    EXPECT_EQ(v().PlayQueue.cell(1, 3), dance + "/Artist - Song.mpg");
-    EXPECT_EQ(v().PlayQueue.cell(2, 3), dance + "/Artist - Tune.mp3");
+    ASSERT_EQ(queue().size(), 3);
+    EXPECT_EQ(queued(1).genre, "Dance");
+    EXPECT_EQ(queued(1).name, "Artist - Song");
+    EXPECT_EQ(queued(1).path, dance + "/Artist - Song.mpg");
+    EXPECT_EQ(queued(2).path, dance + "/Artist - Tune.mp3");
     EXPECT_EQ(playList(), queuedNames());
 }
 
@@ -93,7 +96,7 @@ TEST_F(PlayQueueTest, ADoubleClickWithoutASelectedEntryRequestsNothing)
 {
     controller().pickList->clear();
     controller().requestPickedEntry();
-    EXPECT_EQ(v().QueueCount, 1);
+    EXPECT_EQ(queue().size(), 1);
 }
 
 TEST_F(PlayQueueTest, AFileFromAKnownGenreIsRequestedFromThatGenresFolder)
@@ -101,9 +104,9 @@ TEST_F(PlayQueueTest, AFileFromAKnownGenreIsRequestedFromThatGenresFolder)
     controller().addRequest("x", "Elsewhere", "/other/Elsewhere/x.MP3");
     controller().addRequest("y", "Dance", "/anywhere/Dance/y.wav");
     controller().addRequest("(video) - z", "Dance", "/anywhere/Dance/(video) - z.mpg");
-    EXPECT_EQ(v().PlayQueue.cell(1, 3), "/other/Elsewhere/x.MP3");
-    EXPECT_EQ(v().PlayQueue.cell(2, 3), dance + "/y.mp3");
-    EXPECT_EQ(v().PlayQueue.cell(3, 3), dance + "/z.mpg");
+    EXPECT_EQ(queued(1).path, "/other/Elsewhere/x.MP3");
+    EXPECT_EQ(queued(2).path, dance + "/y.mp3");
+    EXPECT_EQ(queued(3).path, dance + "/z.mpg");
     EXPECT_EQ(playList(), QStringList({"a", "x", "y", "z"}));
 }
 
@@ -120,10 +123,23 @@ TEST_F(QueueRecordTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
     store.save(songInfo(path), "Volume", "-1200.5");
     fixture.party().requestTrack("b", "Dance", QString());
 
-    const QStringList expected = {"Dance", "b", path, "84",      "12", "0",
-                                  "0",     "0", "0",  "-1200.5", "7"};
-    for (int column = 1; column <= 11; ++column)
-        EXPECT_EQ(v().PlayQueue.cell(1, column), expected[column - 1]) << "column " << column;
+    QueueEntry expected{"Dance", "b", path, 84, 12, 0, 0, 0, 0, "-1200.5", 7};
+    EXPECT_EQ(queued(1), expected);
+}
+
+// A mix line may hold no file: such an entry, moved to the head, gets a
+// chosen track, which is the one prepared next. Choosing appends to the
+// queue while the entry waits for its file.
+TEST_F(QueueRecordTest, AnEntryWithoutAFileGetsTheChosenTrackWhenItMovesToTheHead)
+{
+    QueueEntry withoutFile;
+    withoutFile.name = "N";
+    queue().append(withoutFile);
+    queue().switchSong(1, 0);
+    ASSERT_EQ(queue().size(), 3);
+    EXPECT_EQ(queued(0).name, "N");
+    EXPECT_EQ(queued(0).path, dance + "/a.mp3");
+    EXPECT_EQ(v().next.path, queued(0).path);
 }
 
 TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
@@ -199,10 +215,10 @@ TEST_F(PlayQueueTest, RemovingARowKeepsThePlayListInStep)
 {
     for (const char* name : {"b", "c", "d"})
         controller().addRequest(name, "Dance", QString());
-    fixture.party().queue().removeRow(2);
+    queue().removeRow(2);
     EXPECT_EQ(queuedNames(), QStringList({"a", "b", "d"}));
     EXPECT_EQ(playList(), queuedNames());
-    EXPECT_EQ(v().PlayQueue.cell(3, 2), "");
+    EXPECT_EQ(queue().size(), 3);
 }
 
 // The play list is what the user goes by: after requests, moves and a
@@ -213,7 +229,7 @@ TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
         controller().addRequest(name, "Dance", QString());
     controller().switchSong(4, 3);
     controller().switchSong(1, 0);
-    fixture.party().queue().removeRow(4);
+    queue().removeRow(4);
     ASSERT_EQ(playList(), QStringList({"b", "a", "c", "e"}));
 
     for (const char* expected : {"b", "a", "c", "e"}) {
@@ -227,22 +243,20 @@ TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
 
 TEST_F(PlayQueueTest, AFullQueueRefusesRequestsAndOverwritesNothing)
 {
-    for (int row = 1; row < PlayQueueTable::kRows; ++row)
-        v().PlayQueue.cell(row, 2) = QString::number(row);
-    v().QueueCount = PlayQueueTable::kRows;
+    resizeQueue(queue(), PlayQueue::kCapacity);
 
     EXPECT_FALSE(controller().addRequest("b", "Dance", QString()));
     pick("c");
-    EXPECT_EQ(v().QueueCount, PlayQueueTable::kRows);
-    EXPECT_EQ(v().PlayQueue.cell(1000, 2), "1000");
+    EXPECT_EQ(queue().size(), PlayQueue::kCapacity);
+    EXPECT_EQ(queued(1000).name, "1000");
     EXPECT_EQ(fixture.dialogs.messages.size(), 2);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("full"));
     EXPECT_EQ(fixture.store().get(kTrends, dance + "/c.mp3"), "");
 
     // Taking the head away still works on a full table.
-    fixture.party().queue().removeRow(0);
-    EXPECT_EQ(v().PlayQueue.cell(999, 2), "1000");
-    EXPECT_EQ(v().PlayQueue.cell(1000, 2), "");
+    queue().removeRow(0);
+    EXPECT_EQ(queued(999).name, "1000");
+    EXPECT_EQ(queue().size(), PlayQueue::kCapacity - 1);
 }
 
 } // namespace

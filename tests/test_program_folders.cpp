@@ -3,9 +3,7 @@
 #include "QtPrinters.h"
 
 #include "ScriptedDialogs.h"
-#include "core/PlayQueueTable.h"
 #include "core/ProgramFolders.h"
-#include "core/SharedVariables.h"
 #include "library/GenreListing.h"
 #include "library/Mixes.h"
 #include "library/MusicLocations.h"
@@ -102,12 +100,10 @@ TEST_F(ProgramFoldersTest, AnInstalledCopySavesMixesAndTheListWhereTheUserFindsT
     EXPECT_EQ(folders.key(0), mixes);
     EXPECT_EQ(folders.value(0), "Mixes");
 
-    SharedVariables v;
-    v.AppFolder = installed;
-    v.PlayQueue.row(0)[1] = "Rock";
-    v.QueueCount = 1;
+    QueueEntry rock;
+    rock.genre = "Rock";
     dialogs.inputAnswers << "Late Night";
-    Mixes::save(v);
+    Mixes::save(installed, {rock});
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(GenreListing::listFolder(mixes + "/"), QStringList{"(mix) - Late Night"});
     EXPECT_TRUE(QDir(installed + "/Mixes").isEmpty());

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@ protected:
         mix.close();
         fixture.chooseLocation(dance);
         fixture.start();
-        ASSERT_EQ(v().QueueCount, 1);
+        ASSERT_EQ(fixture.party().queue().size(), 1);
     }
     SharedVariables& v() { return fixture.vars(); }
     ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
@@ -61,11 +62,12 @@ TEST_F(RequestFilesTest, EachKindOfEntryIsQueuedAndPlayedFromTheFileThatIsThere)
     pick("(mix) - Party");
     controller().addRequest("Loud - Song", "Dance", "/media/stick/Dance/Loud - Song.MP3");
 
-    ASSERT_EQ(v().QueueCount, 5);
+    ASSERT_EQ(fixture.party().queue().size(), 5);
     const QStringList expected{dance + "/Loud - Song.MP3", dance + "/Clip.Mpg",
                                dance + "/Quiet - Song.Mp3", dance + "/Loud - Song.MP3"};
-    for (int row = 1; row < v().QueueCount; ++row)
-        EXPECT_EQ(v().PlayQueue.cell(row, 3), expected[row - 1]) << "row " << row;
+    for (int row = 1; row < fixture.party().queue().size(); ++row)
+        EXPECT_EQ(fixture.party().queue().entries().at(row).path, expected[row - 1])
+            << "row " << row;
 
     for (int skip = 0; skip < 4; ++skip)
         next();

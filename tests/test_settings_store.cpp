@@ -145,7 +145,7 @@ TEST_F(SettingsStoreTest, SectionsFollowTheSettingsModel)
         for (const auto& [section, rows] : testCase.expected) {
             SCOPED_TRACE(section.toStdString());
             const SettingsTable table = store.getAll(section);
-            EXPECT_EQ(table.hasRows(), !rows.isEmpty());
+            EXPECT_EQ(table.isEmpty(), rows.isEmpty());
             EXPECT_EQ(describe(table.rows()), describe(rows));
         }
     }

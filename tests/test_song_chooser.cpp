@@ -1,5 +1,6 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
+#include "QueueTesting.h"
 #include "ScriptedRandom.h"
 
 #include "controller/ControllerWindow.h"
@@ -146,7 +147,7 @@ TEST(SongChooser, NoMusicLocationGivesNoTrack)
     PartyFixture fixture;
     fixture.start();
     EXPECT_EQ(fixture.vars().next.path, "");
-    EXPECT_EQ(fixture.vars().QueueCount, 0);
+    EXPECT_EQ(fixture.party().queue().size(), 0);
     EXPECT_EQ(fixture.party().chooseSong(), "");
 }
 
@@ -172,13 +173,13 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     fixture.start();
     SharedVariables& v = fixture.vars();
     QListWidget* playList = fixture.program().find<ControllerWindow>()->playList;
-    ASSERT_EQ(v.QueueCount, 1);
+    ASSERT_EQ(fixture.party().queue().size(), 1);
 
     EXPECT_EQ(fixture.party().chooseSong(), folder + "/" + c.file);
-    ASSERT_EQ(v.QueueCount, 2);
-    EXPECT_EQ(v.PlayQueue.cell(1, 1), c.genre);
-    EXPECT_EQ(v.PlayQueue.cell(1, 2), c.queuedName);
-    EXPECT_EQ(v.PlayQueue.cell(1, 3), folder + "/" + c.queuedFile);
+    ASSERT_EQ(fixture.party().queue().size(), 2);
+    EXPECT_EQ(fixture.party().queue().entries().at(1).genre, c.genre);
+    EXPECT_EQ(fixture.party().queue().entries().at(1).name, c.queuedName);
+    EXPECT_EQ(fixture.party().queue().entries().at(1).path, folder + "/" + c.queuedFile);
     ASSERT_EQ(playList->count(), 2);
     EXPECT_EQ(playList->item(1)->text(), c.queuedName);
     EXPECT_EQ(v.StepTicks, c.stepTicks);
@@ -208,8 +209,10 @@ TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
     ASSERT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
 
     // A queued path whose file name is too short to be a track.
-    v.PlayQueue.cell(1, 3) = "/m/ab";
-    v.QueueCount = 2;
+    QueueEntry tooShort;
+    tooShort.path = "/m/ab";
+    resizeQueue(fixture.party().queue(), 1);
+    fixture.party().queue().append(tooShort);
     EXPECT_EQ(fixture.party().takeNextTrack(), "");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);

@@ -25,7 +25,7 @@ TEST(StartUp, WithoutFoldersOnlyTheOperatingSystemConsoleShows)
     EXPECT_FALSE(program.find<ControllerWindow>()->isVisible());
     EXPECT_FALSE(fixture.stage().isVisible());
     EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
-    EXPECT_FALSE(fixture.vars().MusicFolders.hasRows());
+    EXPECT_TRUE(fixture.vars().MusicFolders.isEmpty());
 }
 
 TEST(StartUp, WithFoldersStageAndControllerWaitSilently)

@@ -69,7 +69,7 @@ TEST(StoreCrashSafety, EverySaveThatReturnedSurvivesAKillAtAnyMoment)
         ASSERT_TRUE(store.movedAsidePath().isEmpty());
         const SettingsTable saves = store.getAll("Saves");
         QSet<QString> stored;
-        for (int row = 0; saves.hasRows() && row < saves.rowCount(); ++row) {
+        for (int row = 0; row < saves.rowCount(); ++row) {
             ASSERT_EQ(saves.key(row), "Save " + saves.value(row));
             stored.insert(saves.value(row));
         }

@@ -24,6 +24,8 @@ void BannerPager::showBanner()
 
     // Two draws in five show "vox.swf", which carries no text.
     const int k = Random::index(5);
+    if (v.BannerMessages.isEmpty())
+        return;
     const int BannerRow = Random::index(v.BannerMessages.rowCount());
     if (k == 3 || k == 4) {
         screen.setMovie(v.GraphicsFolder + QStringLiteral("vox.swf"));
@@ -39,17 +41,16 @@ void BannerPager::pagerStep()
 {
     SharedVariables& v = m_party.vars;
     MovieSurface& character = m_party.characterSurface();
-    if (passesOnFailure([&] { return character.frameNum() < kPagerShownFrame; })) {
+    if (character.frameNum() < kPagerShownFrame) {
         v.PagerMessageShown = false;
         return;
     }
     if (!v.PagerMessageShown) {
         // Without messages the movie gets the text the pager last held.
-        skipOnFailure([&] {
-            const int row = Random::index(v.PagerMessages.rowCount());
-            m_party.pagerText() = v.PagerMessages.key(row);
-        });
-        skipOnFailure([&] { character.setVariable(QStringLiteral("line1"), m_party.pagerText()); });
+        if (!v.PagerMessages.isEmpty())
+            m_party.pagerText() = v.PagerMessages.key(Random::index(v.PagerMessages.rowCount()));
+        carryOnAfter(stageLog(), "showing the pager message",
+                     [&] { character.setVariable(QStringLiteral("line1"), m_party.pagerText()); });
     }
     v.PagerMessageShown = true;
 }

@@ -9,8 +9,8 @@ public:
     BannerPager(Party& party);
 
     // Shows one banner, with a freshly drawn message, when the screen is free.
-    // No failure rule of its own: without messages it stops before loading a
-    // movie, and the banner move tries again on its next tick.
+    // Without messages it stops before loading a movie, and the banner move
+    // tries again on its next tick.
     void showBanner();
     // Runs on every tick of the pager move, before the move's own work, under
     // the main tick's failure rule. The pager box carries the message into the

@@ -35,7 +35,7 @@ void MadeIntroductions::prepare(const QString& artist)
     QMetaObject::invokeMethod(
         &m_voices,
         [this, artist] {
-            skipOnFailure([&] {
+            carryOnAfter(stageLog(), "preparing an artist's introduction", [&] {
                 follow();
                 m_voices.prepare(artist);
             });

@@ -31,8 +31,7 @@ bool& MoveSequencer::startedFlag(const Move& move)
     return m_started[MoveTable::indexOf(move)];
 }
 
-// Runs under the main tick's rule: a failing statement is skipped and a test
-// that cannot be evaluated counts as passed.
+// A move's action that fails is logged and left undone; the move goes on.
 void MoveSequencer::step()
 {
     SharedVariables& v = m_party.vars;
@@ -44,7 +43,8 @@ void MoveSequencer::step()
     if (!move)
         return;
     if (move->firstOnEveryTick)
-        skipOnFailure([&] { move->firstOnEveryTick(m_party); });
+        carryOnAfter(stageLog(), "a move's action on every tick",
+                     [&] { move->firstOnEveryTick(m_party); });
 
     bool& started = startedFlag(*move);
     if (!started) {
@@ -52,7 +52,7 @@ void MoveSequencer::step()
         v.MoveStep = 0;
         m_stepSubTicks = 0;
         if (move->onStart)
-            skipOnFailure([&] { move->onStart(m_party); });
+            carryOnAfter(stageLog(), "starting a move", [&] { move->onStart(m_party); });
         return;
     }
     runTick(*move);
@@ -66,10 +66,11 @@ void MoveSequencer::runTick(const Move& move)
         const bool loaded =
             StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(move.movie));
         if (loaded && move.afterLoad == AfterLoad::LoopOff)
-            skipOnFailure([&] { character.setLoop(false); });
+            carryOnAfter(stageLog(), "stopping the character movie's loop",
+                         [&] { character.setLoop(false); });
     }
     if (move.eachTick)
-        skipOnFailure([&] { move.eachTick(m_party); });
+        carryOnAfter(stageLog(), "a move's step", [&] { move.eachTick(m_party); });
 
     ++m_stepSubTicks;
     if (m_stepSubTicks > v.StepTicks)
@@ -84,21 +85,25 @@ void MoveSequencer::takeStep(const Move& move)
         v.MoveStep = Random::wholeFromOneTo(4);
     else
         ++v.MoveStep;
-    if (!passesOnFailure([&] { return hasEnded(move); }))
+    if (!hasEnded(move))
         return;
     v.MoveStep = 0;
     startedFlag(move) = false;
     v.CurrentMove = QLatin1String(move.next);
     if (move.onEnd)
-        skipOnFailure([&] { move.onEnd(m_party); });
+        carryOnAfter(stageLog(), "ending a move", [&] { move.onEnd(m_party); });
 }
 
 bool MoveSequencer::hasEnded(const Move& move)
 {
     const SharedVariables& v = m_party.vars;
     switch (move.end.kind) {
-    case EndKind::List:
-        return v.MoveStep >= entryCount(move.end.list) - 1;
+    case EndKind::List: {
+        // Start-up builds the lists last; when it stopped before them, as it
+        // does without music locations, a move by list ends at its first step.
+        const QStringList& entries = m_moveLengthLists[static_cast<int>(move.end.list)];
+        return entries.isEmpty() || v.MoveStep >= entries.size() - 1;
+    }
     case EndKind::Frames: {
         const MovieSurface& character = m_party.characterSurface();
         return character.frameNum() > character.totalFrames() - 3;
@@ -109,15 +114,6 @@ bool MoveSequencer::hasEnded(const Move& move)
     }
     }
     return true;
-}
-
-int MoveSequencer::entryCount(MoveList list) const
-{
-    const QStringList& entries = m_moveLengthLists[static_cast<int>(list)];
-    // A list that was never built cannot be measured.
-    if (entries.isEmpty())
-        throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    return entries.size();
 }
 
 void MoveSequencer::buildMoveLengthLists()

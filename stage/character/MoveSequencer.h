@@ -35,7 +35,6 @@ private:
     void runTick(const Move& move);
     void takeStep(const Move& move);
     bool hasEnded(const Move& move);
-    int entryCount(MoveList list) const;
 
     Party& m_party;
     int m_stepSubTicks = 0;

@@ -12,8 +12,7 @@
 
 namespace {
 
-// The actions below run under the main tick's rule: each statement that fails
-// is skipped, each test that fails counts as passed.
+// An action that fails is logged and left undone by the move sequencer.
 
 void askForNothing(Party& party)
 {
@@ -23,7 +22,8 @@ void askForNothing(Party& party)
 void introduceArtist(Party& party)
 {
     SharedVariables& v = party.vars;
-    skipOnFailure([&] { party.introduceArtist(v.ArtistToAnnounce); });
+    carryOnAfter(stageLog(), "introducing the artist",
+                 [&] { party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }
 
@@ -38,28 +38,30 @@ void rewindCharacterMovie(Party& party)
 }
 
 // During a video the character listens in the pose that fits the screen.
+// Until start-up has set the decks (it stops before them when a stage movie
+// will not load) no video plays.
 void showListenMovie(Party& party)
 {
     SharedVariables& v = party.vars;
     MovieSurface& character = party.characterSurface();
-    if (passesOnFailure([&] { return !StageParts::isVideo(v.currentPlayer().fileName()); })) {
+    if (!v.objCurrentPlayer || !StageParts::isVideo(v.currentPlayer().fileName())) {
         StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
         return;
     }
     if (StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz10.swf")))
-        skipOnFailure([&] { character.setFrameNum(40); });
+        carryOnAfter(stageLog(), "showing the listening pose", [&] { character.setFrameNum(40); });
 }
 
 void walkOnWhenScreenIdle(Party& party)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
-        skipOnFailure([&] { party.walkOn(); });
+    if (StageParts::screenIsIdle(party.screenSurface()))
+        carryOnAfter(stageLog(), "walking on", [&] { party.walkOn(); });
 }
 
 void bannerWhenScreenIdle(Party& party)
 {
-    if (passesOnFailure([&] { return StageParts::screenIsIdle(party.screenSurface()); }))
-        skipOnFailure([&] { party.showBanner(); });
+    if (StageParts::screenIsIdle(party.screenSurface()))
+        carryOnAfter(stageLog(), "showing a banner", [&] { party.showBanner(); });
 }
 
 void pagerStep(Party& party)

@@ -31,7 +31,8 @@ void Speech::introduceArtist(const QString& artist)
 {
     const QString file = artist + QStringLiteral(".wav");
     std::optional<QString> made;
-    skipOnFailure([&] { made = m_madeIntroductions.clipFor(artist); });
+    carryOnAfter(stageLog(), "finding a made introduction",
+                 [&] { made = m_madeIntroductions.clipFor(artist); });
     sayAt(file, made.value_or(m_party.vars.WordsFolder + file));
 }
 
@@ -42,7 +43,7 @@ void Speech::sayMadeClip(const QString& path)
 
 void Speech::sayAt(const QString& file, const QString& path)
 {
-    if (failed([&] { sayClipOrChooseMove(file, path); }))
+    if (failed(stageLog(), "saying a clip", [&] { sayClipOrChooseMove(file, path); }))
         fallback();
 }
 

@@ -10,9 +10,9 @@ namespace StageParts {
 
 bool showMovie(MovieSurface& surface, const QString& path)
 {
-    if (!passesOnFailure([&] { return surface.movie() != path; }))
+    if (surface.movie() == path)
         return false;
-    skipOnFailure([&] { surface.setMovie(path); });
+    carryOnAfter(stageLog(), "loading a movie", [&] { surface.setMovie(path); });
     return true;
 }
 

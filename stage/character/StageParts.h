@@ -9,8 +9,9 @@ struct SharedVariables;
 namespace StageParts {
 
 // Loads the movie unless the surface already shows it. Paths compare as exact
-// strings, so a movie loaded under another spelling is loaded again. Runs
-// under the main tick's rule; returns whether the movie was loaded.
+// strings, so a movie loaded under another spelling is loaded again. A movie
+// that will not load is logged; returns false when the surface already showed
+// the movie.
 bool showMovie(MovieSurface& surface, const QString& path);
 
 // The screen is free for a banner or a walk-on: its movie has not started or

@@ -5,14 +5,8 @@
 #include "core/Party.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
+#include "selection/PlayQueue.h"
 #include "stage/character/StageParts.h"
-
-namespace {
-
-constexpr int kPathColumn = 3;
-constexpr int kTeaseStartColumn = 6;
-
-} // namespace
 
 TeaserMove::TeaserMove(Party& party) : m_party(party) {}
 
@@ -28,22 +22,25 @@ void TeaserMove::start(int& stepSubTicks)
 {
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
-    skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
-    skipOnFailure([&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
-    skipOnFailure([&] { v.otherPlayer().setFileName(v.PlayQueue.cell(0, kPathColumn)); });
-    skipOnFailure([&] {
-        v.otherPlayer().setLoudnessGain(
-            m_party.trackFacts().deckGain(v.PlayQueue.cell(0, kPathColumn)));
+    carryOnAfter(stageLog(), "lowering the music under the teaser",
+                 [&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
+    carryOnAfter(stageLog(), "setting the other deck's volume",
+                 [&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+    const QueueEntry& head = m_party.queue().head();
+    carryOnAfter(stageLog(), "loading the teased track",
+                 [&] { v.otherPlayer().setFileName(head.path); });
+    carryOnAfter(stageLog(), "evening the teased track's loudness", [&] {
+        v.otherPlayer().setLoudnessGain(m_party.trackFacts().deckGain(head.path));
     });
-    skipOnFailure([&] {
-        v.otherPlayer().setCurrentPosition(
-            Numbers::toNumber(v.PlayQueue.cell(0, kTeaseStartColumn)) - 0.5);
-    });
-    skipOnFailure([&] { v.otherPlayer().play(); });
+    // A head from a mix line without a tease start plays from where it is.
+    if (head.teaseStart)
+        carryOnAfter(stageLog(), "cueing the teased track",
+                     [&] { v.otherPlayer().setCurrentPosition(*head.teaseStart - 0.5); });
+    carryOnAfter(stageLog(), "playing the teased track", [&] { v.otherPlayer().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
-    skipOnFailure([&] { voice.setFileName(QString()); });
-    skipOnFailure([&] { voice.setCurrentPosition(0); });
-    skipOnFailure([&] { voice.play(); });
+    carryOnAfter(stageLog(), "silencing the voice", [&] { voice.setFileName(QString()); });
+    carryOnAfter(stageLog(), "rewinding the voice", [&] { voice.setCurrentPosition(0); });
+    carryOnAfter(stageLog(), "playing the voice", [&] { voice.play(); });
     m_started = true;
     v.MoveStep = 0;
     stepSubTicks = 0;
@@ -57,25 +54,29 @@ void TeaserMove::run()
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
-    skipOnFailure(
-        [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
+    carryOnAfter(stageLog(), "reading where the next track starts",
+                 [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
 
-    if (passesOnFailure([&] {
-            const MediaDeck& other = v.otherPlayer();
-            return other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing;
-        })) {
+    // Until start-up has set the decks (it stops before them when a stage
+    // movie will not load) there is nothing to tease, and the teaser ends.
+    const MediaDeck* other = v.objOtherPlayer;
+    if (!other || (other->currentPosition() < tuneIn && other->playState() != MediaDeck::Playing)) {
         v.MoveStep = 0;
         m_started = false;
         v.CurrentMove = QStringLiteral("ZubListen");
-        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        skipOnFailure([&] { v.currentPlayer().play(); });
-        skipOnFailure([&] { v.otherPlayer().setCurrentPosition(0); });
-        skipOnFailure([&] { v.otherPlayer().stop(); });
-    } else if (passesOnFailure([&] { return v.otherPlayer().currentPosition() > tuneIn; })) {
-        skipOnFailure([&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        skipOnFailure([&] { v.otherPlayer().stop(); });
+        carryOnAfter(stageLog(), "restoring the music volume",
+                     [&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        carryOnAfter(stageLog(), "playing the music on", [&] { v.currentPlayer().play(); });
+        carryOnAfter(stageLog(), "rewinding the other deck",
+                     [&] { v.otherPlayer().setCurrentPosition(0); });
+        carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
+    } else if (other->currentPosition() > tuneIn) {
+        carryOnAfter(stageLog(), "restoring the music volume",
+                     [&] { v.currentPlayer().setVolume(v.MasterVolume); });
+        carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
         v.CurrentMove = QStringLiteral("ZubRight");
     }
-    skipOnFailure([&] { m_party.introduceArtist(v.ArtistToAnnounce); });
+    carryOnAfter(stageLog(), "introducing the artist",
+                 [&] { m_party.introduceArtist(v.ArtistToAnnounce); });
     v.ArtistToAnnounce.clear();
 }

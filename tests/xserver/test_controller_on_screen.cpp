@@ -250,8 +250,8 @@ TEST_F(ControllerOnScreenTest, WhatChangedWhileHiddenShowsAsItIsWhenTheOutlineOp
         clickOnScreen(buttonOnScreen(QStringLiteral("SongList")).center());
         EXPECT_TRUE(showsAsItIs(*controller->playList)) << "the play list";
         QStringList queued;
-        for (int row = 0; row < v().QueueCount; ++row)
-            queued << v().PlayQueue.cell(row, 2);
+        for (const QueueEntry& entry : fixture.party().queue().entries())
+            queued << entry.name;
         QStringList listed;
         for (int row = 0; row < controller->playList->count(); ++row)
             listed << controller->playList->item(row)->text();
