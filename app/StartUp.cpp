@@ -63,7 +63,7 @@ void run(Program& program, StageWindow& stage)
            }});
     PartyStartUp::runSteps(steps);
     // A start-up that ended early still leaves the stage with its decks.
-    skipOnFailure([&] { stage.createDecks(); });
+    carryOnAfter(partyLog(), "making the decks", [&] { stage.createDecks(); });
     // The tick runs however the sequence ended, but only once it has ended:
     // showing the splash and the controller lets queued events through, and a
     // tick then would find the decks and the move lists not yet set up.
