@@ -4,6 +4,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "platform/MediaDeck.h"
+#include "playback/Transitions.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ template <class Reading> void PartyRemote::readDeck(Reading reading) const
 {
     if (m_program.isLoaded<StageWindow>())
         carryOnAfter(partyLog(), "reading the current deck for the desktop",
-                     [&] { reading(m_program.vars.currentPlayer()); });
+                     [&] { reading(m_program.party().decks().current()); });
 }
 
 PartyRemote::PartyRemote(Program& program) : m_program(program), m_seen(look())
@@ -66,7 +67,7 @@ double PartyRemote::positionSeconds() const
 
 int PartyRemote::masterVolume() const
 {
-    return m_program.vars.MasterVolume;
+    return m_program.party().fade().masterVolume;
 }
 
 template <class Command> void PartyRemote::onStage(Command command)
@@ -141,25 +142,29 @@ void PartyRemote::quit()
 
 void PartyRemote::setMasterVolume(int hundredthsOfDecibel)
 {
-    m_program.vars.MasterVolume = hundredthsOfDecibel;
+    m_program.party().transitions().setMasterVolume(hundredthsOfDecibel);
     reportChanges();
 }
 
 PartyRemote::Seen PartyRemote::look() const
 {
     const SharedVariables& v = m_program.vars;
-    return Seen{status(),       v.DeckTrackPath, v.CurrentDeck,
-                v.MasterVolume, v.RewindPending, v.RestartCount};
+    return Seen{status(),
+                v.DeckTrackPath,
+                m_program.party().decks().swaps(),
+                m_program.party().fade().masterVolume,
+                v.RewindPending,
+                v.RestartCount};
 }
 
-// A new track shows as a new path or, for the same file again, as the other
-// deck. A jump is a rewind that has just finished or a restart section that
+// A new track shows as a new path or, for the same file again, as another
+// swap of the decks. A jump is a rewind that has just finished or a restart section that
 // has just sent the track back.
 void PartyRemote::reportChanges()
 {
     const Seen now = look();
     const Seen before = std::exchange(m_seen, now);
-    const bool newTrack = now.trackPath != before.trackPath || now.deck != before.deck;
+    const bool newTrack = now.trackPath != before.trackPath || now.deckSwaps != before.deckSwaps;
     if (newTrack)
         emit currentTrackChanged();
     if (now.status != before.status)

@@ -37,7 +37,7 @@ private:
     struct Seen {
         Status status = Status::Stopped;
         QString trackPath;
-        int deck = 0;
+        int deckSwaps = 0;
         int volume = 0;
         bool rewindPending = false;
         int restartCount = 0;

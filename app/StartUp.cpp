@@ -5,6 +5,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "core/PartyStartUp.h"
+#include "core/SceneNames.h"
 #include "platform/MovieSurface.h"
 #include "platform/Twips.h"
 #include "stage/SplashWindow.h"
@@ -42,7 +43,7 @@ void run(Program& program, StageWindow& stage)
                       [&] { program.window<ControllerWindow>(); },
                       [&] {
                           program.window<ControllerWindow>().faceSurface->setMovie(
-                              v.GraphicsFolder + QStringLiteral("controller.swf"));
+                              v.GraphicsFolder + QLatin1String(SceneNames::kController));
                       },
                       [&] {
                           ControllerWindow& controller = program.window<ControllerWindow>();

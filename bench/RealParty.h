@@ -2,6 +2,7 @@
 
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/RealPlatform.h"
 #include "selection/TrackNames.h"
@@ -31,8 +32,8 @@ public:
             const QString path = folder + QStringLiteral("/Band - Track %1.mp3").arg(track);
             m_madeTracks &= MediaMaker::makeTone(path, 30, 440 + 110 * track);
             if (!songEnd.isEmpty())
-                fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
-                                     songEnd);
+                fixture.store().save(SettingsKeys::SongInfo::section(path),
+                                     QStringLiteral("SongEnd"), songEnd);
         }
         fixture.chooseLocation(folder);
     }

@@ -4,6 +4,7 @@
 #include "BenchFiles.h"
 #include "BenchReport.h"
 
+#include "core/SettingsKeys.h"
 #include "core/SettingsTable.h"
 #include "library/FolderSearch.h"
 #include "library/GenreListing.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
     const double find = findFoldersMs(tree);
     const double bare = searchMs(tree, storePath, [](const QString&) {});
     SqliteSettingsStore check(storePath);
-    const int recorded = check.getAll(QStringLiteral("AvailableFolders")).rows().size();
+    const int recorded = check.getAll(SettingsKeys::kAvailableFolders).rows().size();
     // The music-locations console shows each folder as it is searched.
     QLabel progressLabel;
     progressLabel.resize(600, 20);

@@ -8,6 +8,7 @@
 #include "BenchReport.h"
 #include "MediaMaker.h"
 
+#include "core/SettingsKeys.h"
 #include "library/FolderSearch.h"
 #include "library/GenreListing.h"
 #include "library/ListingSort.h"
@@ -162,7 +163,7 @@ int main(int argc, char** argv)
         QFile::remove(storePath);
         SqliteSettingsStore store(storePath);
         FolderSearch(store, [](const QString&) {}).search(root);
-        recorded = store.getAll(QStringLiteral("AvailableFolders")).rows().size();
+        recorded = store.getAll(SettingsKeys::kAvailableFolders).rows().size();
     });
 
     const QString genre = work.filePath(QStringLiteral("Genre"));

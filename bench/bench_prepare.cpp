@@ -4,6 +4,7 @@
 // so that the party moves on to the next track every few seconds.
 //
 //   bench_prepare [--song-end SECONDS] FOLDER...
+#include "core/SettingsKeys.h"
 #include "platform/SqliteSettingsStore.h"
 #include "selection/TrackNames.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
         const QStringList files =
             QDir(folder).entryList({QStringLiteral("*.mp3"), QStringLiteral("*.mpg")}, QDir::Files);
         for (const QString& file : files) {
-            store.save(TrackNames::songInfoSection(folder + QLatin1Char('/') + file),
+            store.save(SettingsKeys::SongInfo::section(folder + QLatin1Char('/') + file),
                        QStringLiteral("SongEnd"), songEnd);
             ++tracks;
         }

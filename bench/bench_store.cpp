@@ -3,6 +3,7 @@
 #include "BenchReport.h"
 #include "ProgramFixture.h"
 
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/SqliteSettingsStore.h"
 #include "selection/TrackNames.h"
@@ -25,7 +26,7 @@ QString songPath(int song)
 void seedSongs(SettingsStore& store, int songs)
 {
     for (int song = 0; song < songs; ++song)
-        store.save(TrackNames::songInfoSection(songPath(song)), QStringLiteral("SongEnd"),
+        store.save(SettingsKeys::SongInfo::section(songPath(song)), QStringLiteral("SongEnd"),
                    QString::number(180 + song % 60));
 }
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
     clock.restart();
     int found = 0;
     for (int read = 0; read < 5 * kSongSections; ++read)
-        found += store.get(TrackNames::songInfoSection(songPath(read % kSongSections)),
+        found += store.get(SettingsKeys::SongInfo::section(songPath(read % kSongSections)),
                            QStringLiteral("SongEnd"))
                          .isEmpty()
                      ? 0

@@ -49,19 +49,10 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
-    SharedVariables& v = fixture.vars();
     fixture.party().playOrSkip();
-    int transitions = 0;
-    int deck = v.CurrentDeck;
+    const DeckPair& decks = fixture.party().decks();
+    const int swapsBefore = decks.swaps();
     TickClock ticks(fixture.party().partyTimer());
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (v.CurrentDeck != deck) {
-            ++transitions;
-            deck = v.CurrentDeck;
-        }
-    });
-    watch.start(100);
     QElapsedTimer run;
     run.start();
     fixture.party().partyTimer().start();
@@ -70,7 +61,7 @@ int main(int argc, char** argv)
     const double achieved = ticks.durationsMs.size() / (run.nsecsElapsed() / 1e9);
 
     std::printf("%.0f s of play on the real decks, %d transitions, %lld ticks\n", seconds,
-                transitions, static_cast<long long>(ticks.durationsMs.size()));
+                decks.swaps() - swapsBefore, static_cast<long long>(ticks.durationsMs.size()));
     BenchReport::header();
     BenchReport::row("start-up to stage and controller on screen (in-process)", startUpMs, "ms");
     BenchReport::row("tick's own work, median", BenchReport::percentile(ticks.durationsMs, 0.5),

@@ -1,5 +1,6 @@
 // One transition on the real decks: from the tick that reaches the fade point
 // to the new deck playing (the tick itself loads, seeks and starts the track).
+#include "ArrangeFade.h"
 #include "BenchReport.h"
 #include "RealParty.h"
 #include "core/MainTick.h"
@@ -23,7 +24,6 @@ int main(int argc, char** argv)
     ProgramFixture& fixture = realParty.fixture;
     fixture.start();
     Party& party = fixture.party();
-    SharedVariables& v = fixture.vars();
     party.playOrSkip();
 
     QVector<double> tickMs;
@@ -34,17 +34,17 @@ int main(int argc, char** argv)
             party.onPartyTick();
             QTest::qWait(static_cast<int>(MainTick::kRealPeriodMs));
         }
-        v.FadePoint = 0;
-        const int deck = v.CurrentDeck;
+        arrangeFade(party, [](FadeState& fade) { fade.fadePoint = 0; });
+        const int swaps = party.decks().swaps();
         QElapsedTimer clock;
         clock.start();
         party.onPartyTick();
         tickMs << clock.nsecsElapsed() / 1e6;
-        if (v.CurrentDeck == deck) {
+        if (party.decks().swaps() == swaps) {
             std::puts("the fade-point tick did not start the next track");
             return 1;
         }
-        MediaDeck& incoming = v.currentPlayer();
+        MediaDeck& incoming = party.decks().current();
         while (!(incoming.playState() == MediaDeck::Playing && incoming.currentPosition() > 0) &&
                clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);

@@ -4,6 +4,7 @@
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -13,7 +14,7 @@ BannerConsole::BannerConsole(Program& program) : m_program(program)
 {
     frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     page = new MessageListPage(program, *this,
-                               {QStringLiteral("Banner"), 30,
+                               {SettingsKeys::kBannerMessages, 30,
                                 QStringLiteral("Banner messages cannot exceed 30 charcters"),
                                 QStringLiteral("Enable Banners"), QRect(1935, 3420, 2085, 255),
                                 &SharedVariables::BannerMessages, &CharacterConsole::bannersFlag});

@@ -8,7 +8,9 @@
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
+#include "core/Move.h"
 #include "core/ProgramFolders.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/Genres.h"
 #include "library/MusicLocations.h"
@@ -26,9 +28,8 @@
 
 namespace {
 
-const QString kAnimations = QStringLiteral("Character Animations");
-const QString kWords = QStringLiteral("Character Words");
-const QString kPreferences = QStringLiteral("Preferences");
+namespace Words = SettingsKeys::CharacterWords;
+namespace Preferences = SettingsKeys::Preferences;
 
 QString boxText(const QCheckBox* box)
 {
@@ -55,7 +56,7 @@ CharacterConsole::CharacterConsole(Program& program) : m_program(program)
     chipsBox = addBox(QStringLiteral("Eat Chips"), 2025, 1755, 3825, 255);
     shoutOutsBox = addBox(QStringLiteral("Shout Outs"), 2025, 2085, 3075, 255);
     introsBox = addBox(QStringLiteral("Artist Introductions"), 2025, 2385, 3825, 255);
-    everyArtistBox = addBox(IntroductionSettings::kIntroduceEveryArtist, 2025, 2685, 3825, 255);
+    everyArtistBox = addBox(Words::kIntroduceEveryArtist, 2025, 2685, 3825, 255);
     undockBox = addBox(QStringLiteral("Undock DJ Zuzu ( XP Only )"), 2040, 3045, 4875, 315);
     undockBox->hide();
     bannersFlag = new QCheckBox(this);
@@ -83,10 +84,10 @@ void CharacterConsole::load()
                  [&] { frame.fillSectionList(QStringLiteral("Character Animations")); });
     carryOnAfter(windowsLog(), "loading the character preferences", [&] { loadPreferences(); });
     carryOnAfter(windowsLog(), "showing the banner setting", [&] {
-        applyFlagRule(bannersFlag, QStringLiteral("Banner"), QStringLiteral("ZubBanner"));
+        applyFlagRule(bannersFlag, SettingsKeys::kBannerMessages, moveName(Move::Banner));
     });
     carryOnAfter(windowsLog(), "showing the pager setting", [&] {
-        applyFlagRule(pagerFlag, QStringLiteral("Pager"), QStringLiteral("ZubPage"));
+        applyFlagRule(pagerFlag, SettingsKeys::kPagerMessages, moveName(Move::Page));
     });
     if (m_program.vars.WindowShapeOffset != 0)
         undockBox->show();
@@ -95,17 +96,18 @@ void CharacterConsole::load()
 void CharacterConsole::loadPreferences()
 {
     const SettingsStore& store = m_program.store();
-    setFromStored(waveBox, store.get(kAnimations, QStringLiteral("ZubPoint")));
-    setFromStored(bottleBox, store.get(kAnimations, QStringLiteral("ZubBeer")));
-    setFromStored(glassBox, store.get(kAnimations, QStringLiteral("ZubShot")));
-    setFromStored(chipsBox, store.get(kAnimations, QStringLiteral("ZubChips")));
-    setFromStored(bannersFlag, store.get(kAnimations, QStringLiteral("ZubBanner")));
+    setFromStored(waveBox, store.get(SettingsKeys::kCharacterAnimations, moveName(Move::Point)));
+    setFromStored(bottleBox, store.get(SettingsKeys::kCharacterAnimations, moveName(Move::Beer)));
+    setFromStored(glassBox, store.get(SettingsKeys::kCharacterAnimations, moveName(Move::Shot)));
+    setFromStored(chipsBox, store.get(SettingsKeys::kCharacterAnimations, moveName(Move::Chips)));
+    setFromStored(bannersFlag,
+                  store.get(SettingsKeys::kCharacterAnimations, moveName(Move::Banner)));
     const QString off = QStringLiteral("0");
-    setFromStored(undockBox, store.get(kPreferences, QStringLiteral("SplitScreen"), off));
-    setFromStored(introsBox, store.get(kWords, QStringLiteral("Artist Intros"), off));
-    setFromStored(everyArtistBox, store.get(kWords, IntroductionSettings::kIntroduceEveryArtist,
-                                            QStringLiteral("1")));
-    setFromStored(shoutOutsBox, store.get(kWords, QStringLiteral("Shout Outs"), off));
+    setFromStored(undockBox, store.get(Preferences::kSection, Preferences::kSplitScreen, off));
+    setFromStored(introsBox, store.get(Words::kSection, Words::kArtistIntros, off));
+    setFromStored(everyArtistBox,
+                  store.get(Words::kSection, Words::kIntroduceEveryArtist, QStringLiteral("1")));
+    setFromStored(shoutOutsBox, store.get(Words::kSection, Words::kShoutOuts, off));
 }
 
 void CharacterConsole::applyFlagRule(QCheckBox* flag, const QString& messageSection,
@@ -114,33 +116,33 @@ void CharacterConsole::applyFlagRule(QCheckBox* flag, const QString& messageSect
     SettingsStore& store = m_program.store();
     SettingsTable messages = store.getAll(messageSection);
     const bool anyMessage = !messages.isEmpty();
-    if (messageSection == QLatin1String("Banner"))
+    if (messageSection == SettingsKeys::kBannerMessages)
         m_program.vars.BannerMessages = std::move(messages);
     else
         m_program.vars.PagerMessages = std::move(messages);
     if (!anyMessage) {
-        store.save(kAnimations, key, QStringLiteral("0"));
+        store.save(SettingsKeys::kCharacterAnimations, key, QStringLiteral("0"));
         flag->setChecked(false);
         flag->setEnabled(false);
         return;
     }
-    setFromStored(flag, store.get(kAnimations, key));
+    setFromStored(flag, store.get(SettingsKeys::kCharacterAnimations, key));
     flag->setEnabled(true);
 }
 
 void CharacterConsole::storeBoxes()
 {
     SettingsStore& store = m_program.store();
-    store.save(kAnimations, QStringLiteral("ZubPoint"), boxText(waveBox));
-    store.save(kAnimations, QStringLiteral("ZubBeer"), boxText(bottleBox));
-    store.save(kAnimations, QStringLiteral("ZubShot"), boxText(glassBox));
-    store.save(kAnimations, QStringLiteral("ZubBanner"), boxText(bannersFlag));
-    store.save(kAnimations, QStringLiteral("ZubPage"), boxText(pagerFlag));
-    store.save(kAnimations, QStringLiteral("ZubChips"), boxText(chipsBox));
-    store.save(kWords, QStringLiteral("Shout Outs"), boxText(shoutOutsBox));
-    store.save(kWords, QStringLiteral("Artist Intros"), boxText(introsBox));
-    store.save(kWords, IntroductionSettings::kIntroduceEveryArtist, boxText(everyArtistBox));
-    store.save(kPreferences, QStringLiteral("SplitScreen"), boxText(undockBox));
+    store.save(SettingsKeys::kCharacterAnimations, moveName(Move::Point), boxText(waveBox));
+    store.save(SettingsKeys::kCharacterAnimations, moveName(Move::Beer), boxText(bottleBox));
+    store.save(SettingsKeys::kCharacterAnimations, moveName(Move::Shot), boxText(glassBox));
+    store.save(SettingsKeys::kCharacterAnimations, moveName(Move::Banner), boxText(bannersFlag));
+    store.save(SettingsKeys::kCharacterAnimations, moveName(Move::Page), boxText(pagerFlag));
+    store.save(SettingsKeys::kCharacterAnimations, moveName(Move::Chips), boxText(chipsBox));
+    store.save(Words::kSection, Words::kShoutOuts, boxText(shoutOutsBox));
+    store.save(Words::kSection, Words::kArtistIntros, boxText(introsBox));
+    store.save(Words::kSection, Words::kIntroduceEveryArtist, boxText(everyArtistBox));
+    store.save(Preferences::kSection, Preferences::kSplitScreen, boxText(undockBox));
 }
 
 void CharacterConsole::placeStage()
@@ -174,14 +176,14 @@ void CharacterConsole::finishSettings()
         });
     }
     carryOnAfter(windowsLog(), "reading the music folders",
-                 [&] { v.MusicFolders = store.getAll(QStringLiteral("Folders")); });
+                 [&] { v.MusicFolders = store.getAll(SettingsKeys::kFolders); });
     carryOnAfter(windowsLog(), "listing the genres", [&] { Genres::populate(program.party()); });
     carryOnAfter(windowsLog(), "keeping the folder settings",
                  [&] { v.FolderSettings = v.MusicFolders; });
     carryOnAfter(windowsLog(), "placing the stage", [&] { placeStage(); });
     carryOnAfter(windowsLog(), "reading the pager and banner messages", [&] {
-        v.PagerMessages = store.getAll(QStringLiteral("Pager"));
-        v.BannerMessages = store.getAll(QStringLiteral("Banner"));
+        v.PagerMessages = store.getAll(SettingsKeys::kPagerMessages);
+        v.BannerMessages = store.getAll(SettingsKeys::kBannerMessages);
     });
     // This console goes too; what follows uses the program alone.
     carryOnAfter(windowsLog(), "closing the consoles", [&] {

@@ -5,6 +5,7 @@
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/FolderSearch.h"
 #include "library/Loudness.h"
@@ -53,7 +54,8 @@ MusicLocationsConsole::MusicLocationsConsole(Program& program) : m_program(progr
     // no other console's Done knows of.
     connect(evenLoudnessBox, &QCheckBox::toggled, this, [this](bool on) {
         carryOnAfter(windowsLog(), "saving the even loudness setting", [&] {
-            m_program.store().save(Loudness::kSettingSection, Loudness::kSettingKey,
+            m_program.store().save(SettingsKeys::Preferences::kSection,
+                                   SettingsKeys::Preferences::kEvenLoudness,
                                    on ? QStringLiteral("1") : QStringLiteral("0"));
         });
     });
@@ -179,8 +181,7 @@ void MusicLocationsConsole::removeEntries()
 void MusicLocationsConsole::makePrintableList()
 {
     SettingsTable folders;
-    if (!writesPrintableList(
-            [&] { folders = m_program.store().getAll(QStringLiteral("Folders")); }))
+    if (!writesPrintableList([&] { folders = m_program.store().getAll(SettingsKeys::kFolders); }))
         return;
     TrackFacts& facts = m_program.trackFacts();
     const QPointer<MusicLocationsConsole> console(this);

@@ -4,6 +4,7 @@
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -13,7 +14,7 @@ PagerConsole::PagerConsole(Program& program) : m_program(program)
 {
     frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     page = new MessageListPage(program, *this,
-                               {QStringLiteral("Pager"), 15,
+                               {SettingsKeys::kPagerMessages, 15,
                                 QStringLiteral("Pager messages cannot exceed 15 charcters"),
                                 QStringLiteral("Enable Pager"), QRect(1950, 3360, 2550, 285),
                                 &SharedVariables::PagerMessages, &CharacterConsole::pagerFlag});

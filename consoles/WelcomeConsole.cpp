@@ -6,6 +6,8 @@
 #include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
+#include "core/Move.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
@@ -35,9 +37,7 @@ const QStringList kDefaultPagerMessages = {QStringLiteral("DJ ZUZU"), QStringLit
 const QStringList kDefaultBannerMessages = {QStringLiteral("Welcome to DJ Zuzu: Vantrel 1.0"),
                                             QStringLiteral("VISIT WWW.DJZUZU.EXAMPLE"),
                                             QStringLiteral("THIS IS A COOL PRODUCT")};
-const QStringList kMovesSwitchedOn = {QStringLiteral("ZubBanner"), QStringLiteral("ZubPage"),
-                                      QStringLiteral("ZubShot"), QStringLiteral("ZubBeer"),
-                                      QStringLiteral("ZubPoint")};
+constexpr Move kMovesSwitchedOn[] = {Move::Banner, Move::Page, Move::Shot, Move::Beer, Move::Point};
 
 QString greeting()
 {
@@ -125,14 +125,14 @@ void WelcomeConsole::done()
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
     const QString chosen = systemList->currentText();
-    store.save(QStringLiteral("Operating System"), QStringLiteral("Version"), chosen);
+    store.save(SettingsKeys::OperatingSystem::kSection, SettingsKeys::OperatingSystem::kVersion,
+               chosen);
     for (const QString& message : kDefaultPagerMessages)
-        store.save(QStringLiteral("Pager"), message, message);
+        store.save(SettingsKeys::kPagerMessages, message, message);
     for (const QString& message : kDefaultBannerMessages)
-        store.save(QStringLiteral("Banner"), message, message);
-    const QString animations = QStringLiteral("Character Animations");
-    for (const QString& move : kMovesSwitchedOn)
-        store.save(animations, move, QStringLiteral("1"));
+        store.save(SettingsKeys::kBannerMessages, message, message);
+    for (Move move : kMovesSwitchedOn)
+        store.save(SettingsKeys::kCharacterAnimations, moveName(move), QStringLiteral("1"));
     v.WindowShapeOffset = chosen == kWindowsXP ? 5 : 0;
     v.OperatingSystemName = chosen;
 

@@ -7,11 +7,13 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
 #include "platform/Twips.h"
+#include "playback/Transitions.h"
 #include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
@@ -19,6 +21,8 @@
 #include <cstdlib>
 
 namespace {
+
+namespace Song = SettingsKeys::SongInfo;
 
 // Volume steps of 200 stop at 0 (up from -200) and -8200 (down from -8000).
 constexpr int kVolumeStep = 200;
@@ -142,7 +146,8 @@ Party& ControllerCommands::party()
 
 void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
 {
-    m_program.store().save(QStringLiteral("SongInfo\\") + m_program.vars.current.path, key, value);
+    m_program.store().save(SettingsKeys::SongInfo::section(m_program.vars.current.path), key,
+                           value);
 }
 
 void ControllerCommands::moveSelectedEntry(int step)
@@ -189,11 +194,12 @@ void ControllerCommands::removeItem()
 
 void ControllerCommands::clearSongSettings()
 {
-    for (const char* key : {"SongStart", "SongEnd", "RestartStart", "RestartEnd", "Volume"})
-        storeSongSetting(QLatin1String(key), QString());
-    storeSongSetting(QStringLiteral("Explicit"), QStringLiteral("No"));
+    for (const QString& key :
+         {Song::kSongStart, Song::kSongEnd, Song::kRestartStart, Song::kRestartEnd, Song::kVolume})
+        storeSongSetting(key, QString());
+    storeSongSetting(Song::kExplicit, QStringLiteral("No"));
     m_program.vars.current.explicitLyrics = QStringLiteral("No");
-    m_program.vars.current.songStart.clear();
+    m_program.vars.current.songStart = {};
     m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Song settings cleared"));
 }
@@ -204,7 +210,7 @@ void ControllerCommands::toggleLyrics()
     const QString explicitLyrics = v.current.explicitLyrics != QLatin1String("Yes")
                                        ? QStringLiteral("Yes")
                                        : QStringLiteral("No");
-    storeSongSetting(QStringLiteral("Explicit"), explicitLyrics);
+    storeSongSetting(Song::kExplicit, explicitLyrics);
     v.current.explicitLyrics = explicitLyrics;
     m_actions.showSongInfo();
     m_actions.confirmChange(QStringLiteral("Explicit lyrics: ") + explicitLyrics);
@@ -212,23 +218,23 @@ void ControllerCommands::toggleLyrics()
 
 bool ControllerCommands::stepVolumeUp()
 {
-    if (m_program.vars.MasterVolume > kHighestVolumeToRaise)
+    if (party().fade().masterVolume > kHighestVolumeToRaise)
         return false;
-    m_program.vars.MasterVolume += kVolumeStep;
+    party().transitions().setMasterVolume(party().fade().masterVolume + kVolumeStep);
     return true;
 }
 
 bool ControllerCommands::stepVolumeDown()
 {
-    if (m_program.vars.MasterVolume < kLowestVolumeToLower)
+    if (party().fade().masterVolume < kLowestVolumeToLower)
         return false;
-    m_program.vars.MasterVolume -= kVolumeStep;
+    party().transitions().setMasterVolume(party().fade().masterVolume - kVolumeStep);
     return true;
 }
 
 void ControllerCommands::storeVolume()
 {
-    storeSongSetting(QStringLiteral("Volume"), QString::number(m_program.vars.MasterVolume));
+    storeSongSetting(Song::kVolume, QString::number(party().fade().masterVolume));
 }
 
 // At either end the note tells the volume that stays.
@@ -236,26 +242,26 @@ void ControllerCommands::raiseSongVolume()
 {
     if (stepVolumeUp())
         storeVolume();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::lowerSongVolume()
 {
     if (stepVolumeDown())
         storeVolume();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::raiseVolume()
 {
     stepVolumeUp();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::lowerVolume()
 {
     stepVolumeDown();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), m_program.vars.MasterVolume));
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), party().fade().masterVolume));
 }
 
 void ControllerCommands::shoutOut()
@@ -268,7 +274,7 @@ void ControllerCommands::shoutOut()
         return;
     }
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubScratchRight");
+    v.CurrentMove = Move::ScratchRight;
     party().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
 }
 
@@ -307,17 +313,17 @@ void ControllerCommands::enlarge()
 
 void ControllerCommands::markSongStart()
 {
-    const double seconds = m_program.vars.currentPlayer().currentPosition();
+    const double seconds = party().decks().current().currentPosition();
     const QString position = Numbers::toText(seconds);
-    storeSongSetting(QStringLiteral("SongStart"), position);
-    m_program.vars.current.songStart = position;
+    storeSongSetting(Song::kSongStart, position);
+    m_program.vars.current.songStart = StoredNumber::fromText(position);
     m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
 }
 
 void ControllerCommands::markSongEnd()
 {
-    const double seconds = m_program.vars.currentPlayer().currentPosition();
-    storeSongSetting(QStringLiteral("SongEnd"), Numbers::toText(seconds));
+    const double seconds = party().decks().current().currentPosition();
+    storeSongSetting(Song::kSongEnd, Numbers::toText(seconds));
     m_actions.confirmChange(positionNote(QStringLiteral("End"), seconds));
 }
 
@@ -334,8 +340,8 @@ void ControllerCommands::requestFile()
 void ControllerCommands::changeRate(double step, const QString& clip)
 {
     SharedVariables& v = m_program.vars;
-    const double rate = Numbers::toNumber(v.PlaybackRate) + step;
-    v.PlaybackRate = Numbers::toText(rate);
+    const double rate = v.PlaybackRate + step;
+    v.PlaybackRate = Numbers::asWritten(rate);
     m_actions.confirmChange(QStringLiteral("Tempo %1 %").arg(qRound(rate * 100)));
     MediaDeck& voice = party().voiceDeck();
     voice.setVolume(0);

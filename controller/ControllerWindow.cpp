@@ -288,7 +288,7 @@ void ControllerWindow::load()
 {
     SharedVariables& v = m_program.vars;
     songInfoBox->setPlainText(QStringLiteral("Welcome to DJ Zuzu"));
-    v.PlaybackRate = QStringLiteral("1.05");
+    v.PlaybackRate = 1.05;
     consolePlate->move(0, Twips::toPixelsY(-15));
     StageWindow& stage = m_program.window<StageWindow>();
     stage.show();

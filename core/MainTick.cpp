@@ -22,6 +22,10 @@ bool isVideoPath(const QString& path)
 // How long the video switch cue lasts, and so how long a picture stays on the
 // opened screen at least before it goes over the whole stage.
 constexpr double kVideoSwitchWindow = 2.0;
+// A video goes over the whole stage at a 25th of the fade point (after the
+// song start), and the character talks at the fade point over 1.8.
+constexpr double kVideoSwitchDivisor = 25.0;
+constexpr double kTalkCueDivisor = 1.8;
 
 } // namespace
 
@@ -41,24 +45,24 @@ void MainTick::onPartyTick()
     finishRewind();
     swapScreen();
     carryOnAfter(partyLog(), "setting the rate",
-                 [&] { v.currentPlayer().setRate(Numbers::toNumber(v.PlaybackRate)); });
+                 [&] { m_party.decks().current().setRate(v.PlaybackRate); });
     carryOnAfter(partyLog(), "stepping the character's move", [&] { m_party.moves().step(); });
-    if (v.PlaybackRunning && (v.TransitionMode == QLatin1String("CrossFade") ||
-                              v.TransitionMode == QLatin1String("Scratch")))
+    // Either transition mode runs the same step.
+    if (v.PlaybackRunning)
         carryOnAfter(partyLog(), "the transition step", [&] { m_party.crossFadeStep(); });
     // Last, so that a movie the character or a transition loaded in this tick
     // is told too.
-    carryOnAfter(partyLog(), "telling the character whether music plays",
-                 [&] { StageParts::showWhetherMusicPlays(v, m_party.characterSurface()); });
+    carryOnAfter(partyLog(), "telling the character whether music plays", [&] {
+        StageParts::showWhetherMusicPlays(m_party.decks(), m_party.characterSurface());
+    });
 }
 
 void MainTick::applyVolumes()
 {
-    SharedVariables& v = m_party.vars;
     carryOnAfter(partyLog(), "setting the current deck's volume",
-                 [&] { v.currentPlayer().setVolume(v.MasterVolume); });
+                 [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
     carryOnAfter(partyLog(), "setting the other deck's volume",
-                 [&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+                 [&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
 }
 
 void MainTick::spontaneousTalk()
@@ -66,9 +70,9 @@ void MainTick::spontaneousTalk()
     SharedVariables& v = m_party.vars;
     ++m_talkTicks;
     if (m_talkTicks > v.TalkInterval) {
-        if (v.CurrentMove == QLatin1String("ZubRight")) {
+        if (v.CurrentMove == Move::Idle) {
             v.MoveStep = 0;
-            v.CurrentMove = QStringLiteral("SaySomething");
+            v.CurrentMove = Move::Talk;
         }
         m_talkTicks = 0;
     }
@@ -82,9 +86,10 @@ void MainTick::finishRewind()
         return;
     v.RewindPending = false;
     carryOnAfter(partyLog(), "cueing the current track after a rewind", [&] {
-        v.currentPlayer().setCurrentPosition(Numbers::toNumber(v.current.songStart));
+        m_party.decks().current().setCurrentPosition(v.current.songStart.value());
     });
-    carryOnAfter(partyLog(), "playing on after a rewind", [&] { v.currentPlayer().play(); });
+    carryOnAfter(partyLog(), "playing on after a rewind",
+                 [&] { m_party.decks().current().play(); });
 }
 
 void MainTick::swapScreen()
@@ -95,8 +100,11 @@ void MainTick::swapScreen()
     carryOnAfter(partyLog(), "opening the screen",
                  [&] { m_party.screenSurface().setFrameNum(21); });
     v.ScreenChangePending = false;
-    MediaDeck& current = v.CurrentDeck == 1 ? m_party.firstDeck() : m_party.secondDeck();
-    MediaDeck& other = v.CurrentDeck == 1 ? m_party.secondDeck() : m_party.firstDeck();
+    // Before the first transition the screen goes to the deck the first track
+    // will start on.
+    const DeckPair& decks = m_party.decks();
+    MediaDeck& current = decks.hasSwapped() ? decks.current() : decks.other();
+    MediaDeck& other = decks.hasSwapped() ? decks.other() : decks.current();
     VideoPlacement::toVideoWindow(current);
     VideoPlacement::park(other);
     if (v.IncomingIsVideo)
@@ -110,44 +118,44 @@ void MainTick::swapScreen()
 void MainTick::checkCues(MediaDeck& player)
 {
     SharedVariables& v = m_party.vars;
-    if (!v.current.restartStart.isEmpty() && v.current.restartStart != QLatin1String("0")) {
-        const double restartStart = Numbers::toNumber(v.current.restartStart);
+    if (!v.current.restartStart.isEmpty() && !v.current.restartStart.isZero()) {
+        const double restartStart = v.current.restartStart.value();
         if (player.currentPosition() > restartStart && v.RestartArmed) {
             v.RestartArmed = false;
             MediaDeck& voice = m_party.voiceDeck();
             voice.setFileName(QString());
             voice.setCurrentPosition(0);
             voice.play();
-            v.CurrentMove = v.RestartCount != 0 ? QStringLiteral("ZubListen")
-                                                : QStringLiteral("ZubScratchRight");
+            v.CurrentMove = v.RestartCount != 0 ? Move::Listen : Move::ScratchRight;
         }
         if (!isVideoPath(v.DeckTrackPath) && player.currentPosition() > restartStart + 0.5 &&
             v.RestartLimit >= v.RestartCount) {
             v.RestartArmed = true;
             if (v.RestartCount == 1)
-                v.CurrentMove = QStringLiteral("ZubScratchRight");
-            player.setCurrentPosition(Numbers::toNumber(v.current.restartEnd));
+                v.CurrentMove = Move::ScratchRight;
+            player.setCurrentPosition(v.current.restartEnd.value());
             ++v.RestartCount;
         }
     }
     if (v.current.songStart.isEmpty())
-        v.current.songStart = QStringLiteral("0");
+        v.current.songStart = 0;
 
     // A picture goes over the whole stage only after it has been seen on the
     // opened screen: never while the screen still opens, and not sooner than
     // the cue's own length after the screen has opened.
-    double videoSwitchAt = v.FadePoint / 25.0 + Numbers::toNumber(v.current.songStart);
+    double videoSwitchAt =
+        m_party.fade().fadePoint / kVideoSwitchDivisor + v.current.songStart.value();
     if (v.ScreenOpenedAt)
         videoSwitchAt = std::max(videoSwitchAt, *v.ScreenOpenedAt + kVideoSwitchWindow);
     const bool screenOpening = v.ScreenChangePending && v.IncomingIsVideo;
     const double position = player.currentPosition();
-    if (!v.VideoSwitched && !screenOpening && isVideoPath(v.currentPlayer().fileName()) &&
+    if (!v.VideoSwitched && !screenOpening && isVideoPath(m_party.decks().current().fileName()) &&
         position > videoSwitchAt && position < videoSwitchAt + kVideoSwitchWindow)
         m_party.enlargeVideo();
 
-    const double talkAt = v.FadePoint / 1.8;
+    const double talkAt = m_party.fade().fadePoint / kTalkCueDivisor;
     if (position > talkAt && position < talkAt + 1) {
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("SaySomething");
+        v.CurrentMove = Move::Talk;
     }
 }

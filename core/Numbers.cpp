@@ -8,11 +8,7 @@ namespace Numbers {
 
 double toNumber(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw Failure(FailureKind::TypeMismatch, QStringLiteral("Type mismatch"));
-    return value;
+    return StoredNumber::fromText(text).value();
 }
 
 double roundHalfEven(double value)
@@ -33,4 +29,30 @@ QString toText(double value)
     return QString::number(value, 'g', 15);
 }
 
+double asWritten(double value)
+{
+    return toNumber(toText(value));
+}
+
 } // namespace Numbers
+
+// The one reading of decimal text; the empty text is none, not a number.
+StoredNumber StoredNumber::fromText(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (ok)
+        return value;
+    StoredNumber notANumber;
+    notANumber.m_kind = Kind::NotANumber;
+    return notANumber;
+}
+
+double StoredNumber::value() const
+{
+    if (m_kind != Kind::Number)
+        throw Failure(FailureKind::TypeMismatch, QStringLiteral("Type mismatch"));
+    return m_value;
+}

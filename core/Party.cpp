@@ -66,8 +66,8 @@ private:
 
 struct Party::Crew {
     explicit Crew(Party& party)
-        : mainTick(party), moves(party), speech(party), bannerPager(party), transitions(party),
-          playControls(party), chooser(party), songInfo(party), tickPacer(MainTick::kRealPeriodMs)
+        : mainTick(party), moves(party), speech(party), bannerPager(party), playControls(party),
+          chooser(party), songInfo(party), tickPacer(MainTick::kRealPeriodMs)
     {
         partyTimer.setTimerType(Qt::PreciseTimer);
         partyTimer.setInterval(static_cast<int>(std::lround(MainTick::kRealPeriodMs)));
@@ -81,7 +81,6 @@ struct Party::Crew {
     MoveSequencer moves;
     Speech speech;
     BannerPager bannerPager;
-    Transitions transitions;
     PlayControls playControls;
     SongChooser chooser;
     SongInfo songInfo;
@@ -93,7 +92,8 @@ Party::Party(QString appFolder, SettingsStore& store, PlatformFactory& platform)
     : m_appFolder(std::move(appFolder)), m_store(store), m_platform(platform),
       m_queueListing(std::make_unique<QueueListing>(*this)),
       m_mixListing(std::make_unique<MixListing>(m_loadedMixEntries)),
-      m_queue(std::make_unique<PlayQueue>(*this, *m_queueListing))
+      m_queue(std::make_unique<PlayQueue>(*this, *m_queueListing)),
+      m_transitions(std::make_unique<Transitions>(*this))
 {
 }
 
@@ -127,6 +127,7 @@ void Party::attachDecks(MediaDeck& first, MediaDeck& second, MediaDeck& voice)
 void Party::detachStage()
 {
     m_crew.reset();
+    m_decks.release();
     m_devices = StageDevices{};
 }
 
@@ -155,9 +156,15 @@ BannerPager& Party::bannerPager()
     return crew().bannerPager;
 }
 
+// The fade outlives the stage: the listener's volume stays as it was set.
 Transitions& Party::transitions()
 {
-    return crew().transitions;
+    return *m_transitions;
+}
+
+const FadeState& Party::fade() const
+{
+    return m_transitions->fade();
 }
 
 PlayControls& Party::playControls()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DeckPair.h"
+#include "core/FadeState.h"
 #include "core/Failure.h"
 #include "core/SharedVariables.h"
 
@@ -76,6 +78,11 @@ public:
     MediaDeck& secondDeck() { return device(m_devices.secondDeck); }
     MediaDeck& voiceDeck() { return device(m_devices.voiceDeck); }
     bool stageShown() const { return m_devices.isShown && m_devices.isShown(); }
+    // The decks' levels and the fade, as Transitions keeps them.
+    const FadeState& fade() const;
+    // The music decks by role; start-up attaches them, a transition swaps them.
+    DeckPair& decks() { return m_decks; }
+    const DeckPair& decks() const { return m_decks; }
 
     // The party's parts.
     MainTick& mainTick();
@@ -174,9 +181,11 @@ private:
     PlatformFactory& m_platform;
     std::unique_ptr<TrackFacts> m_trackFacts;
     StageDevices m_devices;
+    DeckPair m_decks;
     std::unique_ptr<QueueListing> m_queueListing;
     std::unique_ptr<MixListing> m_mixListing;
     std::unique_ptr<PlayQueue> m_queue;
+    std::unique_ptr<Transitions> m_transitions;
     std::unique_ptr<Crew> m_crew;
 
     QString m_chosenTrackName;

@@ -1,12 +1,16 @@
 #include "core/PartyStartUp.h"
 
 #include "core/Failure.h"
+#include "core/Move.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/Genres.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "playback/Transitions.h"
 #include "stage/character/MoveSequencer.h"
 
 namespace PartyStartUp {
@@ -14,11 +18,11 @@ namespace {
 
 void writeCharacterAnimations(SettingsStore& store)
 {
-    const QString section = QStringLiteral("Character Animations");
-    store.save(section, QStringLiteral("ZubRight"), QStringLiteral("1"));
-    store.save(section, QStringLiteral("ZubListen"), QStringLiteral("1"));
-    store.save(section, QStringLiteral("ZubGetRecord"), QStringLiteral("1"));
-    store.save(section, QStringLiteral("ZubSmile"), QStringLiteral("0"));
+    const QString& section = SettingsKeys::kCharacterAnimations;
+    store.save(section, moveName(Move::Idle), QStringLiteral("1"));
+    store.save(section, moveName(Move::Listen), QStringLiteral("1"));
+    store.save(section, moveName(Move::GetRecord), QStringLiteral("1"));
+    store.save(section, moveName(Move::Smile), QStringLiteral("0"));
 }
 
 void giveFirstValues(SharedVariables& v)
@@ -26,15 +30,11 @@ void giveFirstValues(SharedVariables& v)
     v.StopRequested = false;
     v.FirstPlay = true;
     v.PagerMessageShown = false;
-    v.PlaybackRate = QStringLiteral("1");
-    v.TransitionMode = QStringLiteral("Scratch");
-    v.CurrentMove = QStringLiteral("ZubRight");
+    v.PlaybackRate = 1;
+    v.transitionMode = TransitionMode::Scratch;
+    v.CurrentMove = Move::Idle;
     v.MoveStep = 1;
     v.StepTicks = 7;
-    v.FadeFloor = 0;
-    v.BaseVolume = -200;
-    v.MasterVolume = -200;
-    v.OtherDeckVolume = -200;
     v.MusicFolderCount = 0;
 }
 
@@ -53,11 +53,14 @@ Steps readSettings(Party& party)
     return {
         [] { Random::seedFromClock(); },
         [&store] { writeCharacterAnimations(store); },
-        [&v] { giveFirstValues(v); },
+        [&v, &party] {
+            giveFirstValues(v);
+            party.transitions().giveFirstVolumes();
+        },
         [&v, &store] {
-            v.MusicFolders = store.getAll(QStringLiteral("Folders"));
-            v.PagerMessages = store.getAll(QStringLiteral("Pager"));
-            v.BannerMessages = store.getAll(QStringLiteral("Banner"));
+            v.MusicFolders = store.getAll(SettingsKeys::kFolders);
+            v.PagerMessages = store.getAll(SettingsKeys::kPagerMessages);
+            v.BannerMessages = store.getAll(SettingsKeys::kBannerMessages);
         },
     };
 }
@@ -66,17 +69,19 @@ Steps loadStageMovies(Party& party)
 {
     SharedVariables& v = party.vars;
     return {
-        [&v, &party] { v.FolderSettings = party.store().getAll(QStringLiteral("Folders")); },
+        [&v, &party] { v.FolderSettings = party.store().getAll(SettingsKeys::kFolders); },
         [&v, &party] {
             v.AppFolder = party.appFolder();
             v.GraphicsFolder = v.AppFolder + QStringLiteral("/DJGraphics/");
             v.WordsFolder = v.AppFolder + QStringLiteral("/DJWords/");
         },
         [&v, &party] {
-            party.screenSurface().setMovie(v.GraphicsFolder + QStringLiteral("screenopen.swf"));
-            party.characterSurface().setMovie(v.GraphicsFolder + QStringLiteral("headbob7.swf"));
-            party.pulseStrip().setMovie(v.GraphicsFolder + QStringLiteral("pulse.swf"));
-            party.titleStrip().setMovie(v.GraphicsFolder + QStringLiteral("SongTitle.swf"));
+            party.screenSurface().setMovie(v.GraphicsFolder +
+                                           QLatin1String(SceneNames::kStartUpScreen));
+            party.characterSurface().setMovie(v.GraphicsFolder +
+                                              QLatin1String(SceneNames::kStartUpBob));
+            party.pulseStrip().setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kPulse));
+            party.titleStrip().setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kSongTitle));
         },
         [&party] {
             party.screenSurface().setPlaying(false);
@@ -89,19 +94,16 @@ Steps setUpDecks(Party& party)
 {
     SharedVariables& v = party.vars;
     return {
-        [&v, &party] { party.voiceDeck().setVolume(v.BaseVolume - 1500); },
+        [&party] { party.voiceDeck().setVolume(party.fade().baseVolume - 1500); },
         [&party] { parkVideoWindows(party); },
-        [&v, &party] {
-            v.objCurrentPlayer = &party.firstDeck();
-            v.objOtherPlayer = &party.secondDeck();
-        },
-        [&v, &party] {
-            party.firstDeck().setVolume(v.BaseVolume);
-            party.secondDeck().setVolume(v.BaseVolume);
+        [&party] { party.decks().attach(party.firstDeck(), party.secondDeck()); },
+        [&party] {
+            party.firstDeck().setVolume(party.fade().baseVolume);
+            party.secondDeck().setVolume(party.fade().baseVolume);
         },
         [&party] { parkVideoWindows(party); },
         [&party] { party.countWordClips(); },
-        [&v, &party] { v.MusicFolders = party.store().getAll(QStringLiteral("Folders")); },
+        [&v, &party] { v.MusicFolders = party.store().getAll(SettingsKeys::kFolders); },
         [&party] { Genres::populate(party); },
     };
 }
@@ -115,7 +117,7 @@ Steps prepareFirstTracks(Party& party)
         [&v, &party] { party.prepareNextTrack(v.next.path); },
         [&party] { party.advanceTracks(QString()); },
         [&party] { party.interactionMode = QStringLiteral("Party FX"); },
-        [&party] { party.moves().buildMoveLengthLists(); },
+        [&party] { party.moves().learnMoveLengths(); },
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Failure.h"
+#include "core/Move.h"
 #include "core/SettingsTable.h"
 #include "core/TrackRecord.h"
 
@@ -8,7 +9,9 @@
 #include <QVector>
 #include <optional>
 
-class MediaDeck;
+// How tracks change: start-up scratches in the first, and once a track has
+// ended they cross-fade. Both modes run the same transition step.
+enum class TransitionMode { Scratch, CrossFade };
 
 // The program-wide state that every window reads and writes. All of it runs on
 // the one event thread, so nothing here needs a lock. Start-up gives the first
@@ -36,31 +39,17 @@ struct SharedVariables {
     int ControllerState = 0;
     bool FoldersEdited = false;
 
-    // Volumes and rate.
-    int BaseVolume = -200;
-    int MasterVolume = -200;
-    int OtherDeckVolume = -200;
-    int FadeFloor = 0;
-    bool FadeActive = false;
-    QString PlaybackRate = QStringLiteral("1");
+    // The rate the current track plays at.
+    double PlaybackRate = 1;
 
     // The next track and the one playing.
     TrackRecord next;
     TrackRecord current;
     QString ArtistToAnnounce;
 
-    int FadePoint = 0;
     QString DeckTrackPath;
-    int CurrentDeck = 0;
     QVector<QString> RecentTracks = QVector<QString>(1001);
     int ChooseAttempts = 0;
-
-    // The two music decks by role; a transition swaps them. Until start-up
-    // sets them, using them fails like any other failing call.
-    MediaDeck* objCurrentPlayer = nullptr;
-    MediaDeck* objOtherPlayer = nullptr;
-    MediaDeck& currentPlayer() const { return deck(objCurrentPlayer); }
-    MediaDeck& otherPlayer() const { return deck(objOtherPlayer); }
 
     // Playback state.
     bool PlaybackRunning = false;
@@ -76,20 +65,12 @@ struct SharedVariables {
     bool RestartArmed = false;
     int RestartLimit = 0;
     int RestartCount = 0;
-    QString TransitionMode = QStringLiteral("Scratch");
+    TransitionMode transitionMode = TransitionMode::Scratch;
 
     // Character state.
-    QString CurrentMove = QStringLiteral("ZubRight");
+    Move CurrentMove = Move::Idle;
     int MoveStep = 1;
     int StepTicks = 7;
     bool TalkStarted = false;
     bool PagerMessageShown = false;
-
-private:
-    static MediaDeck& deck(MediaDeck* reference)
-    {
-        if (!reference)
-            throw Failure(FailureKind::Other, QStringLiteral("Object variable not set"));
-        return *reference;
-    }
 };

@@ -1,5 +1,6 @@
 #include "library/FolderSearch.h"
 
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 
@@ -7,8 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString kAvailableFolders = QStringLiteral("AvailableFolders");
 
 // Files looked at per folder before it is given up as holding no music.
 constexpr int kFilesLookedAt = 16;
@@ -71,7 +70,7 @@ void FolderSearch::search(const QString& folderPath)
     m_found.clear();
     searchFolder(path, QFileInfo(path).canonicalFilePath());
     if (!m_found.isEmpty())
-        m_store.saveAll(kAvailableFolders, m_found);
+        m_store.saveAll(SettingsKeys::kAvailableFolders, m_found);
 }
 
 void FolderSearch::searchFolder(const QString& path, const QString& realPlace)

@@ -1,6 +1,7 @@
 #include "library/Genres.h"
 
 #include "core/Party.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/ListingSort.h"
 
@@ -11,7 +12,7 @@ namespace {
 QStringList sortedGenres(Party& party)
 {
     SharedVariables& v = party.vars;
-    v.MusicFolders = party.store().getAll(QStringLiteral("folders"));
+    v.MusicFolders = party.store().getAll(SettingsKeys::kFolders);
     const int count = v.MusicFolders.rowCount();
     // The sort area grows rather than dropping every genre past its 2000 slots.
     if (count >= v.GenreNames.size())

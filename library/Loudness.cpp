@@ -1,5 +1,6 @@
 #include "library/Loudness.h"
 
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ TrackLoudness fromReplayGain(double trackGainDb, double trackPeak)
 
 bool evenLoudnessOn(const SettingsStore& store)
 {
-    return store.get(kSettingSection, kSettingKey, QStringLiteral("1")) != QLatin1String("0");
+    return store.get(SettingsKeys::Preferences::kSection, SettingsKeys::Preferences::kEvenLoudness,
+                     QStringLiteral("1")) != QLatin1String("0");
 }
 
 } // namespace Loudness

@@ -35,10 +35,8 @@ double gainDecibels(const TrackLoudness& loudness);
 // A track's loudness as its ReplayGain track gain and peak tags give it.
 TrackLoudness fromReplayGain(double trackGainDb, double trackPeak);
 
-// The "Even out loudness" setting, a check box of the SETUP console: on
-// unless the store holds "0".
-inline const QString kSettingSection = QStringLiteral("Preferences");
-inline const QString kSettingKey = QStringLiteral("EvenLoudness");
+// The "Even out loudness" setting (Preferences, EvenLoudness), a check box of
+// the SETUP console: on unless the store holds "0".
 inline const QString kSettingCaption = QStringLiteral("Even out loudness");
 bool evenLoudnessOn(const SettingsStore& store);
 

@@ -2,20 +2,18 @@
 
 #include "core/Failure.h"
 #include "core/ProgramFolders.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
 namespace MusicLocations {
 namespace {
 
-const QString kAvailableFolders = QStringLiteral("AvailableFolders");
-const QString kFolders = QStringLiteral("Folders");
-
 } // namespace
 
 LocationList read(const SettingsStore& store)
 {
-    const SettingsTable available = store.getAll(kAvailableFolders);
-    const SettingsTable chosen = store.getAll(kFolders);
+    const SettingsTable available = store.getAll(SettingsKeys::kAvailableFolders);
+    const SettingsTable chosen = store.getAll(SettingsKeys::kFolders);
     LocationList list;
     list.anyAvailable = !available.isEmpty();
     for (const SettingsTable::Row& row : available.rows()) {
@@ -35,19 +33,20 @@ void remove(SettingsStore& store, const Entry& entry)
 {
     if (entry.ticked)
         carryOnAfter(libraryLog(), "removing a chosen music location",
-                     [&] { store.deleteKey(kFolders, entry.path); });
-    store.deleteKey(kAvailableFolders, entry.path);
+                     [&] { store.deleteKey(SettingsKeys::kFolders, entry.path); });
+    store.deleteKey(SettingsKeys::kAvailableFolders, entry.path);
 }
 
 void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& appFolder)
 {
     carryOnAfter(libraryLog(), "clearing the chosen music locations",
-                 [&] { store.deleteSection(kFolders); });
+                 [&] { store.deleteSection(SettingsKeys::kFolders); });
     for (const Entry& entry : entries) {
         if (entry.ticked)
-            store.save(kFolders, entry.path, nameOf(entry.path));
+            store.save(SettingsKeys::kFolders, entry.path, nameOf(entry.path));
     }
-    store.save(kFolders, ProgramFolders::mixesFolder(appFolder), QStringLiteral("Mixes"));
+    store.save(SettingsKeys::kFolders, ProgramFolders::mixesFolder(appFolder),
+               QStringLiteral("Mixes"));
 }
 
 QString nameOf(const QString& path)

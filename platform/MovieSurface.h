@@ -6,7 +6,7 @@
 class QWidget;
 
 // A surface that plays one animated scene ("movie") at a time. Movies are named
-// as the program knows them ("HeadDiz3.swf"); the surface decides how to play
+// as the program knows them (core/SceneNames.h); the surface decides how to play
 // them. Frames count from 0.
 class MovieSurface : public QObject {
     Q_OBJECT

@@ -7,8 +7,8 @@
 class QQmlEngine;
 
 // A movie surface that plays QML scenes in a QQuickWidget with Qt Quick's
-// software renderer. A movie named "HeadDiz3.swf" is played from the scene
-// file "HeadDiz3.qml" in the same folder (found without regard to case); the
+// software renderer. A movie named "<name>.swf" is played from the scene
+// file "<name>.qml" in the same folder (found without regard to case); the
 // scene follows the contract in DJGraphics/README.md.
 class QmlSurface : public MovieSurface {
     Q_OBJECT

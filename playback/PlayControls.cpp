@@ -33,8 +33,8 @@ void PlayControls::startOrSkip()
         v.FirstPlay = false;
     }
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubListen");
-    MediaDeck& current = v.currentPlayer();
+    v.CurrentMove = Move::Listen;
+    MediaDeck& current = m_party.decks().current();
     if (current.playState() == MediaDeck::Paused) {
         current.play();
         return;
@@ -50,16 +50,16 @@ void PlayControls::startOrSkip()
 void PlayControls::stopMusic()
 {
     SharedVariables& v = m_party.vars;
-    v.currentPlayer().stop();
-    v.otherPlayer().stop();
+    m_party.decks().current().stop();
+    m_party.decks().other().stop();
     v.ScreenChangePending = false;
-    VideoPlacement::park(v.currentPlayer());
-    VideoPlacement::park(v.otherPlayer());
+    VideoPlacement::park(m_party.decks().current());
+    VideoPlacement::park(m_party.decks().other());
 }
 
 void PlayControls::togglePause()
 {
-    MediaDeck& current = m_party.vars.currentPlayer();
+    MediaDeck& current = m_party.decks().current();
     if (current.playState() == MediaDeck::Paused)
         current.play();
     else

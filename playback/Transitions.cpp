@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
 #include "core/VideoPlacement.h"
 #include "library/MediaKinds.h"
 #include "library/TrackFacts.h"
@@ -20,6 +21,15 @@ bool isVideoPath(const QString& path)
 
 Transitions::Transitions(Party& party) : m_party(party) {}
 
+void Transitions::giveFirstVolumes()
+{
+    const FadeState first;
+    m_fade.fadeFloor = first.fadeFloor;
+    m_fade.baseVolume = first.baseVolume;
+    m_fade.masterVolume = first.masterVolume;
+    m_fade.otherDeckVolume = first.otherDeckVolume;
+}
+
 // A failure from the fade floor on is retried once with the recent tracks
 // forgotten; a second failure goes to the caller.
 void Transitions::fadeTheTracks()
@@ -28,9 +38,9 @@ void Transitions::fadeTheTracks()
     v.MoveStep = 0;
     v.VideoSwitched = false;
     v.ScreenOpenedAt.reset();
-    v.CurrentMove = QStringLiteral("ZubListen");
+    v.CurrentMove = Move::Listen;
     if (failed(partyLog(), "starting the next track", [&] {
-            v.FadeFloor = v.OtherDeckVolume - 2500;
+            m_fade.fadeFloor = m_fade.otherDeckVolume - kFadedOutDepth;
             startNextTrack();
         })) {
         v.RecentTracks.fill(QString());
@@ -47,44 +57,35 @@ void Transitions::startNextTrack()
         return;
     }
     m_party.tellSongInfo();
-    MediaDeck& incoming = v.otherPlayer();
+    MediaDeck& incoming = m_party.decks().other();
     incoming.setFileName(v.DeckTrackPath);
     incoming.setLoudnessGain(m_party.trackFacts().deckGain(v.DeckTrackPath));
 
-    // The fade point is carried as decimal text before it is rounded, so a
-    // product such as 221.99650000000003 is rounded as "221.9965".
-    const double fadeAt = 0.905 * (v.current.songEnd.isEmpty()
-                                       ? incoming.duration()
-                                       : Numbers::toInt16(Numbers::toNumber(v.current.songEnd)));
-    const QString fadePointText = Numbers::toText(fadeAt);
-    v.current.songEnd.clear();
+    // The fade point is rounded as written, so a product such as
+    // 221.99650000000003 is rounded as 221.9965.
+    const double fadeAt = kFadePointShare * (v.current.songEnd.isEmpty()
+                                                 ? incoming.duration()
+                                                 : Numbers::toInt16(v.current.songEnd.value()));
+    v.current.songEnd = {};
     if (!v.current.songStart.isEmpty())
-        incoming.setCurrentPosition(Numbers::toInt16(Numbers::toNumber(v.current.songStart)));
+        incoming.setCurrentPosition(Numbers::toInt16(v.current.songStart.value()));
 
-    v.OtherDeckVolume = v.MasterVolume - 250;
-    v.MasterVolume = Numbers::toInt16(Numbers::toNumber(v.current.volume));
-    v.FadeActive = true;
-    v.FadeFloor = -5000;
-    v.FadePoint = Numbers::toInt16(Numbers::toNumber(fadePointText));
+    m_fade.otherDeckVolume = m_fade.masterVolume - kOutgoingStepDown;
+    m_fade.masterVolume = Numbers::toInt16(v.current.volume.value());
+    m_fade.active = true;
+    m_fade.fadeFloor = kFadeFloor;
+    m_fade.fadePoint = Numbers::toInt16(Numbers::asWritten(fadeAt));
 
     swapDecks();
     m_party.showTitle();
     changeScreen();
-    v.currentPlayer().play();
+    m_party.decks().current().play();
 }
 
 void Transitions::swapDecks()
 {
     SharedVariables& v = m_party.vars;
-    if (v.CurrentDeck == 2) {
-        v.objCurrentPlayer = &m_party.firstDeck();
-        v.objOtherPlayer = &m_party.secondDeck();
-        v.CurrentDeck = 1;
-    } else {
-        v.objCurrentPlayer = &m_party.secondDeck();
-        v.objOtherPlayer = &m_party.firstDeck();
-        v.CurrentDeck = 2;
-    }
+    m_party.decks().swap();
     m_party.voiceDeck().setFileName(QString());
     v.RestartArmed = true;
     v.RestartLimit = Random::index(2);
@@ -96,8 +97,8 @@ void Transitions::swapDecks()
 void Transitions::changeScreen()
 {
     SharedVariables& v = m_party.vars;
-    MediaDeck& current = v.currentPlayer();
-    MediaDeck& previous = v.otherPlayer();
+    MediaDeck& current = m_party.decks().current();
+    MediaDeck& previous = m_party.decks().other();
     const bool newIsVideo = isVideoPath(v.current.path);
     const bool oldIsVideo = isVideoPath(previous.fileName());
     if (newIsVideo && oldIsVideo) {
@@ -113,10 +114,10 @@ void Transitions::changeScreen()
     v.ScreenChangePending = true;
     VideoPlacement::park(current);
     VideoPlacement::park(previous);
-    m_party.characterSurface().setMovie(v.GraphicsFolder + QStringLiteral("headbob10.swf"));
-    m_party.screenSurface().setMovie(v.GraphicsFolder + (newIsVideo
-                                                             ? QStringLiteral("ScreenOpen.swf")
-                                                             : QStringLiteral("ScreenClose.swf")));
+    m_party.characterSurface().setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kVideoBob));
+    m_party.screenSurface().setMovie(v.GraphicsFolder +
+                                     (newIsVideo ? QLatin1String(SceneNames::kScreenOpen)
+                                                 : QLatin1String(SceneNames::kScreenClose)));
     m_party.screenSurface().setLoop(false);
     m_party.screenSurface().play();
 }
@@ -125,34 +126,34 @@ void Transitions::changeScreen()
 void Transitions::crossFadeStep()
 {
     SharedVariables& v = m_party.vars;
-    MediaDeck& current = v.currentPlayer();
-    MediaDeck& previous = v.otherPlayer();
+    MediaDeck& current = m_party.decks().current();
+    MediaDeck& previous = m_party.decks().other();
     m_party.checkCues(current);
 
     // An unloaded deck reports no track at all, not a finished one; otherwise
     // the character would be sent back to listening on every tick.
     const bool previousEnded =
         !previous.fileName().isEmpty() && previous.currentPosition() == previous.duration();
-    if (previousEnded || previous.volume() <= v.OtherDeckVolume - 2500) {
+    if (previousEnded || previous.volume() <= m_fade.otherDeckVolume - kFadedOutDepth) {
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         previous.setCurrentPosition(0);
         previous.stop();
-        previous.setVolume(v.OtherDeckVolume);
-        v.TransitionMode = QStringLiteral("CrossFade");
+        previous.setVolume(m_fade.otherDeckVolume);
+        v.transitionMode = TransitionMode::CrossFade;
     }
 
-    if (v.FadeActive && v.FadeFloor < v.OtherDeckVolume) {
-        v.OtherDeckVolume -= kFadeStep;
-        current.setVolume(v.MasterVolume);
-        previous.setVolume(v.OtherDeckVolume);
-    } else if (v.FadeActive) {
-        v.FadeActive = false;
+    if (m_fade.active && m_fade.fadeFloor < m_fade.otherDeckVolume) {
+        m_fade.otherDeckVolume -= kFadeStep;
+        current.setVolume(m_fade.masterVolume);
+        previous.setVolume(m_fade.otherDeckVolume);
+    } else if (m_fade.active) {
+        m_fade.active = false;
         previous.stop();
         previous.setFileName(QString());
     }
 
-    if (Numbers::toInt16(current.currentPosition()) >= v.FadePoint) {
+    if (Numbers::toInt16(current.currentPosition()) >= m_fade.fadePoint) {
         MediaDeck& voice = m_party.voiceDeck();
         voice.setFileName(QString());
         voice.setCurrentPosition(0);
@@ -164,8 +165,8 @@ void Transitions::enlargeVideo()
 {
     SharedVariables& v = m_party.vars;
     if (m_party.stageShown()) {
-        MediaDeck& current = v.CurrentDeck == 2 ? m_party.secondDeck() : m_party.firstDeck();
-        MediaDeck& other = v.CurrentDeck == 2 ? m_party.firstDeck() : m_party.secondDeck();
+        MediaDeck& current = m_party.decks().current();
+        MediaDeck& other = m_party.decks().other();
         current.setDisplaySize(4);
         VideoPlacement::toFullStage(current);
         VideoPlacement::park(other);

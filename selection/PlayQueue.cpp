@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Party.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 #include "library/Mixes.h"
@@ -85,7 +86,7 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
 {
     SharedVariables& v = m_party.vars;
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubGetRecord");
+    v.CurrentMove = Move::GetRecord;
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
     if (entry.startsWith(kMixTag)) {
         Mixes::load(*this, m_playList,
@@ -100,9 +101,9 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
         return false;
 
     SettingsStore& store = m_party.store();
-    const QString trends = QStringLiteral("Trends\\MostPicked");
-    const double picked = Numbers::toNumber(store.get(trends, path, QStringLiteral("0")));
-    store.save(trends, path, Numbers::toText(picked + 1));
+    const double picked =
+        Numbers::toNumber(store.get(SettingsKeys::kMostPicked, path, QStringLiteral("0")));
+    store.save(SettingsKeys::kMostPicked, path, Numbers::toText(picked + 1));
     append(QueueEntry::fromSongSettings(store, genre, name, path));
     return false;
 }

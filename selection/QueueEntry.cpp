@@ -2,11 +2,14 @@
 
 #include "core/Failure.h"
 #include "core/Numbers.h"
+#include "core/SettingsKeys.h"
 #include "selection/TrackNames.h"
 
 #include <QStringList>
 
 namespace {
+
+namespace Song = SettingsKeys::SongInfo;
 
 const QString kSeparator = QStringLiteral("','");
 
@@ -49,21 +52,19 @@ QString secondsText(const std::optional<double>& value)
 QueueEntry QueueEntry::fromSongSettings(const SettingsStore& store, const QString& genre,
                                         const QString& name, const QString& path)
 {
-    auto setting = [&](const char* key) {
-        return TrackNames::songSetting(store, path, QString::fromLatin1(key));
-    };
+    auto setting = [&](const QString& key) { return TrackNames::songSetting(store, path, key); };
     QueueEntry entry;
     entry.genre = genre;
     entry.name = name;
     entry.path = path;
-    entry.songStart = wholeSeconds(setting("SongStart"));
-    entry.songEnd = wholeSeconds(setting("SongEnd"));
-    entry.teaseStart = wholeSeconds(setting("TeaseStart"));
-    entry.teaseEnd = wholeSeconds(setting("TeaseEnd"));
-    entry.restartStart = wholeSeconds(setting("RestartStart"));
-    entry.restartEnd = wholeSeconds(setting("RestartEnd"));
-    entry.volume = setting("Volume");
-    entry.teasePoint = wholeSeconds(setting("TeasePoint"));
+    entry.songStart = wholeSeconds(setting(Song::kSongStart));
+    entry.songEnd = wholeSeconds(setting(Song::kSongEnd));
+    entry.teaseStart = wholeSeconds(setting(Song::kTeaseStart));
+    entry.teaseEnd = wholeSeconds(setting(Song::kTeaseEnd));
+    entry.restartStart = wholeSeconds(setting(Song::kRestartStart));
+    entry.restartEnd = wholeSeconds(setting(Song::kRestartEnd));
+    entry.volume = setting(Song::kVolume);
+    entry.teasePoint = wholeSeconds(setting(Song::kTeasePoint));
     return entry;
 }
 

@@ -1,6 +1,7 @@
 #include "selection/SongInfo.h"
 
 #include "core/Party.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/TrackFacts.h"
 #include "platform/Dialogs.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 
 namespace {
+
+namespace Song = SettingsKeys::SongInfo;
 
 // A queued track whose file went away since it was requested is dropped
 // with a word to the user, instead of the next track silently playing in
@@ -82,18 +85,20 @@ void SongInfo::prepareNextTrack(QString& fileName)
         return;
     SharedVariables& v = m_party.vars;
     const SettingsStore& store = m_party.store();
-    const QString section = TrackNames::songInfoSection(fileName);
+    const QString section = SettingsKeys::SongInfo::section(fileName);
     v.next.path = fileName;
-    v.next.songStart = store.get(section, QStringLiteral("SongStart"), QStringLiteral("0"));
-    v.next.songEnd = store.get(section, QStringLiteral("SongEnd"));
-    v.next.restartStart = store.get(section, QStringLiteral("RestartStart"));
-    v.next.restartEnd = store.get(section, QStringLiteral("RestartEnd"));
+    v.next.songStart =
+        StoredNumber::fromText(store.get(section, Song::kSongStart, QStringLiteral("0")));
+    v.next.songEnd = StoredNumber::fromText(store.get(section, Song::kSongEnd));
+    v.next.restartStart = StoredNumber::fromText(store.get(section, Song::kRestartStart));
+    v.next.restartEnd = StoredNumber::fromText(store.get(section, Song::kRestartEnd));
     m_party.trackFacts().prepare(fileName);
     const ArtistAndTitle shown = shownNames(m_party, fileName);
     v.next.artist = shown.artist;
     v.next.title = shown.title;
-    v.next.volume = store.get(section, QStringLiteral("Volume"), QString::number(v.BaseVolume));
-    v.next.explicitLyrics = store.get(section, QStringLiteral("Explicit"), QStringLiteral("No"));
+    v.next.volume = StoredNumber::fromText(
+        store.get(section, Song::kVolume, QString::number(m_party.fade().baseVolume)));
+    v.next.explicitLyrics = store.get(section, Song::kExplicit, QStringLiteral("No"));
     v.next.folder = TrackNames::genreName(fileName);
     m_party.prepareIntroduction(v.next.artist);
 }
@@ -112,7 +117,7 @@ void SongInfo::advanceTracks(const QString&)
     }
     v.ArtistToAnnounce = v.current.artist;
     if (v.current.volume.isEmpty())
-        v.current.volume = QString::number(v.BaseVolume);
+        v.current.volume = m_party.fade().baseVolume;
 
     PlayQueue& queue = m_party.queue();
     QString followingTrack = queue.size() > 1 ? queue.entries()[1].path : QString();

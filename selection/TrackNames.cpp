@@ -1,6 +1,7 @@
 #include "selection/TrackNames.h"
 
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/SettingsTable.h"
 #include "library/MediaKinds.h"
@@ -34,7 +35,7 @@ QString songSetting(const SettingsStore& store, const QString& song, const QStri
 {
     QString value;
     carryOnAfter(libraryLog(), "reading a song's setting",
-                 [&] { value = store.get(songInfoSection(song), key); });
+                 [&] { value = store.get(SettingsKeys::SongInfo::section(song), key); });
     return value;
 }
 
@@ -44,11 +45,6 @@ QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre)
         if (name == genre)
             return folder + kSeparator;
     return QString();
-}
-
-QString songInfoSection(const QString& path)
-{
-    return QStringLiteral("SongInfo\\") + path;
 }
 
 } // namespace TrackNames

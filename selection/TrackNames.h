@@ -23,7 +23,4 @@ QString songSetting(const SettingsStore& store, const QString& song, const QStri
 // appended; "" when no location has that name.
 QString folderOfGenre(const SettingsTable& folderSettings, const QString& genre);
 
-// The settings section of a track.
-QString songInfoSection(const QString& path);
-
 } // namespace TrackNames

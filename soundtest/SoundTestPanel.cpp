@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MediaDeck.h"
 #include "platform/Twips.h"
+#include "playback/Transitions.h"
 #include "soundtest/SoundFileListing.h"
 #include "stage/StageWindow.h"
 #include "stage/character/Speech.h"
@@ -150,7 +151,7 @@ void SoundTestPanel::playEffect(const QString& clip)
 
 void SoundTestPanel::turnMusicDown()
 {
-    m_program.vars.MasterVolume = -2500;
+    m_program.party().transitions().setMasterVolume(-2500);
 }
 
 void SoundTestPanel::closeEvent(QCloseEvent* event)

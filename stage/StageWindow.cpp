@@ -5,6 +5,7 @@
 #include "controller/WindowShapes.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/Colours.h"
 #include "platform/MediaDeck.h"
@@ -123,10 +124,11 @@ void StageWindow::applyOutline(QWidget& window)
     SharedVariables& v = m_program.vars;
     SettingsStore& store = m_program.store();
     v.TalkInterval = 350;
-    v.OperatingSystemName = store.get(QStringLiteral("Operating System"), QStringLiteral("Version"),
-                                      QStringLiteral("0"));
-    const QString splitScreen = store.get(QStringLiteral("Preferences"),
-                                          QStringLiteral("SplitScreen"), QStringLiteral("0"));
+    v.OperatingSystemName = store.get(SettingsKeys::OperatingSystem::kSection,
+                                      SettingsKeys::OperatingSystem::kVersion, QStringLiteral("0"));
+    const QString splitScreen =
+        store.get(SettingsKeys::Preferences::kSection, SettingsKeys::Preferences::kSplitScreen,
+                  QStringLiteral("0"));
     if (v.OperatingSystemName == QLatin1String("Windows XP")) {
         v.WindowShapeOffset = 5;
         v.TalkInterval = 525;

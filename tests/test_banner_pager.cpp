@@ -19,7 +19,7 @@ SettingsTable messages(std::initializer_list<const char*> texts)
 }
 
 struct ScreenMoveCase {
-    const char* move;
+    Move move;
     const char* deckTrack;
     const char* shownMovie; // nullptr: nothing is shown
 };
@@ -58,10 +58,10 @@ TEST_P(ScreenMoveTest, ShowsItsMovieOnAnIdleScreenUnlessAVideoPlays)
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ScreenMoveTest,
-    ::testing::Values(ScreenMoveCase{"ZubBanner", "/music/Rock/a.mp3", "Banner.swf"},
-                      ScreenMoveCase{"ZubBanner", "/music/Video/clip.mpg", nullptr},
-                      ScreenMoveCase{"ZubSmile", "/music/Rock/a.mp3", "animation8.swf"},
-                      ScreenMoveCase{"ZubSmile", "/music/Video/clip.mpg", nullptr}));
+    ::testing::Values(ScreenMoveCase{Move::Banner, "/music/Rock/a.mp3", "Banner.swf"},
+                      ScreenMoveCase{Move::Banner, "/music/Video/clip.mpg", nullptr},
+                      ScreenMoveCase{Move::Smile, "/music/Rock/a.mp3", "animation8.swf"},
+                      ScreenMoveCase{Move::Smile, "/music/Video/clip.mpg", nullptr}));
 
 struct BannerDrawCase {
     double kindDraw;
@@ -104,7 +104,7 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
     EXPECT_EQ(screen().movie(), before);
 
     // The banner move keeps trying and runs its course.
-    startMove("ZubBanner");
+    startMove(Move::Banner);
     EXPECT_EQ(stepsUntilMoveChanges(), 1 + 38 * 8);
     EXPECT_EQ(screen().movie(), before);
 }
@@ -139,7 +139,7 @@ TEST_F(PagerTest, AMessageIsPlacedEachTimeThePagerComesIntoView)
     ScriptedRandom draws({0.0, 0.9});
     v().PagerMessages = messages({"DJ ZUZU", "VANTREL!"});
     character().frameCounts["HeadDiz7.swf"] = 60;
-    startMove("ZubPage");
+    startMove(Move::Page);
     fixture.tick(2);
     ASSERT_EQ(character().movie(), graphic("HeadDiz7.swf"));
 
@@ -156,7 +156,7 @@ TEST_F(PagerTest, WithoutPagerMessagesThePagerShowsWhatTheBoxHolds)
     ScriptedRandom noDraws({});
     v().PagerMessages = SettingsTable();
     character().frameCounts["HeadDiz7.swf"] = 60;
-    startMove("ZubPage");
+    startMove(Move::Page);
     fixture.tick(2);
     EXPECT_EQ(tickAtFrame(21), "ZU\nZU\n");
 }

@@ -1,3 +1,4 @@
+#include "ArrangeFade.h"
 #include "CharacterTest.h"
 #include "QueueTesting.h"
 
@@ -12,7 +13,7 @@ using Again = ScriptedRandom::AfterLast;
 constexpr double kDrawGetRecord = 0.6;
 
 struct LengthCase {
-    const char* move;
+    Move move;
     int stepTicks;
     int steps;
 };
@@ -32,19 +33,19 @@ TEST_P(ListTimedMoveTest, LastsTheStartTickPlusItsListsStepsAtTheGenresTempo)
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ListTimedMoveTest,
-    ::testing::Values(LengthCase{"ZubRight", 7, 7}, LengthCase{"ZubRight", 13, 7},
-                      LengthCase{"ZubRight", 5, 7}, LengthCase{"ZubPoint", 7, 26},
-                      LengthCase{"ZubListen", 13, 11}, LengthCase{"ZubNoTalk", 5, 5},
-                      LengthCase{"ZubScratchRight", 7, 11}, LengthCase{"ZubBackForth", 7, 57},
-                      LengthCase{"ZubBomb", 5, 80}, LengthCase{"ZubSmile", 7, 38},
-                      LengthCase{"ZubBanner", 7, 38}, LengthCase{"ZubPage", 7, 105}));
+    ::testing::Values(LengthCase{Move::Idle, 7, 7}, LengthCase{Move::Idle, 13, 7},
+                      LengthCase{Move::Idle, 5, 7}, LengthCase{Move::Point, 7, 26},
+                      LengthCase{Move::Listen, 13, 11}, LengthCase{Move::NoTalk, 5, 5},
+                      LengthCase{Move::ScratchRight, 7, 11}, LengthCase{Move::BackForth, 7, 57},
+                      LengthCase{Move::Bomb, 5, 80}, LengthCase{Move::Smile, 7, 38},
+                      LengthCase{Move::Banner, 7, 38}, LengthCase{Move::Page, 7, 105}));
 
 TEST_F(CharacterTest, TheIdleMoveEndsByAskingForSomethingToSayOrDo)
 {
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
-    startMove("ZubRight");
+    startMove(Move::Idle);
     stepsUntilMoveChanges();
-    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
     EXPECT_EQ(v().MoveStep, 0);
 }
 
@@ -53,19 +54,18 @@ TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
     // A sequencer whose lengths were never built, as when start-up stopped
     // before them: a move by list ends at its first step.
     MoveSequencer unbuilt(party());
-    startMove("ZubPoint");
+    startMove(Move::Point);
     int ticks = 0;
-    while (v().CurrentMove == "ZubPoint" && ticks < 100) {
+    while (v().CurrentMove == Move::Point && ticks < 100) {
         unbuilt.step();
         ++ticks;
     }
     EXPECT_EQ(ticks, 1 + 8);
-    EXPECT_EQ(v().CurrentMove, "ZubRight");
+    EXPECT_EQ(v().CurrentMove, Move::Idle);
 }
 
-class FrameTimedMoveTest
-    : public CharacterTest,
-      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class FrameTimedMoveTest : public CharacterTest,
+                           public ::testing::WithParamInterface<std::pair<Move, const char*>> {};
 
 TEST_P(FrameTimedMoveTest, EndsAtTheFirstStepPastItsLastFramesWithoutReloadingItsMovie)
 {
@@ -83,14 +83,14 @@ TEST_P(FrameTimedMoveTest, EndsAtTheFirstStepPastItsLastFramesWithoutReloadingIt
     EXPECT_EQ(v().CurrentMove, move) << "frame 27 of 30 is not the end";
     character().setFrameNum(28);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
-    EXPECT_EQ(v().CurrentMove, "ZubRight");
+    EXPECT_EQ(v().CurrentMove, Move::Idle);
     EXPECT_EQ(character().loadHistory.count(graphic(movie)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, FrameTimedMoveTest,
-                         ::testing::Values(std::pair{"ZubBeer", "HeadDiz8.swf"},
-                                           std::pair{"ZubShot", "HeadDiz9.swf"},
-                                           std::pair{"ZubChips", "HeadDiz13.swf"}));
+                         ::testing::Values(std::pair{Move::Beer, "HeadDiz8.swf"},
+                                           std::pair{Move::Shot, "HeadDiz9.swf"},
+                                           std::pair{Move::Chips, "HeadDiz13.swf"}));
 
 TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsAtFrame40)
 {
@@ -98,7 +98,7 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
     fixture.firstDeck().setFileName(QStringLiteral("/music/Video/clip.mpg"));
     // The same movie under another spelling counts as another movie.
     character().setMovie(graphic("headbob10.swf"));
-    startMove("ZubListen");
+    startMove(Move::Listen);
     moves().step();
     moves().step();
     EXPECT_EQ(character().movie(), graphic("HeadDiz10.swf"));
@@ -119,14 +119,13 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
 TEST_F(CharacterTest, BeforeTheDecksAreSetTheMovesThatReadThemGoOnAsIfNothingPlays)
 {
     struct Case {
-        const char* move;
+        Move move;
         bool stillRunning;
     };
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
-    v().objCurrentPlayer = nullptr;
-    v().objOtherPlayer = nullptr;
-    for (const Case& c : {Case{"ZubListen", true}, Case{"ZubScratch", false}}) {
-        SCOPED_TRACE(c.move);
+    fixture.party().decks().release();
+    for (const Case& c : {Case{Move::Listen, true}, Case{Move::Teaser, false}}) {
+        SCOPED_TRACE(moveName(c.move).toStdString());
         character().setMovie(graphic("HeadDiz3.swf"));
         startMove(c.move);
         moves().step();
@@ -140,7 +139,7 @@ TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
 {
     character().frameCounts["HeadDiz5.swf"] = 60;
     character().setFrameNum(5);
-    startMove("ZubGetRecord");
+    startMove(Move::GetRecord);
     moves().step();
     EXPECT_EQ(character().frameNum(), 0) << "a fresh start rewinds the movie";
     moves().step();
@@ -149,10 +148,10 @@ TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
         moves().step();
 
     // A move on the screen surface leaves the character's movie alone.
-    startMove("ZubBanner");
+    startMove(Move::Banner);
     moves().step();
     moves().step();
-    startMove("ZubGetRecord");
+    startMove(Move::GetRecord);
     moves().step();
     EXPECT_EQ(character().frameNum(), 10);
     EXPECT_EQ(character().loadHistory.count(graphic("HeadDiz5.swf")), 1);
@@ -174,12 +173,52 @@ TEST_F(RandomMoveTest, TheWalkOnNeverComesFromTheDrawButAnyOtherEligibleKeyDoes)
     // Rows: ZubSmile (reset to "0" by start-up), ZubBomb, ZubRight, ZubListen,
     // ZubGetRecord. The first draw lands on ZubSmile and is drawn again.
     ScriptedRandom draws({0.0, 0.3});
-    startMove("ZubBeer");
+    startMove(Move::Beer);
     v().MoveStep = 9;
     moves().chooseRandomMove();
-    EXPECT_EQ(v().CurrentMove, "ZubBomb");
+    EXPECT_EQ(v().CurrentMove, Move::Bomb);
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_EQ(draws.used(), 2u);
+}
+
+class UnknownMoveTest : public CharacterTest {
+protected:
+    void seedStore(SettingsStore& store) override
+    {
+        store.save(QStringLiteral("Character Animations"), QStringLiteral("ZubDance"),
+                   QStringLiteral("1"));
+    }
+};
+
+TEST_F(UnknownMoveTest, ADrawnKeyThatNamesNoMoveLeavesTheCharacterWithoutARunningMove)
+{
+    ScriptedRandom draws({0.0});
+    moves().chooseRandomMove();
+    EXPECT_EQ(v().CurrentMove, Move::None);
+    const QStringList loaded = character().loadHistory;
+    for (int tick = 0; tick < 50; ++tick)
+        moves().step();
+    EXPECT_EQ(v().CurrentMove, Move::None);
+    EXPECT_EQ(character().loadHistory, loaded);
+}
+
+// The names are what the store's keys and the party's state hold: each move
+// has its own, and only the exact spelling finds it again.
+TEST(MoveNames, EachMoveHasItsOwnNameAndOnlyThatSpellingFindsIt)
+{
+    QStringList names;
+    for (int index = 0; index < static_cast<int>(Move::None); ++index) {
+        const Move move = static_cast<Move>(index);
+        EXPECT_EQ(moveNamed(moveName(move)), move) << moveName(move).toStdString();
+        names << moveName(move);
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), static_cast<int>(Move::None));
+    EXPECT_EQ(moveName(Move::Idle), "ZubRight");
+    EXPECT_EQ(moveName(Move::Talk), "SaySomething");
+    EXPECT_EQ(moveName(Move::Teaser), "ZubScratch");
+    for (const char* other : {"zubright", "ZubRight ", "ZubScratc", ""})
+        EXPECT_EQ(moveNamed(QString::fromLatin1(other)), Move::None) << other;
 }
 
 TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
@@ -193,12 +232,12 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     next.teaseStart = 40;
     resizeQueue(party().queue(), 0);
     party().queue().append(next);
-    v().next.songStart = QStringLiteral("0");
+    v().next.songStart = 0;
     v().ArtistToAnnounce = QStringLiteral("Neon Comets");
-    v().MasterVolume = -200;
-    v().OtherDeckVolume = -900;
+    fixture.party().transitions().setMasterVolume(-200);
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -900; });
 
-    startMove("ZubScratch");
+    startMove(Move::Teaser);
     moves().step();
     EXPECT_EQ(current.volume(), -750);
     EXPECT_EQ(other.volume(), -900);
@@ -213,7 +252,7 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     EXPECT_EQ(other.playState(), MediaDeck::Stopped);
     EXPECT_EQ(current.volume(), -200);
     EXPECT_EQ(v().ArtistToAnnounce, "");
-    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "platform/Twips.h"
+#include "playback/Transitions.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>
@@ -103,8 +104,8 @@ struct LevelCase {
     int volumeBefore;
     int volumeAfter;
     const char* storedVolume; // nullptr: the stored "Volume" stays as it was
-    const char* rateBefore;
-    const char* rateAfter;
+    double rateBefore;
+    double rateAfter;
     const char* answerClip; // nullptr: the voice deck is left alone
     const char* note;       // what the user is told, also at a bound
 };
@@ -112,36 +113,36 @@ struct LevelCase {
 TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
 {
     const LevelCase cases[] = {
-        {"VolumeUp", -200, 0, "0", "1.05", "1.05", nullptr, "Song volume 0 dB"},
-        {"VolumeUp", 0, 0, nullptr, "1.05", "1.05", nullptr, "Song volume 0 dB"},
-        {"VolumeUp", -8200, -8000, "-8000", "1.05", "1.05", nullptr, "Song volume -80 dB"},
-        {"VolumeDown", -8000, -8200, "-8200", "1.05", "1.05", nullptr, "Song volume -82 dB"},
-        {"VolumeDown", -8200, -8200, nullptr, "1.05", "1.05", nullptr, "Song volume -82 dB"},
-        {"VolumeDown", 0, -200, "-200", "1.05", "1.05", nullptr, "Song volume -2 dB"},
-        {"VolumeUp2", -400, -200, nullptr, "1.05", "1.05", nullptr, "Volume -2 dB"},
-        {"VolumeUp2", -450, -250, nullptr, "1.05", "1.05", nullptr, "Volume -2.5 dB"},
-        {"VolumeUp2", 0, 0, nullptr, "1.05", "1.05", nullptr, "Volume 0 dB"},
-        {"VolumeDown2", -8000, -8200, nullptr, "1.05", "1.05", nullptr, "Volume -82 dB"},
-        {"VolumeDown2", -8200, -8200, nullptr, "1.05", "1.05", nullptr, "Volume -82 dB"},
-        {"RateDown", -200, -200, nullptr, "1.05", "1.03", "slowdown.mp3", "Tempo 103 %"},
-        {"RateUp", -200, -200, nullptr, "1.05", "1.07", "pickitup.mp3", "Tempo 107 %"},
+        {"VolumeUp", -200, 0, "0", 1.05, 1.05, nullptr, "Song volume 0 dB"},
+        {"VolumeUp", 0, 0, nullptr, 1.05, 1.05, nullptr, "Song volume 0 dB"},
+        {"VolumeUp", -8200, -8000, "-8000", 1.05, 1.05, nullptr, "Song volume -80 dB"},
+        {"VolumeDown", -8000, -8200, "-8200", 1.05, 1.05, nullptr, "Song volume -82 dB"},
+        {"VolumeDown", -8200, -8200, nullptr, 1.05, 1.05, nullptr, "Song volume -82 dB"},
+        {"VolumeDown", 0, -200, "-200", 1.05, 1.05, nullptr, "Song volume -2 dB"},
+        {"VolumeUp2", -400, -200, nullptr, 1.05, 1.05, nullptr, "Volume -2 dB"},
+        {"VolumeUp2", -450, -250, nullptr, 1.05, 1.05, nullptr, "Volume -2.5 dB"},
+        {"VolumeUp2", 0, 0, nullptr, 1.05, 1.05, nullptr, "Volume 0 dB"},
+        {"VolumeDown2", -8000, -8200, nullptr, 1.05, 1.05, nullptr, "Volume -82 dB"},
+        {"VolumeDown2", -8200, -8200, nullptr, 1.05, 1.05, nullptr, "Volume -82 dB"},
+        {"RateDown", -200, -200, nullptr, 1.05, 1.03, "slowdown.mp3", "Tempo 103 %"},
+        {"RateUp", -200, -200, nullptr, 1.05, 1.07, "pickitup.mp3", "Tempo 107 %"},
         // No bound: the deck refuses such a rate and the track plays on.
-        {"RateDown", -200, -200, nullptr, "0.01", "-0.01", "slowdown.mp3", "Tempo -1 %"},
+        {"RateDown", -200, -200, nullptr, 0.01, -0.01, "slowdown.mp3", "Tempo -1 %"},
     };
     FakeDeck& voice = fixture.voiceDeck();
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " from " + std::to_string(c.volumeBefore) + " / " +
-                     c.rateBefore);
+                     std::to_string(c.rateBefore));
         seed(QStringLiteral("Volume"), QStringLiteral("-1234"));
-        v().MasterVolume = c.volumeBefore;
-        v().PlaybackRate = QLatin1String(c.rateBefore);
+        fixture.party().transitions().setMasterVolume(c.volumeBefore);
+        v().PlaybackRate = c.rateBefore;
         voice.setVolume(-1700);
         voice.loadHistory.clear();
         actions.notes.clear();
 
         EXPECT_TRUE(send(QLatin1String(c.command)));
         EXPECT_EQ(actions.notes, QStringList{QLatin1String(c.note)});
-        EXPECT_EQ(v().MasterVolume, c.volumeAfter);
+        EXPECT_EQ(fixture.party().fade().masterVolume, c.volumeAfter);
         EXPECT_EQ(setting(QStringLiteral("Volume")), c.storedVolume ? c.storedVolume : "-1234");
         EXPECT_EQ(v().PlaybackRate, c.rateAfter);
         if (c.answerClip) {
@@ -178,7 +179,7 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
     for (const QString& key : keys)
         seed(key, QStringLiteral("12"));
     v().current.explicitLyrics = QStringLiteral("Yes");
-    v().current.songStart = QStringLiteral("12");
+    v().current.songStart = 12;
 
     send(QStringLiteral("defaults"));
 
@@ -188,23 +189,23 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
     for (const char* key : {"TeaseStart", "TeaseEnd", "TeasePoint"})
         EXPECT_EQ(setting(QLatin1String(key)), "12") << key;
     EXPECT_EQ(v().current.explicitLyrics, "No");
-    EXPECT_EQ(v().current.songStart, "");
+    EXPECT_TRUE(v().current.songStart.isEmpty());
     EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
     EXPECT_EQ(actions.notes, QStringList{"Song settings cleared"});
 }
 
 TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
 {
-    v().objCurrentPlayer = &fixture.stage().secondDeck();
+    fixture.party().decks().attach(fixture.stage().secondDeck(), fixture.stage().firstDeck());
     fixture.secondDeck().setCurrentPosition(83.25);
     send(QStringLiteral("Begin"));
     EXPECT_EQ(setting(QStringLiteral("SongStart")), "83.25");
-    EXPECT_EQ(v().current.songStart, "83.25");
+    EXPECT_EQ(v().current.songStart.value(), 83.25);
 
     fixture.secondDeck().setCurrentPosition(201.5);
     send(QStringLiteral("End"));
     EXPECT_EQ(setting(QStringLiteral("SongEnd")), "201.5");
-    EXPECT_EQ(v().current.songStart, "83.25");
+    EXPECT_EQ(v().current.songStart.value(), 83.25);
     EXPECT_EQ(actions.notes, QStringList({"Start set at 1:23", "End set at 3:21"}));
 }
 
@@ -267,9 +268,9 @@ TEST_F(ControllerCommandsTest, ANameInAnotherCaseIsNoCommand)
                 EXPECT_FALSE(send(variant)) << variant.toStdString();
             }
     EXPECT_FALSE(send(QStringLiteral("Volume Up")));
-    EXPECT_EQ(v().MasterVolume, -200);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -200);
     EXPECT_FALSE(v().StopRequested);
-    EXPECT_EQ(v().PlaybackRate, "1.05");
+    EXPECT_EQ(v().PlaybackRate, 1.05);
     EXPECT_TRUE(actions.calls.isEmpty());
 }
 
@@ -341,14 +342,14 @@ TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNoth
                      " queued");
         v().MusicFolderCount = c.folders;
         resizeQueue(fixture.party().queue(), c.queued);
-        v().objCurrentPlayer = nullptr;
-        v().current.songStart = QStringLiteral("7");
+        fixture.party().decks().release();
+        v().current.songStart = 7;
         fixture.dialogs.messages.clear();
         actions.calls.clear();
 
         EXPECT_TRUE(send(QStringLiteral("Begin")));
 
-        EXPECT_EQ(v().current.songStart, "7");
+        EXPECT_EQ(v().current.songStart.value(), 7);
         ASSERT_EQ(fixture.dialogs.messages.size(), c.told ? 1 : 0);
         if (c.told) {
             const ScriptedDialogs::Message& message = fixture.dialogs.messages.first();
@@ -378,19 +379,19 @@ TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
         int wordClips;
         double draw;
         const char* clip;
-        const char* move;
+        Move move;
     };
     fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
                          QStringLiteral("1"));
     FakeDeck& voice = fixture.voiceDeck();
-    const Case cases[] = {{0, 0.3, "siren.wav", "ZubScratchRight"},
-                          {3, 0.99, "siren.wav", "ZubScratchRight"},
-                          {3, 0.5, "Word3.wav", "SaySomething"}};
+    const Case cases[] = {{0, 0.3, "siren.wav", Move::ScratchRight},
+                          {3, 0.99, "siren.wav", Move::ScratchRight},
+                          {3, 0.5, "Word3.wav", Move::Talk}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.wordClips) + " clips, draw " + std::to_string(c.draw));
         Random::setSource([draw = c.draw] { return draw; });
         v().WordClipCount = c.wordClips;
-        v().CurrentMove = QStringLiteral("ZubRight");
+        v().CurrentMove = Move::Idle;
         v().MoveStep = 4;
         voice.loadHistory.clear();
 
@@ -430,9 +431,9 @@ TEST_F(ControllerCommandsTest, TheMovieCommandsReachTheDispatcher)
 {
     FakeSurface& face = fixture.surface(controller->faceSurface);
     face.sendCommand(QStringLiteral("VolumeDown2"));
-    EXPECT_EQ(v().MasterVolume, -400);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -400);
     face.sendCommand(QStringLiteral("volumedown2"));
-    EXPECT_EQ(v().MasterVolume, -400);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -400);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "controller/ControllerWindow.h"
 #include "platform/MediaDeck.h"
+#include "playback/Transitions.h"
 #include "stage/StageWindow.h"
 
 #include <QListWidget>
@@ -41,9 +42,9 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     known.sort();
     EXPECT_EQ(offered, known);
 
-    v.MasterVolume = -400;
+    fixture.party().transitions().setMasterVolume(-400);
     click("VolumeUp");
-    EXPECT_EQ(v.MasterVolume, -200);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -200);
     click("ShowConsole");
     EXPECT_EQ(v.ControllerState, 4);
     click("PlaySong");
@@ -54,9 +55,9 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     // The face's pause and stage buttons are clicks on their image buttons;
     // the stage toggle is in the compact outlines, where the image lies.
     click("imgPause1");
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Paused);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Paused);
     click("PlaySong");
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     click("Enlarge");
     ASSERT_EQ(v.ControllerState, 1);
     ASSERT_FALSE(fixture.stage().isVisible());

@@ -4,6 +4,7 @@
 #include "controller/ImageButton.h"
 #include "controller/WindowShapes.h"
 #include "platform/Twips.h"
+#include "playback/Transitions.h"
 #include "soundtest/SoundTestPanel.h"
 #include "stage/StageWindow.h"
 
@@ -190,7 +191,7 @@ TEST_F(ControllerWindowTest, AChangedSettingIsConfirmedBesideThePointer)
         return nullptr;
     };
     FakeSurface& face = fixture.surface(controller->faceSurface);
-    fixture.vars().MasterVolume = -200;
+    fixture.party().transitions().setMasterVolume(-200);
     face.sendCommand(QStringLiteral("VolumeDown2"));
     ASSERT_NE(note(), nullptr);
     EXPECT_TRUE(note()->isVisible());

@@ -10,6 +10,7 @@
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
@@ -83,7 +84,7 @@ QString makeLibrary(ProgramFixture& fixture)
                               : MediaMaker::makeTone(path, kTrackSeconds, frequency += 55);
         if (!made)
             return QString();
-        fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
+        fixture.store().save(SettingsKeys::SongInfo::section(path), QStringLiteral("SongEnd"),
                              QString::fromUtf8(track.songEnd));
     }
     QFile mix(fixture.appFolder() + QStringLiteral("/Mixes/Warm Up.pla"));
@@ -161,7 +162,7 @@ protected:
             if (clock.elapsed() > timeoutMs || !fixture.program().isLoaded<StageWindow>())
                 return false;
             fixture.party().onPartyTick();
-            QTest::qWait(v().FadeActive ? 0 : kTickEveryMs);
+            QTest::qWait(fixture.party().fade().active ? 0 : kTickEveryMs);
         }
         return true;
     }
@@ -231,12 +232,12 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_TRUE(v().PlaybackRunning);
     EXPECT_EQ(v().current.path, nightDrive);
     EXPECT_EQ(fixture.party().queue().size(), queued - 2);
-    EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().current.artist, "Neon Comets");
 
     // Into the video by itself: the screen opens and the video takes it.
     ASSERT_EQ(nextTransition(), lights);
-    MediaDeck& videoDeck = v().currentPlayer();
+    MediaDeck& videoDeck = fixture.party().decks().current();
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenOpen.swf"));
     ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending; }, 15000));
     EXPECT_EQ(videoDeck.left(), VideoPlacement::kWindowLeft);
@@ -246,15 +247,16 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     // Out of the video into the mix's first track, the WAV file.
     ASSERT_EQ(nextTransition(), rainRoom);
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
-    EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     EXPECT_EQ(v().current.artist, "Unspecified");
-    ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending && !v().FadeActive; }, 15000));
+    ASSERT_TRUE(tickUntil(
+        [&] { return !v().ScreenChangePending && !fixture.party().fade().active; }, 15000));
     EXPECT_EQ(videoDeck.fileName(), "");
 
     // The playing track's own settings, then the rest of the queue as a mix.
-    const int volume = v().MasterVolume;
+    const int volume = fixture.party().fade().masterVolume;
     ASSERT_TRUE(face.click(QStringLiteral("VolumeDown")));
-    EXPECT_EQ(v().MasterVolume, volume - 200);
+    EXPECT_EQ(fixture.party().fade().masterVolume, volume - 200);
     ASSERT_TRUE(face.click(QStringLiteral("Lyrics")));
     EXPECT_EQ(v().current.explicitLyrics, "Yes");
     fixture.dialogs.inputAnswers << QStringLiteral("After Party");
@@ -278,7 +280,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     EXPECT_EQ(chosen, (QStringList{library + "/Chill=Chill", library + "/Dance=Dance",
                                    library + "/Rock=Rock", fixture.appFolder() + "/Mixes=Mixes"}));
     EXPECT_EQ(store.get("Operating System", "Version"), "Windows 2000");
-    const QString rainRoomInfo = TrackNames::songInfoSection(rainRoom);
+    const QString rainRoomInfo = SettingsKeys::SongInfo::section(rainRoom);
     EXPECT_EQ(store.get(rainRoomInfo, "Volume"), QString::number(volume - 200));
     EXPECT_EQ(store.get(rainRoomInfo, "Explicit"), "Yes");
     EXPECT_EQ(store.get("Trends\\MostPicked", nightDrive), "1");

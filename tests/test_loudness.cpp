@@ -4,6 +4,7 @@
 #include "MediaMaker.h"
 #include "QtPrinters.h"
 
+#include "core/SettingsKeys.h"
 #include "library/Loudness.h"
 #include "platform/BackgroundLoudnessMeter.h"
 #include "platform/LoudnessMeter.h"
@@ -69,7 +70,7 @@ TEST(Loudness, EvenOutLoudnessIsOnUnlessTurnedOff)
     EXPECT_TRUE(Loudness::evenLoudnessOn(store));
     store.save("preferences", "evenloudness", "0");
     EXPECT_FALSE(Loudness::evenLoudnessOn(store));
-    store.save(Loudness::kSettingSection, Loudness::kSettingKey, "1");
+    store.save(SettingsKeys::Preferences::kSection, SettingsKeys::Preferences::kEvenLoudness, "1");
     EXPECT_TRUE(Loudness::evenLoudnessOn(store));
 }
 

@@ -1,5 +1,6 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/EspeakSynthesizer.h"
 #include "soundtest/SoundTestPanel.h"
@@ -70,7 +71,7 @@ protected:
             };
         const QString words = QStringLiteral("Character Words");
         fixture.store().save(words, QStringLiteral("Artist Intros"), QLatin1String(artistIntros));
-        fixture.store().save(words, IntroductionSettings::kIntroduceEveryArtist,
+        fixture.store().save(words, SettingsKeys::CharacterWords::kIntroduceEveryArtist,
                              QLatin1String(everyArtist));
         fixture.chooseLocation(
             fixture.makeMusicFolder(QStringLiteral("Rock"), {artist + " - Night Drive.mp3"}));
@@ -94,10 +95,10 @@ protected:
         SharedVariables& v = fixture.vars();
         v.ArtistToAnnounce = artist;
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         FakeDeck& voice = fixture.voiceDeck();
         voice.loadHistory.clear();
-        for (int step = 0; step < 5000 && v.CurrentMove == QLatin1String("ZubListen"); ++step)
+        for (int step = 0; step < 5000 && v.CurrentMove == Move::Listen; ++step)
             fixture.party().moves().step();
         return voice.loadHistory.isEmpty() ? QString() : voice.loadHistory.last();
     }
@@ -127,7 +128,7 @@ TEST_P(MadeForAnyName, ANewNextTracksArtistIsMadeOnceAndIntroduced)
     EXPECT_EQ(QFileInfo(madeClip()).absolutePath(), QDir(VoiceCache::defaultFolder()).path());
 
     EXPECT_EQ(introductionPlayed(), madeClip());
-    EXPECT_EQ(fixture.vars().CurrentMove, "SaySomething");
+    EXPECT_EQ(fixture.vars().CurrentMove, Move::Talk);
 
     const QDateTime written = QFileInfo(madeClip()).lastModified();
     fixture.party().prepareIntroduction(artist);

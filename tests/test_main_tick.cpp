@@ -1,3 +1,4 @@
+#include "ArrangeFade.h"
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 
@@ -32,27 +33,27 @@ TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
     // During a video track a talk move asks for nothing else, so the move the
     // check set stays visible after the tick.
     v().current.path = QStringLiteral("/music/clip.mpg");
-    v().CurrentMove = QStringLiteral("ZubBeer");
+    v().CurrentMove = Move::Beer;
     // An interval of 0 resets the count at the next tick, whatever came before.
     v().TalkInterval = 0;
     fixture.tick(1);
     v().TalkInterval = 4;
     fixture.tick(5);
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
 
-    v().CurrentMove = QStringLiteral("ZubRight");
+    v().CurrentMove = Move::Idle;
     fixture.tick(4);
-    EXPECT_NE(v().CurrentMove, "SaySomething");
-    v().CurrentMove = QStringLiteral("ZubRight");
+    EXPECT_NE(v().CurrentMove, Move::Talk);
+    v().CurrentMove = Move::Idle;
     fixture.tick(1);
-    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().CurrentMove, Move::Talk);
 }
 
 TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
 {
-    v().MasterVolume = -1000;
-    v().OtherDeckVolume = -3000;
-    v().PlaybackRate = QStringLiteral("1.03");
+    fixture.party().transitions().setMasterVolume(-1000);
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -3000; });
+    v().PlaybackRate = 1.03;
     fixture.firstDeck().setVolume(0);
     fixture.tick();
     EXPECT_EQ(fixture.firstDeck().volume(), -1000);
@@ -60,7 +61,7 @@ TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
     EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 
     // A rate the deck refuses is skipped: the track plays on at its last rate.
-    v().PlaybackRate = QStringLiteral("-0.01");
+    v().PlaybackRate = -0.01;
     fixture.tick();
     EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 }
@@ -71,7 +72,7 @@ TEST_F(MainTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
     voice.durations["scratch.wav"] = 1.0;
     voice.setFileName(QStringLiteral("scratch.wav"));
     v().RewindPending = true;
-    v().current.songStart = QStringLiteral("12.5");
+    v().current.songStart = 12.5;
     fixture.firstDeck().setFileName(QStringLiteral("a.mp3"));
     fixture.firstDeck().setCurrentPosition(80);
 
@@ -91,7 +92,7 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
     screen.frameCounts["ScreenOpen.swf"] = 30;
     screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
     v().ScreenChangePending = true;
-    v().CurrentDeck = 2;
+    fixture.party().decks().swap();
     fixture.secondDeck().setFileName(QStringLiteral("clip.mpg"));
 
     screen.setFrameNum(18);
@@ -110,7 +111,7 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
 TEST_F(StageTickTest, NoBoxOfTheStageShowsThePagerText)
 {
     fixture.party().pagerText() = QStringLiteral("CALL ME");
-    v().CurrentMove = QStringLiteral("ZubBeer");
+    v().CurrentMove = Move::Beer;
     fixture.tick();
     for (const QLabel* label : fixture.stage().findChildren<QLabel*>())
         EXPECT_FALSE(label->isVisibleTo(&fixture.stage()) && label->text() == "CALL ME");
@@ -150,16 +151,16 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QString::fromLatin1(c.deckTrack));
     v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
-    v().current.restartStart = QStringLiteral("30");
-    v().current.restartEnd = QStringLiteral("20");
+    v().current.restartStart = 30;
+    v().current.restartEnd = 20;
     v().RestartArmed = true;
     v().RestartLimit = c.restartLimit;
     v().RestartCount = 0;
-    v().FadePoint = 200;
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 200; });
     v().VideoSwitched = true;
 
     int jumps = 0;
-    QStringList moves;
+    QVector<Move> moves;
     deck.setCurrentPosition(25);
     for (int tick = 0; tick < 2000 && deck.currentPosition() < 60; ++tick) {
         const double before = deck.currentPosition();
@@ -171,7 +172,7 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
             moves << v().CurrentMove;
     }
     EXPECT_EQ(jumps, c.expectedJumps);
-    EXPECT_EQ(moves.value(1), "ZubScratchRight");
+    EXPECT_EQ(moves.value(1, Move::None), Move::ScratchRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, RestartCueTest,
@@ -182,10 +183,10 @@ TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
 {
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
-    v().FadePoint = 200;
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 200; });
     for (const char* start : {"", "0"}) {
-        v().current.restartStart = QString::fromLatin1(start);
-        v().current.restartEnd = QStringLiteral("1");
+        v().current.restartStart = StoredNumber::fromText(QString::fromLatin1(start));
+        v().current.restartEnd = 1;
         v().RestartArmed = true;
         deck.setCurrentPosition(50);
         fixture.party().checkCues(deck);
@@ -197,17 +198,17 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
 {
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName(QStringLiteral("a.mp3"));
-    v().FadePoint = 0;
-    v().current.songStart.clear();
-    v().CurrentMove = QStringLiteral("ZubBeer");
+    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 0; });
+    v().current.songStart = {};
+    v().CurrentMove = Move::Beer;
     deck.setCurrentPosition(1.5);
     fixture.party().checkCues(deck);
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
-    EXPECT_EQ(v().current.songStart, "0");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
+    EXPECT_EQ(v().current.songStart.value(), 0);
 
     deck.setCurrentPosition(0.5);
     fixture.party().checkCues(deck);
-    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().CurrentMove, Move::Talk);
     EXPECT_EQ(v().MoveStep, 0);
 }
 

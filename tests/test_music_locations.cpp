@@ -327,7 +327,7 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
     controller.requestPickedEntry();
     fixture.party().playOrSkip();
     EXPECT_EQ(v.current.path, rock + "/b.mp3");
-    EXPECT_EQ(v.currentPlayer().fileName(), rock + "/b.mp3");
+    EXPECT_EQ(fixture.party().decks().current().fileName(), rock + "/b.mp3");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
@@ -60,21 +61,15 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
-// Counts the transitions: each time the other deck becomes the current one.
+// Tells whether a transition has swapped the decks since it last looked.
 class TransitionCounter {
 public:
-    explicit TransitionCounter(SharedVariables& v) : m_v(v), m_deck(v.CurrentDeck) {}
-    bool changed()
-    {
-        if (m_v.CurrentDeck == m_deck)
-            return false;
-        m_deck = m_v.CurrentDeck;
-        return true;
-    }
+    explicit TransitionCounter(const DeckPair& decks) : m_decks(decks), m_swaps(decks.swaps()) {}
+    bool changed() { return std::exchange(m_swaps, m_decks.swaps()) != m_swaps; }
 
 private:
-    SharedVariables& m_v;
-    int m_deck;
+    const DeckPair& m_decks;
+    int m_swaps;
 };
 
 class RealDeckParty : public ::testing::Test {
@@ -91,7 +86,7 @@ protected:
     {
         const QString path = folder + "/" + name;
         ASSERT_TRUE(MediaMaker::makeTone(path, seconds, 300 + 50 * ++m_tracks));
-        fixture.store().save(TrackNames::songInfoSection(path), "SongEnd", songEnd);
+        fixture.store().save(SettingsKeys::SongInfo::section(path), "SongEnd", songEnd);
     }
     // Ticks every 2 ms (the fade-out is counted in ticks) until done; false
     // after as many ticks as an idle machine gives in the timeout, so that a
@@ -150,11 +145,12 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
     fixture.program().find<ControllerWindow>()->onFaceCommand("PlaySong");
 
     // The party goes on: good tracks keep coming up after transitions.
-    TransitionCounter transitions(v);
+    TransitionCounter transitions(fixture.party().decks());
     int goodStarts = 0;
     const bool partied = tickUntil(
         [&] {
-            if (transitions.changed() && good.contains(v.currentPlayer().fileName()))
+            if (transitions.changed() &&
+                good.contains(fixture.party().decks().current().fileName()))
                 ++goodStarts;
             return goodStarts >= 4;
         },
@@ -162,8 +158,8 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
     EXPECT_TRUE(partied) << "good tracks started: " << goodStarts;
     EXPECT_TRUE(v.PlaybackRunning);
     EXPECT_LT(slowestTickMs, 3000);
-    ASSERT_TRUE(
-        tickUntil([&] { return v.currentPlayer().playState() == MediaDeck::Playing; }, 5000));
+    ASSERT_TRUE(tickUntil(
+        [&] { return fixture.party().decks().current().playState() == MediaDeck::Playing; }, 5000));
     for (const auto& file : broken)
         EXPECT_TRUE(QFile::exists(folder + "/" + file.name)) << file.name;
 }
@@ -176,10 +172,9 @@ TEST_F(RealDeckParty, ThreeHundredQuickTransitionsLeakNeitherMemoryNorFiles)
         goodTrack(name, 3, "0");
     fixture.chooseLocation(folder);
     fixture.start();
-    SharedVariables& v = fixture.vars();
     fixture.party().playOrSkip();
 
-    TransitionCounter transitions(v);
+    TransitionCounter transitions(fixture.party().decks());
     int count = 0;
     long residentAfter50 = 0;
     int descriptorsAfter50 = 0;
@@ -212,7 +207,7 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
         files << QStringLiteral("Band %1 - Song %1.mp3").arg(track);
     const QString folder = fixture.makeMusicFolder("Rock", files);
     for (const QString& file : files)
-        fixture.store().save(TrackNames::songInfoSection(folder + "/" + file), "SongEnd", "3");
+        fixture.store().save(SettingsKeys::SongInfo::section(folder + "/" + file), "SongEnd", "3");
     fixture.chooseLocation(folder);
     // The tags and the loudness are found on threads of their own, each of
     // which opens the cache with its first track: the count starts once both
@@ -223,11 +218,10 @@ TEST(FakeDeckParty, ThreeHundredTransitionsLeakNeitherMemoryNorFiles)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tags.isEmpty() && !loudness.isEmpty(); }, 60000));
     fixture.firstDeck().defaultDuration = 4;
     fixture.secondDeck().defaultDuration = 4;
-    SharedVariables& v = fixture.vars();
     const PlayQueue& queue = fixture.party().queue();
     fixture.party().playOrSkip();
 
-    TransitionCounter transitions(v);
+    TransitionCounter transitions(fixture.party().decks());
     int count = 0;
     long residentAfter50 = 0;
     int descriptorsAfter50 = 0;

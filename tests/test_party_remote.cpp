@@ -95,12 +95,12 @@ public:
                         .arg(deck->playState())
                         .arg(deck->currentPosition())
                         .arg(deck->volume());
-        seen << QStringLiteral("deck %1, move %2, rewind %3, running %4, master volume %5")
-                    .arg(v.CurrentDeck)
-                    .arg(v.CurrentMove)
+        seen << QStringLiteral("deck swaps %1, move %2, rewind %3, running %4, master volume %5")
+                    .arg(fixture.party().decks().swaps())
+                    .arg(moveName(v.CurrentMove))
                     .arg(v.RewindPending)
                     .arg(v.PlaybackRunning)
-                    .arg(v.MasterVolume);
+                    .arg(fixture.party().fade().masterVolume);
         return seen;
     }
 
@@ -242,7 +242,10 @@ protected:
     }
 
     SharedVariables& v() { return party.fixture.vars(); }
-    FakeDeck& currentDeck() { return dynamic_cast<FakeDeck&>(v().currentPlayer()); }
+    FakeDeck& currentDeck()
+    {
+        return dynamic_cast<FakeDeck&>(party.fixture.party().decks().current());
+    }
 
     RepeatableDraws draws;
     Party party;
@@ -269,7 +272,7 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     EXPECT_EQ(desktop.property("Metadata").toMap(), first);
 
     // The tick's own transition at the fade point.
-    currentDeck().advance(v().FadePoint + 1);
+    currentDeck().advance(party.fixture.party().fade().fadePoint + 1);
     party.fixture.tick();
     const QVariantMap second = changesUntil({"Metadata"}).value("Metadata").toMap();
     EXPECT_NE(trackIdOf(second), trackIdOf(first));
@@ -278,7 +281,7 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     party.press(QStringLiteral("VolumeDown2"));
     party.fixture.tick();
     EXPECT_NEAR(changesUntil({"Volume"}).value("Volume").toDouble(),
-                std::pow(10.0, v().MasterVolume / 2000.0), 1e-9);
+                std::pow(10.0, party.fixture.party().fade().masterVolume / 2000.0), 1e-9);
 
     party.press(QStringLiteral("imgPause1"));
     party.fixture.tick();
@@ -305,8 +308,8 @@ TEST_F(PartyOnTheBus, TheRewindAndTheRestartAreSeeks)
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(0)});
     EXPECT_EQ(desktop.property("Position"), qlonglong(0));
 
-    v().current.restartStart = QStringLiteral("20");
-    v().current.restartEnd = QStringLiteral("10");
+    v().current.restartStart = 20;
+    v().current.restartEnd = 10;
     currentDeck().advance(21);
     party.fixture.tick();
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(10000000)});
@@ -318,7 +321,7 @@ TEST_F(PartyOnTheBus, TheDesktopsVolumeIsTheMasterVolume)
     party.fixture.tick();
     desktop.call(kProperties, QStringLiteral("Set"),
                  {kPlayer, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.5))});
-    EXPECT_EQ(v().MasterVolume, -602);
+    EXPECT_EQ(party.fixture.party().fade().masterVolume, -602);
     party.fixture.tick();
     EXPECT_EQ(currentDeck().volume(), -602);
     EXPECT_EQ(party.fixture.store().get(QStringLiteral("SongInfo\\") + v().DeckTrackPath,

@@ -75,7 +75,7 @@ TEST_F(PlayQueueTest, PickListEntriesBecomeRowsOfTheGenresFolder)
 {
     pick("(video) - Artist - Song");
     pick("Artist - Tune");
-    EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
     ASSERT_EQ(queue().size(), 3);
     EXPECT_EQ(queued(1).genre, "Dance");
     EXPECT_EQ(queued(1).name, "Artist - Song");
@@ -187,10 +187,10 @@ TEST_F(QueueRecordTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
 {
     QString plain = "/music/Pop/Plain Name.mp3";
     fixture.party().prepareNextTrack(plain);
-    EXPECT_EQ(v().next.songStart, "0");
-    EXPECT_EQ(v().next.songEnd, "");
-    EXPECT_EQ(v().next.restartStart, "");
-    EXPECT_EQ(v().next.volume, "-200");
+    EXPECT_EQ(v().next.songStart.value(), 0);
+    EXPECT_TRUE(v().next.songEnd.isEmpty());
+    EXPECT_TRUE(v().next.restartStart.isEmpty());
+    EXPECT_EQ(v().next.volume.value(), -200);
     EXPECT_EQ(v().next.explicitLyrics, "No");
     EXPECT_EQ(v().next.artist, "Unspecified");
     EXPECT_EQ(v().next.title, "Plain Name");
@@ -202,8 +202,8 @@ TEST_F(QueueRecordTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
     fixture.store().save(songInfo(set), "Explicit", "Yes");
     fixture.party().prepareNextTrack(set);
     fixture.party().advanceTracks();
-    EXPECT_EQ(v().current.songStart, "4.5");
-    EXPECT_EQ(v().current.volume, "-200");
+    EXPECT_EQ(v().current.songStart.value(), 4.5);
+    EXPECT_EQ(v().current.volume.value(), -200);
     EXPECT_EQ(v().current.explicitLyrics, "Yes");
     EXPECT_EQ(v().current.artist, "Band");
     EXPECT_EQ(v().ArtistToAnnounce, "Band");

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 
 #include "core/MainTick.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
@@ -22,8 +23,7 @@ namespace {
 // tracks however slowly a busy machine ticks.
 constexpr int kTickEveryMs = 2;
 
-bool tickUntil(Party& party, const SharedVariables& v, const std::function<bool()>& done,
-               int timeoutMs)
+bool tickUntil(Party& party, const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -31,7 +31,7 @@ bool tickUntil(Party& party, const SharedVariables& v, const std::function<bool(
         if (clock.elapsed() > timeoutMs)
             return false;
         party.onPartyTick();
-        QTest::qWait(v.FadeActive ? 0 : kTickEveryMs);
+        QTest::qWait(party.fade().active ? 0 : kTickEveryMs);
     }
     return true;
 }
@@ -50,7 +50,7 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
         const QString track = folder + "/" + name;
         ASSERT_TRUE(MediaMaker::makeTone(track, 6, frequency += 110));
         // The fade to the next track comes at 0.905 × 4 s, rounded: 4 s in.
-        fixture.store().save(TrackNames::songInfoSection(track), "SongEnd", "4");
+        fixture.store().save(SettingsKeys::SongInfo::section(track), "SongEnd", "4");
     }
     fixture.chooseLocation(folder);
     fixture.start();
@@ -60,29 +60,22 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
 
     party.playOrSkip();
     ASSERT_TRUE(v.PlaybackRunning);
-    ASSERT_EQ(v.FadePoint, 4);
-    int transitions = 0;
-    int deck = v.CurrentDeck;
+    ASSERT_EQ(party.fade().fadePoint, 4);
+    const DeckPair& decks = party.decks();
+    const int swapsAtPlay = decks.swaps();
     const bool movedOn = tickUntil(
-        party, v,
-        [&] {
-            if (v.CurrentDeck != deck) {
-                ++transitions;
-                deck = v.CurrentDeck;
-            }
-            return transitions >= 2;
-        },
-        30000);
-    ASSERT_TRUE(movedOn) << "transitions: " << transitions;
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
-    EXPECT_FALSE(v.currentPlayer().fileName().isEmpty());
+        party, [&] { return decks.swaps() - swapsAtPlay >= 2; }, 30000);
+    ASSERT_TRUE(movedOn) << "transitions: " << decks.swaps() - swapsAtPlay;
+    EXPECT_EQ(decks.current().playState(), MediaDeck::Playing);
+    EXPECT_FALSE(decks.current().fileName().isEmpty());
 
+    const int swapsAtFade = decks.swaps();
     ASSERT_TRUE(tickUntil(
-        party, v, [&] { return !v.FadeActive; }, 10000));
-    EXPECT_EQ(v.CurrentDeck, deck);
-    EXPECT_EQ(v.otherPlayer().fileName(), "");
-    EXPECT_NE(v.otherPlayer().playState(), MediaDeck::Playing);
-    EXPECT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+        party, [&] { return !party.fade().active; }, 10000));
+    EXPECT_EQ(decks.swaps(), swapsAtFade);
+    EXPECT_EQ(decks.other().fileName(), "");
+    EXPECT_NE(decks.other().playState(), MediaDeck::Playing);
+    EXPECT_EQ(decks.current().playState(), MediaDeck::Playing);
 }
 
 } // namespace

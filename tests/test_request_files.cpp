@@ -97,7 +97,7 @@ TEST_F(RequestFilesTest, ATrackWhoseFileWentAwayIsDroppedWithAWord)
               "\"Gone\" was dropped from the play list: its file " + dance +
                   "/Gone.mp3 is not there any more.");
     EXPECT_EQ(fixture.dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
-    EXPECT_EQ(v().currentPlayer().fileName(), dance + "/Loud - Song.MP3");
+    EXPECT_EQ(fixture.party().decks().current().fileName(), dance + "/Loud - Song.MP3");
 }
 
 } // namespace

@@ -204,9 +204,8 @@ TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
     PartyFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3"}));
     fixture.start();
-    SharedVariables& v = fixture.vars();
     fixture.party().playOrSkip();
-    ASSERT_EQ(v.currentPlayer().playState(), MediaDeck::Playing);
+    ASSERT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
 
     // A queued path whose file name is too short to be a track.
     QueueEntry tooShort;

@@ -113,7 +113,7 @@ TEST_F(SoundTestPanelTest, PlaySaysTheSelectedClipFromTheWordsFolder)
     panel->fileList->setCurrentRow(0);
     panel->playButton->click();
     EXPECT_EQ(voice.loadHistory, QStringList{fixture.vars().WordsFolder + "only here.wav"});
-    EXPECT_EQ(fixture.vars().CurrentMove, "SaySomething");
+    EXPECT_EQ(fixture.vars().CurrentMove, Move::Talk);
 }
 
 TEST_F(SoundTestPanelTest, EffectButtonsPlayTheirClipsAndVolumeTurnsTheMusicDown)
@@ -131,7 +131,7 @@ TEST_F(SoundTestPanelTest, EffectButtonsPlayTheirClipsAndVolumeTurnsTheMusicDown
         EXPECT_EQ(voice.volume(), -1700);
     }
     panel->volumeButton->click();
-    EXPECT_EQ(fixture.vars().MasterVolume, -2500);
+    EXPECT_EQ(fixture.party().fade().masterVolume, -2500);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CharacterTest.h"
 
 #include "core/Failure.h"
+#include "playback/Transitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMov
     const NamedClipCase& c = GetParam();
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
     setWords(c.artistIntros, "0");
-    v().MasterVolume = -300;
+    fixture.party().transitions().setMasterVolume(-300);
     fixture.firstDeck().setVolume(0);
     const int loadsBefore = voice().loadHistory.size();
 
@@ -35,12 +36,12 @@ TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMov
         EXPECT_EQ(voice().loadHistory.value(loadsBefore), words(c.file));
         EXPECT_EQ(voice().volume(), 0);
         EXPECT_TRUE(v().TalkStarted);
-        EXPECT_EQ(v().CurrentMove, "SaySomething");
+        EXPECT_EQ(v().CurrentMove, Move::Talk);
         EXPECT_EQ(fixture.firstDeck().volume(), -1800) << "the music goes down under the voice";
     } else {
         EXPECT_EQ(voice().loadHistory.size(), loadsBefore);
         EXPECT_FALSE(v().TalkStarted);
-        EXPECT_EQ(v().CurrentMove, "ZubGetRecord");
+        EXPECT_EQ(v().CurrentMove, Move::GetRecord);
         EXPECT_EQ(fixture.firstDeck().volume(), -300);
     }
     EXPECT_EQ(v().MoveStep, 0);
@@ -65,13 +66,13 @@ TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
     for (int tick = 0; tick < 8; ++tick)
         moves().step();
     EXPECT_EQ(character().movie(), graphic("HeadDiz2.swf"));
-    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().CurrentMove, Move::Talk);
     EXPECT_EQ(v().MoveStep, 3) << "steps of the talk move are drawn from 1 to 4";
 
     voice().advance(1.0);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
-    EXPECT_EQ(v().CurrentMove, "ZubNoTalk");
-    EXPECT_EQ(fixture.firstDeck().volume(), v().MasterVolume);
+    EXPECT_EQ(v().CurrentMove, Move::NoTalk);
+    EXPECT_EQ(fixture.firstDeck().volume(), fixture.party().fade().masterVolume);
 }
 
 class ArtistIntroTest : public CharacterTest,
@@ -83,10 +84,10 @@ TEST_P(ArtistIntroTest, TheEndOfListeningAsksForTheArtistsClipOnce)
     const auto [artist, clip] = GetParam();
     setWords("1", "0");
     v().ArtistToAnnounce = QString::fromLatin1(artist);
-    startMove("ZubListen");
+    startMove(Move::Listen);
     stepsUntilMoveChanges();
     EXPECT_EQ(voice().loadHistory.value(voice().loadHistory.size() - 1), words(clip));
-    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().CurrentMove, Move::Talk);
     EXPECT_EQ(v().ArtistToAnnounce, "");
 }
 
@@ -98,19 +99,19 @@ TEST_F(CharacterTest, DuringAVideoTrackNothingToSayChangesNoMove)
 {
     ScriptedRandom noDraws({});
     v().current.path = QStringLiteral("/music/Video/clip.mpg");
-    startMove("ZubBeer");
+    startMove(Move::Beer);
     v().MoveStep = 5;
     v().TalkStarted = true;
     party().say(QString());
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_FALSE(v().TalkStarted);
 
     // So the talk move starts over on every tick and never gets to talk.
-    startMove("SaySomething");
+    startMove(Move::Talk);
     for (int tick = 0; tick < 20; ++tick)
         moves().step();
-    EXPECT_EQ(v().CurrentMove, "SaySomething");
+    EXPECT_EQ(v().CurrentMove, Move::Talk);
     EXPECT_NE(character().movie(), graphic("HeadDiz2.swf"));
 }
 
@@ -120,7 +121,7 @@ struct FallbackCase {
     int wordClips;
     std::vector<double> draws;
     std::vector<const char*> clipsAfterTheFailure;
-    const char* move;
+    Move move;
 };
 
 class FallbackTest : public CharacterTest, public ::testing::WithParamInterface<FallbackCase> {};
@@ -143,20 +144,20 @@ TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
     EXPECT_EQ(v().CurrentMove, c.move);
     EXPECT_EQ(v().MoveStep, 0);
     EXPECT_EQ(draws.used(), c.draws.size());
-    if (QLatin1String(c.move) == QLatin1String("ZubRight")) {
-        EXPECT_EQ(fixture.firstDeck().volume(), v().MasterVolume);
+    if (c.move == Move::Idle) {
+        EXPECT_EQ(fixture.firstDeck().volume(), fixture.party().fade().masterVolume);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fallbacks, FallbackTest,
     ::testing::Values(
-        FallbackCase{"NoWordClipsMeansTheSiren", "1", 0, {0.9, 0.5}, {"siren.wav"}, "ZubRight"},
-        FallbackCase{"LastDrawMeansTheSiren", "1", 3, {0.9, 0.99}, {"siren.wav"}, "ZubRight"},
-        FallbackCase{"ShoutOut", "1", 3, {0.9, 0.1}, {"Word1.wav"}, "SaySomething"},
-        FallbackCase{"ChainEnds", "1", 3, {0.9, 0.4, 0.2}, {"Word2.wav"}, "ZubRight"},
-        FallbackCase{"ShoutOutsOff", "0", 3, {0.9}, {}, "ZubRight"},
-        FallbackCase{"HalfRoundsToSilence", "1", 3, {0.5}, {}, "ZubRight"}),
+        FallbackCase{"NoWordClipsMeansTheSiren", "1", 0, {0.9, 0.5}, {"siren.wav"}, Move::Idle},
+        FallbackCase{"LastDrawMeansTheSiren", "1", 3, {0.9, 0.99}, {"siren.wav"}, Move::Idle},
+        FallbackCase{"ShoutOut", "1", 3, {0.9, 0.1}, {"Word1.wav"}, Move::Talk},
+        FallbackCase{"ChainEnds", "1", 3, {0.9, 0.4, 0.2}, {"Word2.wav"}, Move::Idle},
+        FallbackCase{"ShoutOutsOff", "0", 3, {0.9}, {}, Move::Idle},
+        FallbackCase{"HalfRoundsToSilence", "1", 3, {0.5}, {}, Move::Idle}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CharacterTest, AFailingFallbackGoesToTheCaller)

@@ -3,6 +3,7 @@
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
+#include "playback/Transitions.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
 
@@ -41,17 +42,17 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     EXPECT_TRUE(fixture.stage().isVisible());
     EXPECT_FALSE(program.find<SplashWindow>()->isVisible());
     EXPECT_EQ(v.MusicFolderCount, 1);
-    EXPECT_EQ(v.CurrentMove, "ZubRight");
+    EXPECT_EQ(v.CurrentMove, Move::Idle);
     EXPECT_FALSE(v.PlaybackRunning);
-    EXPECT_EQ(v.PlaybackRate, "1.05");
+    EXPECT_EQ(v.PlaybackRate, 1.05);
     EXPECT_EQ(v.ControllerState, 3);
     EXPECT_EQ(fixture.voiceDeck().volume(), -1700);
     EXPECT_EQ(fixture.firstDeck().volume(), -200);
     EXPECT_EQ(fixture.firstDeck().left(), 13000);
     EXPECT_EQ(fixture.secondDeck().left(), 13000);
     EXPECT_EQ(fixture.firstDeck().playState(), 0);
-    EXPECT_EQ(v.objCurrentPlayer, &fixture.stage().firstDeck());
-    EXPECT_EQ(v.objOtherPlayer, &fixture.stage().secondDeck());
+    EXPECT_EQ(&fixture.party().decks().current(), &fixture.stage().firstDeck());
+    EXPECT_EQ(&fixture.party().decks().other(), &fixture.stage().secondDeck());
     EXPECT_EQ(v.GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
 }
 
@@ -134,7 +135,7 @@ TEST(Shutdown, ClosingTheControllerEndsTheProgramAtTheNextTick)
     ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
-    fixture.vars().MasterVolume = -600;
+    fixture.party().transitions().setMasterVolume(-600);
     fixture.program().find<ControllerWindow>()->close();
 
     EXPECT_TRUE(fixture.vars().StopRequested);

@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/Loudness.h"
 #include "library/TrackFacts.h"
@@ -132,7 +133,8 @@ TEST_P(DeckGainTest, TheDeckPlayingATrackGetsItsGainWhenEvenLoudnessIsOn)
             fakes.trackLoudness[untitled] = {-9.0, 0.5};
     });
     if (row.storedSetting)
-        fixture.store().save(Loudness::kSettingSection, Loudness::kSettingKey, row.storedSetting);
+        fixture.store().save(SettingsKeys::Preferences::kSection,
+                             SettingsKeys::Preferences::kEvenLoudness, row.storedSetting);
     prepareLoudness(untitled);
     fixture.party().playOrSkip();
     for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()}) {

@@ -1,7 +1,9 @@
+#include "ArrangeFade.h"
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
@@ -34,7 +36,7 @@ protected:
     }
     void setting(const QString& path, const QString& key, const QString& value)
     {
-        fixture.store().save(TrackNames::songInfoSection(path), key, value);
+        fixture.store().save(SettingsKeys::SongInfo::section(path), key, value);
     }
     void duration(const QString& path, double seconds)
     {
@@ -57,15 +59,15 @@ TEST_F(ProgramTransitionTest, TheFirstPlayRunsTwoTransitions)
 
     EXPECT_EQ(fixture.secondDeck().loadHistory, QStringList({prepared}));
     EXPECT_EQ(fixture.firstDeck().loadHistory, QStringList({"/media/Band - One.mp3"}));
-    EXPECT_EQ(v().CurrentDeck, 1);
-    EXPECT_EQ(v().objCurrentPlayer, &fixture.stage().firstDeck());
+    EXPECT_EQ(party().decks().swaps(), 2);
+    EXPECT_EQ(&party().decks().current(), &fixture.stage().firstDeck());
     EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Playing);
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
     EXPECT_TRUE(v().PlaybackRunning);
     EXPECT_FALSE(v().FirstPlay);
-    EXPECT_EQ(v().MasterVolume, -200);
-    EXPECT_EQ(v().OtherDeckVolume, -450);
-    EXPECT_EQ(v().CurrentMove, "ZubListen");
+    EXPECT_EQ(party().fade().masterVolume, -200);
+    EXPECT_EQ(party().fade().otherDeckVolume, -450);
+    EXPECT_EQ(v().CurrentMove, Move::Listen);
     EXPECT_EQ(fixture.surface(fixture.stage().titleStrip).variables["sSongTitle"], "One");
     EXPECT_TRUE(fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText().startsWith(
         "Title: One\nArtist: Band\n"));
@@ -88,8 +90,8 @@ TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
     duration(track, c.duration);
     request(track);
     party().playOrSkip();
-    EXPECT_EQ(v().FadePoint, c.fadePoint);
-    EXPECT_EQ(v().current.songEnd, "");
+    EXPECT_EQ(party().fade().fadePoint, c.fadePoint);
+    EXPECT_TRUE(v().current.songEnd.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
@@ -112,9 +114,9 @@ TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
     EXPECT_EQ(previous.fileName(), "");
 
     // An unloaded deck is no finished track: the character is left alone.
-    v().CurrentMove = "ZubBeer";
+    v().CurrentMove = Move::Beer;
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
 }
 
 TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
@@ -123,15 +125,15 @@ TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
     party().playOrSkip();
     FakeDeck& previous = fixture.secondDeck();
     previous.advance(1000);
-    v().CurrentMove = "ZubBeer";
+    v().CurrentMove = Move::Beer;
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, "ZubListen");
-    EXPECT_EQ(v().TransitionMode, "CrossFade");
+    EXPECT_EQ(v().CurrentMove, Move::Listen);
+    EXPECT_EQ(v().transitionMode, TransitionMode::CrossFade);
     EXPECT_EQ(previous.currentPosition(), 0);
 
-    v().CurrentMove = "ZubBeer";
+    v().CurrentMove = Move::Beer;
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, "ZubBeer");
+    EXPECT_EQ(v().CurrentMove, Move::Beer);
 }
 
 TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
@@ -140,16 +142,16 @@ TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
     request("/media/y.mp3");
     setting("/media/x.mp3", "SongEnd", "20");
     party().playOrSkip();
-    ASSERT_EQ(v().FadePoint, 18);
+    ASSERT_EQ(party().fade().fadePoint, 18);
 
     fixture.firstDeck().advance(17.4);
     fixture.tick();
-    EXPECT_EQ(v().CurrentDeck, 1);
+    EXPECT_EQ(&party().decks().current(), &fixture.firstDeck());
     fixture.firstDeck().advance(0.2);
     fixture.tick();
-    EXPECT_EQ(v().CurrentDeck, 2);
+    EXPECT_EQ(&party().decks().current(), &fixture.secondDeck());
     EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
-    EXPECT_EQ(v().OtherDeckVolume, -450);
+    EXPECT_EQ(party().fade().otherDeckVolume, -450);
 }
 
 TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
@@ -171,7 +173,7 @@ TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
     EXPECT_EQ(current.playState(), MediaDeck::Stopped);
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Stopped);
     party().playOrSkip();
-    EXPECT_EQ(v().CurrentDeck, 2);
+    EXPECT_EQ(&party().decks().current(), &fixture.secondDeck());
     EXPECT_EQ(fixture.secondDeck().fileName(), "/media/y.mp3");
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 }
@@ -326,9 +328,9 @@ TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
     FakeDeck& deck = fixture.firstDeck();
     deck.setFileName("/media/clip.mpg");
     deck.setCurrentPosition(c.position);
-    v().CurrentDeck = 1;
-    v().FadePoint = 0;
-    v().current.songStart = "0";
+    ASSERT_EQ(&party().decks().current(), &deck);
+    arrangeFade(party(), [](FadeState& fade) { fade.fadePoint = 0; });
+    v().current.songStart = 0;
     v().VideoSwitched = false;
     fixture.stageShown = c.stageVisible;
 
@@ -355,7 +357,7 @@ TEST_F(TransitionTest, AFailedTransitionForgetsTheRecentTracksAndTriesTheNextTra
     fixture.secondDeck().unopenable << "/media/broken.mp3";
     party().playOrSkip();
 
-    EXPECT_EQ(v().currentPlayer().fileName(), "/media/y.mp3");
+    EXPECT_EQ(party().decks().current().fileName(), "/media/y.mp3");
     EXPECT_TRUE(std::all_of(v().RecentTracks.begin(), v().RecentTracks.end(),
                             [](const QString& slot) { return slot.isEmpty(); }));
     EXPECT_TRUE(v().PlaybackRunning);
@@ -383,13 +385,13 @@ TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
 
     EXPECT_THROW(party().playOrSkip(), Failure);
     EXPECT_TRUE(v().PlaybackRunning);
-    EXPECT_EQ(v().currentPlayer().fileName(), prepared);
+    EXPECT_EQ(party().decks().current().fileName(), prepared);
 
     // At the prepared track's fade point the party moves on to a good track.
     fixture.secondDeck().advance(170);
     fixture.tick();
-    EXPECT_EQ(v().currentPlayer().fileName(), "/media/Good - Three.mp3");
-    EXPECT_EQ(v().currentPlayer().playState(), MediaDeck::Playing);
+    EXPECT_EQ(party().decks().current().fileName(), "/media/Good - Three.mp3");
+    EXPECT_EQ(party().decks().current().playState(), MediaDeck::Playing);
 }
 
 TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)

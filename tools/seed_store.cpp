@@ -7,6 +7,7 @@
 // The store is the user's own (SqliteSettingsStore::defaultPath), so set
 // XDG_CONFIG_HOME to seed a store other than yours.
 #include "core/Failure.h"
+#include "core/SettingsKeys.h"
 #include "platform/SqliteSettingsStore.h"
 
 #include <QCoreApplication>
@@ -25,14 +26,14 @@ int main(int argc, char** argv)
     }
     try {
         SqliteSettingsStore store(SqliteSettingsStore::defaultPath());
-        store.save(QStringLiteral("Operating System"), QStringLiteral("Version"),
+        store.save(SettingsKeys::OperatingSystem::kSection, SettingsKeys::OperatingSystem::kVersion,
                    QStringLiteral("Windows 2000"));
         for (const QString& folder : arguments.mid(1)) {
             const QString path = QFileInfo(folder).absoluteFilePath();
-            store.save(QStringLiteral("AvailableFolders"), path, QFileInfo(path).fileName());
-            store.save(QStringLiteral("Folders"), path, QFileInfo(path).fileName());
+            store.save(SettingsKeys::kAvailableFolders, path, QFileInfo(path).fileName());
+            store.save(SettingsKeys::kFolders, path, QFileInfo(path).fileName());
         }
-        store.save(QStringLiteral("Folders"), QFileInfo(arguments.first()).absoluteFilePath(),
+        store.save(SettingsKeys::kFolders, QFileInfo(arguments.first()).absoluteFilePath(),
                    QStringLiteral("Mixes"));
     } catch (const Failure& failure) {
         std::fprintf(stderr, "djzuzu_seed_store: %s\n", failure.what());

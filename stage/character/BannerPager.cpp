@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
 #include "platform/MovieSurface.h"
 #include "stage/character/StageParts.h"
 
@@ -19,19 +20,19 @@ void BannerPager::showBanner()
 {
     SharedVariables& v = m_party.vars;
     MovieSurface& screen = m_party.screenSurface();
-    if (!StageParts::claimScreen(v, screen))
+    if (!StageParts::claimScreen(m_party, screen))
         return;
 
-    // Two draws in five show "vox.swf", which carries no text.
+    // Two draws in five show the vox scene, which carries no text.
     const int k = Random::index(5);
     if (v.BannerMessages.isEmpty())
         return;
     const int BannerRow = Random::index(v.BannerMessages.rowCount());
     if (k == 3 || k == 4) {
-        screen.setMovie(v.GraphicsFolder + QStringLiteral("vox.swf"));
+        screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kVox));
         screen.setLoop(false);
     } else {
-        screen.setMovie(v.GraphicsFolder + QStringLiteral("Banner.swf"));
+        screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kBanner));
         screen.setVariable(QStringLiteral("sBannerText"), v.BannerMessages.key(BannerRow));
     }
     StageParts::playOnce(v, screen);

@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/Party.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/PlatformFactory.h"
 #include "platform/SpeechSynthesizer.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString kWordsSection = QStringLiteral("Character Words");
+namespace Words = SettingsKeys::CharacterWords;
 
 } // namespace
 
@@ -21,9 +22,9 @@ MadeIntroductions::MadeIntroductions(Party& party)
 void MadeIntroductions::follow()
 {
     const SettingsStore& store = m_party.store();
-    const bool introsOn = store.get(kWordsSection, QStringLiteral("Artist Intros"),
-                                    QStringLiteral("0")) == QLatin1String("1");
-    const bool everyArtist = store.get(kWordsSection, IntroductionSettings::kIntroduceEveryArtist,
+    const bool introsOn =
+        store.get(Words::kSection, Words::kArtistIntros, QStringLiteral("0")) == QLatin1String("1");
+    const bool everyArtist = store.get(Words::kSection, Words::kIntroduceEveryArtist,
                                        QStringLiteral("1")) == QLatin1String("1");
     if (m_voices.isEnabled() != (introsOn && everyArtist))
         m_voices.setEnabled(introsOn && everyArtist);

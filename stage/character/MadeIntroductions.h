@@ -7,12 +7,6 @@
 
 class Party;
 
-namespace IntroductionSettings {
-// The character console's box and its value in the "Character Words"
-// section: "1" (the first value) or "0".
-inline const QString kIntroduceEveryArtist = QStringLiteral("Introduce every artist");
-} // namespace IntroductionSettings
-
 // The introductions of the artists that have no shipped clip: made on this
 // machine when their track becomes the next one, and played when the artist
 // is introduced. The settings are read at each use, as the character's other

@@ -3,6 +3,8 @@
 #include "core/Failure.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SceneNames.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
@@ -10,23 +12,16 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kTalkMove = QStringLiteral("SaySomething");
-const QString kTeaserMove = QStringLiteral("ZubScratch");
-
-} // namespace
-
 MoveSequencer::MoveSequencer(Party& party)
     : m_party(party), m_started(MoveTable::count(), false), m_teaser(party)
 {
 }
 
-bool& MoveSequencer::startedFlag(const Move& move)
+bool& MoveSequencer::startedFlag(const MoveRow& move)
 {
     // The talk move's flag is shared with the speech routine, which sets it
     // when a clip starts so that the talk move's start tick is skipped.
-    if (kTalkMove == QLatin1String(move.name))
+    if (move.move == Move::Talk)
         return m_party.vars.TalkStarted;
     return m_started[MoveTable::indexOf(move)];
 }
@@ -35,11 +30,11 @@ bool& MoveSequencer::startedFlag(const Move& move)
 void MoveSequencer::step()
 {
     SharedVariables& v = m_party.vars;
-    if (v.CurrentMove == kTeaserMove) {
+    if (v.CurrentMove == Move::Teaser) {
         m_teaser.tick(m_stepSubTicks);
         return;
     }
-    const Move* move = MoveTable::find(v.CurrentMove);
+    const MoveRow* move = MoveTable::find(v.CurrentMove);
     if (!move)
         return;
     if (move->firstOnEveryTick)
@@ -58,7 +53,7 @@ void MoveSequencer::step()
     runTick(*move);
 }
 
-void MoveSequencer::runTick(const Move& move)
+void MoveSequencer::runTick(const MoveRow& move)
 {
     SharedVariables& v = m_party.vars;
     if (move.movie) {
@@ -77,7 +72,7 @@ void MoveSequencer::runTick(const Move& move)
         takeStep(move);
 }
 
-void MoveSequencer::takeStep(const Move& move)
+void MoveSequencer::takeStep(const MoveRow& move)
 {
     SharedVariables& v = m_party.vars;
     m_stepSubTicks = 0;
@@ -89,21 +84,20 @@ void MoveSequencer::takeStep(const Move& move)
         return;
     v.MoveStep = 0;
     startedFlag(move) = false;
-    v.CurrentMove = QLatin1String(move.next);
+    v.CurrentMove = move.next;
     if (move.onEnd)
         carryOnAfter(stageLog(), "ending a move", [&] { move.onEnd(m_party); });
 }
 
-bool MoveSequencer::hasEnded(const Move& move)
+bool MoveSequencer::hasEnded(const MoveRow& move)
 {
     const SharedVariables& v = m_party.vars;
     switch (move.end.kind) {
-    case EndKind::List: {
-        // Start-up builds the lists last; when it stopped before them, as it
-        // does without music locations, a move by list ends at its first step.
-        const QStringList& entries = m_moveLengthLists[static_cast<int>(move.end.list)];
-        return entries.isEmpty() || v.MoveStep >= entries.size() - 1;
-    }
+    case EndKind::List:
+        // Start-up learns the lengths last; when it stopped before them, as
+        // it does without music locations, a move by list ends at its first
+        // step.
+        return !m_lengthsKnown || v.MoveStep >= MoveTable::stepCount(move.end.list);
     case EndKind::Frames: {
         const MovieSurface& character = m_party.characterSurface();
         return character.frameNum() > character.totalFrames() - 3;
@@ -116,27 +110,25 @@ bool MoveSequencer::hasEnded(const Move& move)
     return true;
 }
 
-void MoveSequencer::buildMoveLengthLists()
+void MoveSequencer::learnMoveLengths()
 {
-    for (int list = 0; list < static_cast<int>(MoveList::Count); ++list)
-        m_moveLengthLists[list] =
-            MoveTable::listText(static_cast<MoveList>(list)).split(QLatin1Char(','));
+    m_lengthsKnown = true;
 }
 
 void MoveSequencer::walkOn()
 {
     SharedVariables& v = m_party.vars;
     MovieSurface& screen = m_party.screenSurface();
-    if (!StageParts::claimScreen(v, screen))
+    if (!StageParts::claimScreen(m_party, screen))
         return;
-    screen.setMovie(v.GraphicsFolder + QStringLiteral("animation8.swf"));
+    screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kWalkOn));
     StageParts::playOnce(v, screen);
 }
 
 void MoveSequencer::chooseRandomMove()
 {
     SharedVariables& v = m_party.vars;
-    const SettingsTable animations = m_party.store().getAll(QStringLiteral("Character Animations"));
+    const SettingsTable animations = m_party.store().getAll(SettingsKeys::kCharacterAnimations);
     if (!StageParts::isVideo(v.current.path)) {
         const int rows = animations.rowCount();
         // Start-up always stores eligible moves; without one the draw would
@@ -149,7 +141,7 @@ void MoveSequencer::chooseRandomMove()
         int row = Random::index(rows);
         while (animations.value(row) != QLatin1String("1"))
             row = Random::index(rows);
-        v.CurrentMove = animations.key(row);
+        v.CurrentMove = moveNamed(animations.key(row));
     }
     v.MoveStep = 0;
 }

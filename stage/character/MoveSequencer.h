@@ -3,10 +3,7 @@
 #include "stage/character/MoveTable.h"
 #include "stage/character/TeaserMove.h"
 
-#include <QString>
-#include <QStringList>
 #include <QVector>
-#include <array>
 
 class Party;
 
@@ -23,22 +20,23 @@ public:
     // Shows the walk-on animation on the screen surface. No failure rule of
     // its own: a failure leaves it.
     void walkOn();
-    // Builds the move-length lists from their comma-separated texts.
-    void buildMoveLengthLists();
+    // Learns the lengths of the list-timed moves; until then such a move ends
+    // at its first step.
+    void learnMoveLengths();
     // Makes a move drawn from the eligible ones of "Character Animations" the
     // current move; during a video track the move stays.
     void chooseRandomMove();
 
 private:
     // A move is started once; an interrupted move keeps its flag and resumes.
-    bool& startedFlag(const Move& move);
-    void runTick(const Move& move);
-    void takeStep(const Move& move);
-    bool hasEnded(const Move& move);
+    bool& startedFlag(const MoveRow& move);
+    void runTick(const MoveRow& move);
+    void takeStep(const MoveRow& move);
+    bool hasEnded(const MoveRow& move);
 
     Party& m_party;
     int m_stepSubTicks = 0;
     QVector<bool> m_started;
-    std::array<QStringList, static_cast<int>(MoveList::Count)> m_moveLengthLists;
+    bool m_lengthsKnown = false;
     TeaserMove m_teaser;
 };

@@ -2,12 +2,12 @@
 
 #include "core/Failure.h"
 #include "core/Party.h"
+#include "core/SceneNames.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "stage/character/BannerPager.h"
 #include "stage/character/StageParts.h"
 
-#include <QStringList>
 #include <iterator>
 
 namespace {
@@ -29,7 +29,7 @@ void introduceArtist(Party& party)
 
 void restoreMusicVolume(Party& party)
 {
-    party.vars.currentPlayer().setVolume(party.vars.MasterVolume);
+    party.decks().current().setVolume(party.fade().masterVolume);
 }
 
 void rewindCharacterMovie(Party& party)
@@ -44,11 +44,12 @@ void showListenMovie(Party& party)
 {
     SharedVariables& v = party.vars;
     MovieSurface& character = party.characterSurface();
-    if (!v.objCurrentPlayer || !StageParts::isVideo(v.currentPlayer().fileName())) {
-        StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
+    if (!party.decks().isAttached() || !StageParts::isVideo(party.decks().current().fileName())) {
+        StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(SceneNames::kListen));
         return;
     }
-    if (StageParts::showMovie(character, v.GraphicsFolder + QStringLiteral("HeadDiz10.swf")))
+    if (StageParts::showMovie(character,
+                              v.GraphicsFolder + QLatin1String(SceneNames::kListenToVideo)))
         carryOnAfter(stageLog(), "showing the listening pose", [&] { character.setFrameNum(40); });
 }
 
@@ -72,53 +73,50 @@ void pagerStep(Party& party)
 constexpr AfterLoad Plain = AfterLoad::Nothing;
 constexpr AfterLoad LoopOff = AfterLoad::LoopOff;
 using L = MoveList;
+using M = Move;
+namespace Scene = SceneNames;
 
 // clang-format off
-const Move kMoves[] = {
-//   move               movie            after load  also every tick        ends                 next move          on start              on end
-//                                                                                                                  (first on every tick) (steps)
-    {"ZubRight",        "HeadDiz3.swf",  Plain,      nullptr,               byList(L::Idle),     "ZubRight",        nullptr,              askForNothing},
-    {"ZubListen",       nullptr,         Plain,      showListenMovie,       byList(L::Listen),   "ZubRight",        nullptr,              introduceArtist},
-    {"ZubNoTalk",       "HeadDiz11.swf", Plain,      nullptr,               byList(L::NoTalk),   "ZubRight",        nullptr,              nullptr},
-    {"SaySomething",    "HeadDiz2.swf",  Plain,      nullptr,               whenClipEnds(),      "ZubNoTalk",       askForNothing,        restoreMusicVolume,
-                                                                                                                    nullptr,              Steps::RandomOneToFour},
+const MoveRow kMoves[] = {
+//   move               movie               after load  also every tick        ends                 next move          on start              on end
+//                                                                                                                     (first on every tick) (steps)
+    {M::Idle,           Scene::kIdle,       Plain,      nullptr,               byList(L::Idle),     M::Idle,           nullptr,              askForNothing},
+    {M::Listen,         nullptr,            Plain,      showListenMovie,       byList(L::Listen),   M::Idle,           nullptr,              introduceArtist},
+    {M::NoTalk,         Scene::kNoTalk,     Plain,      nullptr,               byList(L::NoTalk),   M::Idle,           nullptr,              nullptr},
+    {M::Talk,           Scene::kTalk,       Plain,      nullptr,               whenClipEnds(),      M::NoTalk,         askForNothing,        restoreMusicVolume,
+                                                                                                                       nullptr,              Steps::RandomOneToFour},
     // No list of its own: it is as long as the listen move, whose movie it shares.
-    {"ZubScratchRight", "HeadDiz1.swf",  Plain,      nullptr,               byList(L::Listen),   "ZubRight",        nullptr,              nullptr},
-    {"ZubSmile",        nullptr,         Plain,      walkOnWhenScreenIdle,  byList(L::Smile),    "ZubScratchRight", nullptr,              nullptr},
-    {"ZubBanner",       nullptr,         Plain,      bannerWhenScreenIdle,  byList(L::Banner),   "ZubRight",        nullptr,              nullptr},
-    {"ZubBackForth",    "HeadDiz3.swf",  Plain,      nullptr,               byList(L::BackForth),"ZubScratchRight", nullptr,              nullptr},
-    {"ZubBeer",         "HeadDiz8.swf",  LoopOff,    nullptr,               atLastFrames(),      "ZubRight",        nullptr,              nullptr},
-    {"ZubBomb",         "HeadDiz2.swf",  Plain,      nullptr,               byList(L::Bomb),     "ZubScratchRight", nullptr,              nullptr},
-    {"ZubPoint",        "HeadDiz4.swf",  Plain,      nullptr,               byList(L::Point),    "ZubRight",        nullptr,              nullptr},
-    {"ZubGetRecord",    "HeadDiz5.swf",  Plain,      nullptr,               atLastFrames(),      "ZubRight",        rewindCharacterMovie, nullptr},
-    {"ZubShot",         "HeadDiz9.swf",  LoopOff,    nullptr,               atLastFrames(),      "ZubRight",        nullptr,              nullptr},
-    {"ZubChips",        "HeadDiz13.swf", LoopOff,    nullptr,               atLastFrames(),      "ZubRight",        nullptr,              nullptr},
+    {M::ScratchRight,   Scene::kListen,     Plain,      nullptr,               byList(L::Listen),   M::Idle,           nullptr,              nullptr},
+    {M::Smile,          nullptr,            Plain,      walkOnWhenScreenIdle,  byList(L::Smile),    M::ScratchRight,   nullptr,              nullptr},
+    {M::Banner,         nullptr,            Plain,      bannerWhenScreenIdle,  byList(L::Banner),   M::Idle,           nullptr,              nullptr},
+    {M::BackForth,      Scene::kIdle,       Plain,      nullptr,               byList(L::BackForth),M::ScratchRight,   nullptr,              nullptr},
+    {M::Beer,           Scene::kBeer,       LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
+    {M::Bomb,           Scene::kTalk,       Plain,      nullptr,               byList(L::Bomb),     M::ScratchRight,   nullptr,              nullptr},
+    {M::Point,          Scene::kPoint,      Plain,      nullptr,               byList(L::Point),    M::Idle,           nullptr,              nullptr},
+    {M::GetRecord,      Scene::kGetRecord,  Plain,      nullptr,               atLastFrames(),      M::Idle,           rewindCharacterMovie, nullptr},
+    {M::Shot,           Scene::kShot,       LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
+    {M::Chips,          Scene::kChips,      LoopOff,    nullptr,               atLastFrames(),      M::Idle,           nullptr,              nullptr},
     // The pager message is placed before the move's own work, on its start tick too.
-    {"ZubPage",         "HeadDiz7.swf",  Plain,      nullptr,               byList(L::Page),     "ZubRight",        nullptr,              nullptr,
-                                                                                                                    pagerStep},
+    {M::Page,           Scene::kPage,       Plain,      nullptr,               byList(L::Page),     M::Idle,           nullptr,              nullptr,
+                                                                                                                       pagerStep},
 };
 // clang-format on
-
-QString repeated(const QString& entry, int times)
-{
-    return QStringList(times, entry).join(QLatin1Char(','));
-}
 
 } // namespace
 
 namespace MoveTable {
 
-const Move* find(const QString& name)
+const MoveRow* find(Move move)
 {
-    for (const Move& move : kMoves)
-        if (name == QLatin1String(move.name))
-            return &move;
+    for (const MoveRow& row : kMoves)
+        if (row.move == move)
+            return &row;
     return nullptr;
 }
 
-int indexOf(const Move& move)
+int indexOf(const MoveRow& row)
 {
-    return static_cast<int>(&move - std::begin(kMoves));
+    return static_cast<int>(&row - std::begin(kMoves));
 }
 
 int count()
@@ -126,34 +124,30 @@ int count()
     return static_cast<int>(std::size(kMoves));
 }
 
-QString listText(MoveList list)
+int stepCount(MoveList list)
 {
-    const QString comma = QStringLiteral(",");
     switch (list) {
     case MoveList::Idle:
-        return QStringLiteral("1,2,3,4,4,3,2,1");
+        return 7;
     case MoveList::Point:
-        return repeated(QStringLiteral("1"), 20) + comma + repeated(QStringLiteral("11"), 7);
+        return 26;
     case MoveList::Listen:
-        return QStringLiteral("16,15,14,14,16,15,16,15,14,15,1,1");
+        return 11;
     case MoveList::NoTalk:
-        return QStringLiteral("16,15,14,14,1,1");
+        return 5;
     case MoveList::BackForth:
-        return QStringLiteral("1,2,3,4,4,3,2,1,6,7,8,8,7,6,1,2,3,4,4,3,2,1,1,2,3,4,4,3,2,1,6,7,"
-                              "8,8,7,6,1,2,3,4,4,3,2,1,6,7,8,8,7,6,5,5,6,7,8,8,7,6");
+        return 57;
     case MoveList::Bomb:
-        return repeated(QStringLiteral("14,15,16"), 27);
+        return 80;
     case MoveList::Smile:
     case MoveList::Banner:
-        return repeated(QStringLiteral("30"), 29) + comma + repeated(QStringLiteral("13"), 10);
+        return 38;
     case MoveList::Page:
-        return repeated(QStringLiteral("23"), 17) + QStringLiteral(",2,") +
-               repeated(QStringLiteral("23"), 11) + comma + repeated(QStringLiteral("29"), 44) +
-               comma + repeated(QStringLiteral("1"), 33);
+        return 105;
     case MoveList::Count:
         break;
     }
-    return QString();
+    return 0;
 }
 
 } // namespace MoveTable

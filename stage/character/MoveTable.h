@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/Move.h"
 
 class Party;
 
@@ -8,7 +8,7 @@ class Party;
 // which move follows and what it does when it starts and ends. The sequencer
 // (MoveSequencer) runs whatever this table says.
 
-// The move-length lists; a list-timed move lasts its list's entry count - 1 steps.
+// The move lengths; a list-timed move lasts its list's number of steps.
 enum class MoveList { Idle, Point, Listen, NoTalk, BackForth, Bomb, Smile, Banner, Page, Count };
 
 enum class EndKind {
@@ -45,13 +45,13 @@ enum class Steps { Counted, RandomOneToFour };
 // failure rule, like the rest of the move step.
 using MoveAction = void (*)(Party&);
 
-struct Move {
-    const char* name;
+struct MoveRow {
+    Move move;
     const char* movie; // shown on every running tick; nullptr: eachTick chooses
     AfterLoad afterLoad;
     MoveAction eachTick; // every running tick, after the movie
     MoveEnd end;
-    const char* next;                      // the move that follows
+    Move next;                             // the move that follows
     MoveAction onStart;                    // on the start tick
     MoveAction onEnd;                      // after the next move has been named
     MoveAction firstOnEveryTick = nullptr; // every tick, the start tick too, before all else
@@ -60,13 +60,13 @@ struct Move {
 
 namespace MoveTable {
 
-// The row of a move name, or nullptr for a name that is not in the table.
-const Move* find(const QString& name);
+// The row of a move, or nullptr for a move that is not in the table.
+const MoveRow* find(Move move);
 // The row's place in the table, from 0 to count() - 1.
-int indexOf(const Move& move);
+int indexOf(const MoveRow& row);
 int count();
 
-// The comma-separated text of a move-length list.
-QString listText(MoveList list);
+// How many steps a list-timed move of that list lasts.
+int stepCount(MoveList list);
 
 } // namespace MoveTable

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Party.h"
 #include "core/Random.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MediaDeck.h"
 #include "stage/character/MoveSequencer.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString kWordsSection = QStringLiteral("Character Words");
+namespace Words = SettingsKeys::CharacterWords;
 
 // Lowered music under a clip, in hundredths of a decibel.
 constexpr int kDuckUnderVoice = 1500;
@@ -55,7 +56,7 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
     voice.setVolume(0);
 
     // Read on every call: the character console may have changed it.
-    const bool introsOn = m_party.store().get(kWordsSection, QStringLiteral("Artist Intros"),
+    const bool introsOn = m_party.store().get(Words::kSection, Words::kArtistIntros,
                                               QStringLiteral("0")) == QLatin1String("1");
     if (introsOn && !file.isEmpty() &&
         file.right(4).compare(QLatin1String(".wav"), Qt::CaseInsensitive) == 0) {
@@ -64,15 +65,15 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
         voice.play();
         v.TalkStarted = true;
         if (voice.playState() == MediaDeck::Playing)
-            v.currentPlayer().setVolume(v.MasterVolume - kDuckUnderVoice);
+            m_party.decks().current().setVolume(m_party.fade().masterVolume - kDuckUnderVoice);
         // The talk move lasts until the clip has played out.
         v.MoveStep = 0;
-        v.CurrentMove = QStringLiteral("SaySomething");
+        v.CurrentMove = Move::Talk;
         return;
     }
     v.MoveStep = 0;
     m_party.moves().chooseRandomMove();
-    v.currentPlayer().setVolume(v.MasterVolume);
+    m_party.decks().current().setVolume(m_party.fade().masterVolume);
     v.MoveStep = 0;
     v.TalkStarted = false;
 }
@@ -83,22 +84,22 @@ void Speech::fallback()
 {
     SharedVariables& v = m_party.vars;
     const bool heads = Random::next() > 0.5;
-    if (heads && m_party.store().get(kWordsSection, QStringLiteral("Shout Outs"),
-                                     QStringLiteral("0")) == QLatin1String("1")) {
+    if (heads && m_party.store().get(Words::kSection, Words::kShoutOuts, QStringLiteral("0")) ==
+                     QLatin1String("1")) {
         const int n = Random::wholeFromOneTo(v.WordClipCount + 1);
         if (n == v.WordClipCount + 1) {
             v.MoveStep = 0;
-            v.CurrentMove = QStringLiteral("ZubRight");
+            v.CurrentMove = Move::Idle;
             m_party.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
         } else {
             say(QStringLiteral("Word%1.wav").arg(n));
         }
         return;
     }
-    v.currentPlayer().setVolume(v.MasterVolume);
+    m_party.decks().current().setVolume(m_party.fade().masterVolume);
     v.TalkStarted = false;
     v.MoveStep = 0;
-    v.CurrentMove = QStringLiteral("ZubRight");
+    v.CurrentMove = Move::Idle;
 }
 
 void Speech::countWordClips()

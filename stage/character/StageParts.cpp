@@ -1,7 +1,7 @@
 #include "stage/character/StageParts.h"
 
 #include "core/Failure.h"
-#include "core/SharedVariables.h"
+#include "core/Party.h"
 #include "library/MediaKinds.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
@@ -26,20 +26,20 @@ bool isVideo(const QString& path)
     return MediaKinds::isVideo(path);
 }
 
-void releaseVideoFromOtherDeck(SharedVariables& v)
+void releaseVideoFromOtherDeck(Party& party)
 {
-    MediaDeck& other = v.otherPlayer();
+    MediaDeck& other = party.decks().other();
     if (!isVideo(other.fileName()))
         return;
-    other.setFileName(v.DeckTrackPath);
+    other.setFileName(party.vars.DeckTrackPath);
     other.setShowDisplay(false);
 }
 
-bool claimScreen(SharedVariables& v, MovieSurface& screen)
+bool claimScreen(Party& party, MovieSurface& screen)
 {
-    if (!screenIsIdle(screen) || isVideo(v.DeckTrackPath))
+    if (!screenIsIdle(screen) || isVideo(party.vars.DeckTrackPath))
         return false;
-    releaseVideoFromOtherDeck(v);
+    releaseVideoFromOtherDeck(party);
     screen.setFrameNum(0);
     return true;
 }
@@ -51,9 +51,9 @@ void playOnce(SharedVariables& v, MovieSurface& screen)
     screen.play();
 }
 
-void showWhetherMusicPlays(const SharedVariables& v, MovieSurface& character)
+void showWhetherMusicPlays(const DeckPair& decks, MovieSurface& character)
 {
-    const bool plays = v.currentPlayer().playState() == MediaDeck::Playing;
+    const bool plays = decks.current().playState() == MediaDeck::Playing;
     character.setVariable(QStringLiteral("sMusicPlaying"),
                           plays ? QStringLiteral("1") : QStringLiteral("0"));
 }

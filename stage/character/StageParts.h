@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class DeckPair;
 class MovieSurface;
+class Party;
 struct SharedVariables;
 
 // Small pieces of deck and surface work that the character's routines share.
@@ -23,18 +25,18 @@ bool isVideo(const QString& path);
 
 // Before the screen shows a banner or the walk-on, a video left on the other
 // deck by the last track is replaced by the current track, its picture hidden.
-void releaseVideoFromOtherDeck(SharedVariables& v);
+void releaseVideoFromOtherDeck(Party& party);
 
 // Readies the screen for a banner or the walk-on: false, and nothing done,
 // while the screen is busy or the current track is a video; otherwise the
 // other deck lets go of any video and the screen goes back to frame 0.
-bool claimScreen(SharedVariables& v, MovieSurface& screen);
+bool claimScreen(Party& party, MovieSurface& screen);
 
 // Plays the screen's movie once, with the character back at his usual pace.
 void playOnce(SharedVariables& v, MovieSurface& screen);
 
 // Tells the character's movie whether a track plays, so that the level meter
 // on his booth moves only then.
-void showWhetherMusicPlays(const SharedVariables& v, MovieSurface& character);
+void showWhetherMusicPlays(const DeckPair& decks, MovieSurface& character);
 
 } // namespace StageParts

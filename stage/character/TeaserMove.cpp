@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/Party.h"
+#include "core/SceneNames.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "selection/PlayQueue.h"
@@ -23,20 +24,20 @@ void TeaserMove::start(int& stepSubTicks)
     SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
     carryOnAfter(stageLog(), "lowering the music under the teaser",
-                 [&] { v.currentPlayer().setVolume(v.MasterVolume - 550); });
+                 [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume - 550); });
     carryOnAfter(stageLog(), "setting the other deck's volume",
-                 [&] { v.otherPlayer().setVolume(v.OtherDeckVolume); });
+                 [&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
     const QueueEntry& head = m_party.queue().head();
     carryOnAfter(stageLog(), "loading the teased track",
-                 [&] { v.otherPlayer().setFileName(head.path); });
+                 [&] { m_party.decks().other().setFileName(head.path); });
     carryOnAfter(stageLog(), "evening the teased track's loudness", [&] {
-        v.otherPlayer().setLoudnessGain(m_party.trackFacts().deckGain(head.path));
+        m_party.decks().other().setLoudnessGain(m_party.trackFacts().deckGain(head.path));
     });
     // A head from a mix line without a tease start plays from where it is.
     if (head.teaseStart)
         carryOnAfter(stageLog(), "cueing the teased track",
-                     [&] { v.otherPlayer().setCurrentPosition(*head.teaseStart - 0.5); });
-    carryOnAfter(stageLog(), "playing the teased track", [&] { v.otherPlayer().play(); });
+                     [&] { m_party.decks().other().setCurrentPosition(*head.teaseStart - 0.5); });
+    carryOnAfter(stageLog(), "playing the teased track", [&] { m_party.decks().other().play(); });
     // Clearing the voice deck silences whatever clip it was playing.
     carryOnAfter(stageLog(), "silencing the voice", [&] { voice.setFileName(QString()); });
     carryOnAfter(stageLog(), "rewinding the voice", [&] { voice.setCurrentPosition(0); });
@@ -50,31 +51,34 @@ void TeaserMove::run()
 {
     SharedVariables& v = m_party.vars;
     StageParts::showMovie(m_party.characterSurface(),
-                          v.GraphicsFolder + QStringLiteral("HeadDiz1.swf"));
+                          v.GraphicsFolder + QLatin1String(SceneNames::kListen));
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
     carryOnAfter(stageLog(), "reading where the next track starts",
-                 [&] { tuneIn = Numbers::roundHalfEven(Numbers::toNumber(v.next.songStart) + 3); });
+                 [&] { tuneIn = Numbers::roundHalfEven(v.next.songStart.value() + 3); });
 
     // Until start-up has set the decks (it stops before them when a stage
     // movie will not load) there is nothing to tease, and the teaser ends.
-    const MediaDeck* other = v.objOtherPlayer;
+    const DeckPair& decks = m_party.decks();
+    const MediaDeck* other = decks.isAttached() ? &decks.other() : nullptr;
     if (!other || (other->currentPosition() < tuneIn && other->playState() != MediaDeck::Playing)) {
         v.MoveStep = 0;
         m_started = false;
-        v.CurrentMove = QStringLiteral("ZubListen");
+        v.CurrentMove = Move::Listen;
         carryOnAfter(stageLog(), "restoring the music volume",
-                     [&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        carryOnAfter(stageLog(), "playing the music on", [&] { v.currentPlayer().play(); });
+                     [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
+        carryOnAfter(stageLog(), "playing the music on", [&] { m_party.decks().current().play(); });
         carryOnAfter(stageLog(), "rewinding the other deck",
-                     [&] { v.otherPlayer().setCurrentPosition(0); });
-        carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
+                     [&] { m_party.decks().other().setCurrentPosition(0); });
+        carryOnAfter(stageLog(), "stopping the other deck",
+                     [&] { m_party.decks().other().stop(); });
     } else if (other->currentPosition() > tuneIn) {
         carryOnAfter(stageLog(), "restoring the music volume",
-                     [&] { v.currentPlayer().setVolume(v.MasterVolume); });
-        carryOnAfter(stageLog(), "stopping the other deck", [&] { v.otherPlayer().stop(); });
-        v.CurrentMove = QStringLiteral("ZubRight");
+                     [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
+        carryOnAfter(stageLog(), "stopping the other deck",
+                     [&] { m_party.decks().other().stop(); });
+        v.CurrentMove = Move::Idle;
     }
     carryOnAfter(stageLog(), "introducing the artist",
                  [&] { m_party.introduceArtist(v.ArtistToAnnounce); });

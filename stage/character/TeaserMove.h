@@ -2,7 +2,7 @@
 
 class Party;
 
-// The teaser move "ZubScratch": the start of the first queued request plays on
+// The teaser move, Move::Teaser: the start of the first queued request plays on
 // the other deck while the character scratches, then the artist is announced.
 // It has no place in the move table because it times itself by the other
 // deck's position instead of by steps.

@@ -3,6 +3,7 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 #include "ScriptedRandom.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "stage/character/BannerPager.h"
 #include "stage/character/MoveSequencer.h"
@@ -37,24 +38,23 @@ protected:
 
     void setWords(const char* artistIntros, const char* shoutOuts)
     {
-        fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Artist Intros"),
-                             QString::fromLatin1(artistIntros));
-        fixture.store().save(QStringLiteral("Character Words"), QStringLiteral("Shout Outs"),
-                             QString::fromLatin1(shoutOuts));
+        using namespace SettingsKeys::CharacterWords;
+        fixture.store().save(kSection, kArtistIntros, QString::fromLatin1(artistIntros));
+        fixture.store().save(kSection, kShoutOuts, QString::fromLatin1(shoutOuts));
     }
 
     // Starts a move the way every other part of the program does.
-    void startMove(const char* move)
+    void startMove(Move move)
     {
         v().MoveStep = 0;
-        v().CurrentMove = QString::fromLatin1(move);
+        v().CurrentMove = move;
     }
 
     // Move steps until the current move gives way to another; -1 when it
     // runs longer than limit.
     int stepsUntilMoveChanges(int limit = 5000)
     {
-        const QString running = v().CurrentMove;
+        const Move running = v().CurrentMove;
         for (int ticks = 1; ticks <= limit; ++ticks) {
             moves().step();
             if (v().CurrentMove != running)

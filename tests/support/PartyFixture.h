@@ -3,6 +3,7 @@
 #include "FakeDeck.h"
 #include "FakePlatform.h"
 #include "FakeSurface.h"
+#include "MovePrinting.h"
 #include "ScriptedDialogs.h"
 #include "TestFolders.h"
 #include "core/Party.h"

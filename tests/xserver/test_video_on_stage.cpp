@@ -6,10 +6,12 @@
 // must move. With DJZUZU_PARTY_FILMSTRIP naming a PNG file it also writes a
 // filmstrip of the stage at every placement, and as the screen opens and
 // closes (tools/party_filmstrip.sh).
+#include "ArrangeFade.h"
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/GstDeck.h"
 #include "platform/MovieSurface.h"
@@ -124,9 +126,9 @@ protected:
                                  (video ? QStringLiteral(".mpg") : QStringLiteral(".mp3"));
             ASSERT_TRUE(video ? MediaMaker::makeVideo(path, kTrackSeconds, track.picture)
                               : MediaMaker::makeTone(path, kTrackSeconds, 500));
-            fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongStart"),
+            fixture.store().save(SettingsKeys::SongInfo::section(path), QStringLiteral("SongStart"),
                                  kSongStart);
-            fixture.store().save(TrackNames::songInfoSection(path), QStringLiteral("SongEnd"),
+            fixture.store().save(SettingsKeys::SongInfo::section(path), QStringLiteral("SongEnd"),
                                  kSongEnd);
             m_paths << path;
         }
@@ -189,8 +191,8 @@ protected:
     // the party goes on.
     void look()
     {
-        MediaDeck& current = v().currentPlayer();
-        MediaDeck& other = v().otherPlayer();
+        MediaDeck& current = party().decks().current();
+        MediaDeck& other = party().decks().other();
         ASSERT_EQ(placeOf(other), Place::Away) << playing().toStdString();
         const Place place = placeOf(current);
         const auto* picture = static_cast<const VideoPicture*>(deck(current).picture());
@@ -320,11 +322,11 @@ protected:
             std::any_of(m_sightings.begin(), m_sightings.end(), [&](const Sighting& s) {
                 return s.entry == enlarged && s.seen && s.framesMoved;
             });
-        if (!seen && v().FadePoint != kHeldFadePoint) {
-            m_fadePointHeld = v().FadePoint;
-            v().FadePoint = kHeldFadePoint;
-        } else if (seen && v().FadePoint == kHeldFadePoint) {
-            v().FadePoint = m_fadePointHeld;
+        if (!seen && party().fade().fadePoint != kHeldFadePoint) {
+            m_fadePointHeld = party().fade().fadePoint;
+            arrangeFade(party(), [&](FadeState& fade) { fade.fadePoint = kHeldFadePoint; });
+        } else if (seen && party().fade().fadePoint == kHeldFadePoint) {
+            arrangeFade(party(), [&](FadeState& fade) { fade.fadePoint = m_fadePointHeld; });
         }
     }
 
@@ -397,8 +399,8 @@ TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
     party().playOrSkip();
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
-    ASSERT_TRUE(StageParts::isVideo(v().otherPlayer().fileName()));
-    StageParts::releaseVideoFromOtherDeck(v());
+    ASSERT_TRUE(StageParts::isVideo(party().decks().other().fileName()));
+    StageParts::releaseVideoFromOtherDeck(party());
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Iota - Video Three: over the stage")));
 
     party().stopMusic();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Party.h"
+#include "playback/Transitions.h"
+
+// Puts the party's fade in the state a check starts from, as if the party had
+// come to it.
+template <class Change> void arrangeFade(Party& party, Change change)
+{
+    FadeState fade = party.fade();
+    change(fade);
+    party.transitions().setFade(fade);
+}
