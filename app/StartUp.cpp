@@ -33,12 +33,8 @@ void run(Program& program, StageWindow& stage)
                           stage.resize(Twips::toPixelsX(13000), stage.height());
                           stage.move(Twips::toPixelsX(v.StageLeft - 2000), Twips::toPixelsY(-1000));
                       },
-                      [&] {
-                          SplashWindow& splash = program.window<SplashWindow>();
-                          splash.show();
-                          splash.repaint();
-                          splash.hide();
-                      },
+                      // The splash would be hidden again before it could be seen.
+                      [&] { program.window<SplashWindow>(); },
                   });
     append(steps, PartyStartUp::loadStageMovies(party));
     append(steps, {
@@ -54,6 +50,7 @@ void run(Program& program, StageWindow& stage)
                           controller.show();
                           controller.repaint();
                       },
+                      [&] { stage.createDecks(); },
                   });
     append(steps, PartyStartUp::setUpDecks(party));
     append(steps, {[&] { program.window<ControllerWindow>().listGenre(); }});
@@ -66,6 +63,8 @@ void run(Program& program, StageWindow& stage)
                program.window<WelcomeConsole>().show();
            }});
     PartyStartUp::runSteps(steps);
+    // A start-up that ended early still leaves the stage with its decks.
+    carryOnAfter(partyLog(), "making the decks", [&] { stage.createDecks(); });
     // The tick runs however the sequence ended, but only once it has ended:
     // showing the splash and the controller lets queued events through, and a
     // tick then would find the decks and the move lists not yet set up.

@@ -15,7 +15,11 @@
 #
 #   bench/run_all.sh      BENCH_SECONDS=60 (each window), BENCH_ROUNDS=3,
 #                         BENCH_GOALS_ONLY=1 skips the library benchmarks,
-#                         BUILD_DIR=path measures another build
+#                         BUILD_DIR=path measures another build,
+#                         BENCH_STARTUP_ONLY=1 measures only start-up, over
+#                         BENCH_STARTS=9 starts, and with BENCH_BASELINE=dir
+#                         (a copy of another build's program and folders)
+#                         starts that one in turn with this one
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,8 +33,13 @@ trap cleanup EXIT
 
 need_tools Xvfb xdotool xev stdbuf ffmpeg gst-launch-1.0 pulseaudio pactl python3
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target djzuzu bench_prepare bench_tick bench_transition \
-    bench_library bench_music_library bench_store bench_chooser bench_voices >/dev/null
+startup_only=${BENCH_STARTUP_ONLY:-}
+if [ -n "$startup_only" ]; then
+    cmake --build "$build" -j2 --target djzuzu bench_prepare >/dev/null
+else
+    cmake --build "$build" -j2 --target djzuzu bench_prepare bench_tick bench_transition \
+        bench_library bench_music_library bench_store bench_chooser bench_voices >/dev/null
+fi
 
 start_display
 start_sound_server program
@@ -104,19 +113,18 @@ stop_playbin() {
     wait "$gst_pid" 2>/dev/null || true
 }
 
-# Milliseconds from starting the program to its stage and controller mapped
-# on the X server, told by the server's map events, each stamped as it comes
-# (nothing polls meanwhile, and looking up the windows delays no stamp).
+# Milliseconds from starting the program (of BUILD, $build when not given) to
+# its stage and controller mapped on the X server, told by the server's map
+# events, each stamped as it comes (nothing polls meanwhile, and looking up the
+# windows delays no stamp).
 time_start_up() {
     local start stamp line
     start=$EPOCHREALTIME
-    env XDG_CONFIG_HOME="$work/config-many" "${program_sound[@]}" "$build/djzuzu" >/dev/null 2>&1 &
-    program_pid=$!
-    pids+=("$program_pid")
+    start_for_timing "${1:-$build}"
     while read -r -t 30 -u "$map_events" stamp line; do
         [[ $line == MapNotify* ]] || continue
         awk -v s="$start" -v t="$stamp" 'BEGIN {exit !(t > s)}' || continue
-        if [ -n "$(window_of "$controller_title")" ] && [ -n "$(window_of "$stage_title")" ]; then
+        if both_windows_mapped; then
             stop_program
             awk -v s="$start" -v t="$stamp" 'BEGIN {printf "%.0f\n", (t - s) * 1000}'
             return 0
@@ -125,6 +133,40 @@ time_start_up() {
     log "no stage and controller after 30 s"
     exit 1
 }
+
+# Milliseconds of CPU time (all threads) the program of BUILD spends until its
+# stage and controller are mapped, a figure that other work on the machine
+# disturbs far less than the wall time. The program is stopped at each map
+# while its windows are looked up, so this start's wall time means nothing.
+start_up_cpu() {
+    local stamp line
+    start_for_timing "${1:-$build}"
+    while read -r -t 30 -u "$map_events" stamp line; do
+        [[ $line == MapNotify* ]] || continue
+        kill -STOP "$program_pid"
+        if both_windows_mapped; then
+            awk -v t="$(cpu_ticks "$program_pid")" -v c="$clock_ticks" \
+                'BEGIN {printf "%.0f\n", 1000 * t / c}'
+            kill -CONT "$program_pid"
+            stop_program
+            return 0
+        fi
+        kill -CONT "$program_pid"
+    done
+    log "no stage and controller after 30 s"
+    exit 1
+}
+
+start_for_timing() {
+    env XDG_CONFIG_HOME="$work/config-many" "${program_sound[@]}" "$1/djzuzu" >/dev/null 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+}
+
+both_windows_mapped() {
+    [ -n "$(window_of "$controller_title")" ] && [ -n "$(window_of "$stage_title")" ]
+}
+
 mkfifo "$work/map-events"
 stdbuf -oL xev -root -event substructure 2>/dev/null |
     while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$work/map-events" &
@@ -138,6 +180,32 @@ in_process() {
     shift 2
     "$build/bench/$bench" "$@" 2>/dev/null | awk -F'|' -v f="$figure" 'index($2, f) {gsub(/ /, "", $3); print $3}'
 }
+
+# Start-up alone: this build and, in turn with it, the baseline's.
+if [ -n "$startup_only" ]; then
+    builds=("$build" ${BENCH_BASELINE:+"$BENCH_BASELINE"})
+    for program in "${builds[@]}"; do time_start_up "$program" >/dev/null; done
+    for start in $(seq "${BENCH_STARTS:-9}"); do
+        log "start $start"
+        for program in "${builds[@]}"; do
+            printf '%s wall %s\n' "$program" "$(time_start_up "$program")" >>"$work/starts"
+            printf '%s cpu %s\n' "$program" "$(start_up_cpu "$program")" >>"$work/starts"
+        done
+    done
+    python3 - "$work/starts" <<'PYTHON'
+import statistics, sys
+from collections import defaultdict
+found = defaultdict(list)
+for line in open(sys.argv[1]):
+    program, figure, value = line.split()
+    found[(program, figure)].append(int(value))
+print("\n## start to stage and controller mapped, warm, with 100 locations of 200 files\n")
+for (program, figure), values in found.items():
+    unit = "ms of wall time" if figure == "wall" else "ms of CPU time"
+    print(f"{program}: median {statistics.median(values):g} {unit} ({' '.join(map(str, values))})")
+PYTHON
+    exit 0
+fi
 
 for round in $(seq "$rounds"); do
     log "round $round of $rounds: the stage before Play, then a party of tones"

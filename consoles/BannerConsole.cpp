@@ -19,10 +19,10 @@ BannerConsole::BannerConsole(Program& program) : m_program(program)
                                 QStringLiteral("Enable Banners"), QRect(1935, 3420, 2085, 255),
                                 &SharedVariables::BannerMessages, &CharacterConsole::bannersFlag});
     hint = page->hint;
-    txtBannerMessage = page->messageBox;
-    cmdBannerMessage = page->addButton;
+    messageBox = page->messageBox;
+    addButton = page->addButton;
     removeButton = page->removeButton;
-    lstBannerValues = page->messageList;
+    messageList = page->messageList;
     bannersFlag = page->enableBox;
 
     ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);

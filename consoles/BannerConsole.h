@@ -20,10 +20,10 @@ public:
     ConsoleFrame frame;
     MessageListPage* page = nullptr;
     QLabel* hint = nullptr;
-    QLineEdit* txtBannerMessage = nullptr;
-    QPushButton* cmdBannerMessage = nullptr;
+    QLineEdit* messageBox = nullptr;
+    QPushButton* addButton = nullptr;
     QPushButton* removeButton = nullptr;
-    QListWidget* lstBannerValues = nullptr;
+    QListWidget* messageList = nullptr;
     QCheckBox* bannersFlag = nullptr;
 
     void loadList() { page->loadList(); }

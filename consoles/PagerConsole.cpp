@@ -19,10 +19,10 @@ PagerConsole::PagerConsole(Program& program) : m_program(program)
                                 QStringLiteral("Enable Pager"), QRect(1950, 3360, 2550, 285),
                                 &SharedVariables::PagerMessages, &CharacterConsole::pagerFlag});
     hint = page->hint;
-    txtPagerMessage = page->messageBox;
-    cmdPagerMessage = page->addButton;
+    messageBox = page->messageBox;
+    addButton = page->addButton;
     removeButton = page->removeButton;
-    lstPagerValues = page->messageList;
+    messageList = page->messageList;
     chk2way = page->enableBox;
 
     ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);

@@ -20,10 +20,10 @@ public:
     ConsoleFrame frame;
     MessageListPage* page = nullptr;
     QLabel* hint = nullptr;
-    QLineEdit* txtPagerMessage = nullptr;
-    QPushButton* cmdPagerMessage = nullptr;
+    QLineEdit* messageBox = nullptr;
+    QPushButton* addButton = nullptr;
     QPushButton* removeButton = nullptr;
-    QListWidget* lstPagerValues = nullptr;
+    QListWidget* messageList = nullptr;
     QCheckBox* chk2way = nullptr;
 
     void loadList() { page->loadList(); }

@@ -117,6 +117,13 @@ void Party::attachStage(const StageDevices& devices)
     m_crew = std::make_unique<Crew>(*this);
 }
 
+void Party::attachDecks(MediaDeck& first, MediaDeck& second, MediaDeck& voice)
+{
+    m_devices.firstDeck = &first;
+    m_devices.secondDeck = &second;
+    m_devices.voiceDeck = &voice;
+}
+
 void Party::detachStage()
 {
     m_crew.reset();

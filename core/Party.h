@@ -64,6 +64,9 @@ public:
     // The stage's devices come and go with the stage. Attaching makes the
     // parts of the party; detaching stops the tick and lets them go.
     void attachStage(const StageDevices& devices);
+    // The stage may make its decks after its first paint: they join the
+    // devices attached without remaking the parts.
+    void attachDecks(MediaDeck& first, MediaDeck& second, MediaDeck& voice);
     void detachStage();
     bool hasStage() const { return m_crew != nullptr; }
 

@@ -34,7 +34,6 @@ StageWindow::StageWindow(Program& program)
     m_inside = new QWidget(this);
     m_inside->setGeometry(Twips::kFrameSide, Twips::kFrameTop, width(), height());
     createSurfaces();
-    createDecks();
     createVisibleParts();
     Party& party = program.party();
     party.attachStage(devices());
@@ -44,7 +43,7 @@ StageWindow::StageWindow(Program& program)
 // The party lets go of the devices before they go with the window.
 StageWindow::~StageWindow()
 {
-    if (m_program.party().hasStage() && &m_program.party().firstDeck() == m_firstDeck.get())
+    if (m_program.party().hasStage() && &m_program.party().characterSurface() == characterSurface)
         m_program.party().detachStage();
 }
 
@@ -72,6 +71,8 @@ void StageWindow::createSurfaces()
 
 void StageWindow::createDecks()
 {
+    if (m_firstDeck)
+        return;
     m_firstDeck = m_program.platform().createDeck(m_inside);
     m_secondDeck = m_program.platform().createDeck(m_inside);
     m_voiceDeck = m_program.platform().createDeck(nullptr);
@@ -82,6 +83,7 @@ void StageWindow::createDecks()
         deck->setWidth(4230);
         deck->setHeight(4400);
     }
+    m_program.party().attachDecks(*m_firstDeck, *m_secondDeck, *m_voiceDeck);
 }
 
 void StageWindow::createVisibleParts()

@@ -14,7 +14,7 @@ class QPushButton;
 // The stage: the window the party looks at. It makes the character, the
 // screen, the pulse and title strips and the three decks, hands them to the
 // party, and shows the chosen track on its marquee. Its load handler is the
-// whole start-up.
+// whole start-up, which has the decks made once the windows are on screen.
 class StageWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +42,10 @@ public:
     // The window's inside, where control places count from.
     QWidget* inside() { return m_inside; }
 
+    // Makes the decks and hands them to the party, once: starting the media
+    // framework takes longer than the rest of the stage.
+    void createDecks();
+
     void applyOutline(QWidget& window);
     // Puts the stage back at its place and width after a move or a resize.
     void placeStage();
@@ -52,7 +56,6 @@ protected:
 
 private:
     void createSurfaces();
-    void createDecks();
     void createVisibleParts();
     StageDevices devices() const;
     void showChosenTrack(const QString& trackName);

@@ -177,18 +177,18 @@ protected:
         fixture.start();
         if (GetParam().section == QLatin1String("Banner")) {
             auto& shown = fixture.program().window<BannerConsole>();
-            text = shown.txtBannerMessage;
-            add = shown.cmdBannerMessage;
+            text = shown.messageBox;
+            add = shown.addButton;
             remove = shown.removeButton;
-            list = shown.lstBannerValues;
+            list = shown.messageList;
             enable = shown.bannersFlag;
             flag = fixture.program().find<CharacterConsole>()->bannersFlag;
         } else {
             auto& shown = fixture.program().window<PagerConsole>();
-            text = shown.txtPagerMessage;
-            add = shown.cmdPagerMessage;
+            text = shown.messageBox;
+            add = shown.addButton;
             remove = shown.removeButton;
-            list = shown.lstPagerValues;
+            list = shown.messageList;
             enable = shown.chk2way;
             flag = fixture.program().find<CharacterConsole>()->pagerFlag;
         }
