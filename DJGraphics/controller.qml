@@ -36,6 +36,10 @@ Item {
     property string sBoxInFront: "SongInfo"
 
     readonly property bool compact: sOutline === "1" || sOutline === "2"
+    // Outlines 3 and 4 cut the window off below the level meter. There the
+    // meter stands still, so that the hidden face has nothing to repaint.
+    readonly property bool meterShown: sOutline !== "3" && sOutline !== "4"
+    readonly property int meterFrame: meterShown ? frame : 0
 
     signal fsCommand(string command, string args)
 
@@ -209,6 +213,7 @@ Item {
             Rectangle {
                 required property int index
                 readonly property int column: Math.floor(index / 5)
+                objectName: "levelLight"
                 readonly property int step: index % 5
                 x: 196 + column * 12
                 y: 32 + (4 - step) * 7
@@ -216,7 +221,7 @@ Item {
                 height: 5
                 radius: 1
                 color: step >= 4 ? root.magenta : step >= 3 ? root.yellow : root.green
-                opacity: (step + 0.5) / 5 < K.level(root.frame, column) ? 1 : 0.15
+                opacity: (step + 0.5) / 5 < K.level(root.meterFrame, column) ? 1 : 0.15
             }
         }
 

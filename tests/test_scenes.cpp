@@ -324,6 +324,40 @@ TEST_P(ControllerFaceOutlineTest, EveryNeededButtonShowsAndSends)
         EXPECT_TRUE(usable.contains(name)) << name.toStdString() << " in outline " << state;
 }
 
+// The level meter moves in the outlines that show some of it and stands
+// still in those that hide it, so that a hidden face repaints nothing.
+TEST_P(ControllerFaceOutlineTest, LevelMeterMovesOnlyWhereItShows)
+{
+    const int state = GetParam();
+    load("controller.swf");
+    view().resize(Twips::toPixels(0, -15, 11700, 3795).size());
+    surface.setVariable(QStringLiteral("sOutline"), QString::number(state));
+    const QRegion outline(outlineOnFace(state), Qt::WindingFill);
+    QList<QQuickItem*> lights;
+    bool shown = false;
+    for (QQuickItem* item : itemsUnder(root())) {
+        if (item->objectName() != QLatin1String("levelLight"))
+            continue;
+        lights << item;
+        shown = shown || outline.intersects(item->mapRectToScene(item->boundingRect()).toRect());
+    }
+    ASSERT_EQ(lights.size(), 60);
+    auto looks = [&] {
+        QList<qreal> opacities;
+        for (const QQuickItem* light : lights)
+            opacities << light->opacity();
+        return opacities;
+    };
+    surface.setPlaying(false);
+    const QList<qreal> first = looks();
+    bool moved = false;
+    for (int frame = 1; frame < surface.totalFrames(); ++frame) {
+        surface.setFrameNum(frame);
+        moved = moved || looks() != first;
+    }
+    EXPECT_EQ(moved, shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlines, ControllerFaceOutlineTest, ::testing::Range(1, 6));
 
 // With the test above, every name the face sends has a usable button in
