@@ -41,9 +41,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < choices; ++i) {
         QElapsedTimer one;
         one.start();
-        const QString path = party.chooseSong();
+        const std::optional<QString> path = party.chooseSong();
         choiceMs << one.nsecsElapsed() / 1e6;
-        if (path.isEmpty())
+        if (!path)
             ++failed;
         // Keep the queue at its size so that every choice does the same work.
         queue.removeRow(queue.size() - 1);

@@ -224,7 +224,7 @@ void CharacterConsole::prepareFirstTrack()
     m_program.window<StageWindow>();
     Party& party = m_program.party();
     v.MusicFolderCount = v.MusicFolders.rowCount();
-    v.next.path = party.chooseSong();
+    v.next.path = party.chooseSong().value_or(QString());
     party.prepareNextTrack(v.next.path);
     party.advanceTracks(QString());
 }

@@ -273,8 +273,7 @@ void ControllerCommands::shoutOut()
         party().say(QStringLiteral("Word%1.wav").arg(clip));
         return;
     }
-    v.MoveStep = 0;
-    v.CurrentMove = Move::ScratchRight;
+    party().startMove(Move::ScratchRight);
     party().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
 }
 

@@ -70,10 +70,8 @@ void MainTick::spontaneousTalk()
     SharedVariables& v = m_party.vars;
     ++m_talkTicks;
     if (m_talkTicks > v.TalkInterval) {
-        if (v.CurrentMove == Move::Idle) {
-            v.MoveStep = 0;
-            v.CurrentMove = Move::Talk;
-        }
+        if (m_party.character().move == Move::Idle)
+            m_party.moves().startMove(Move::Talk);
         m_talkTicks = 0;
     }
 }
@@ -126,13 +124,13 @@ void MainTick::checkCues(MediaDeck& player)
             voice.setFileName(QString());
             voice.setCurrentPosition(0);
             voice.play();
-            v.CurrentMove = v.RestartCount != 0 ? Move::Listen : Move::ScratchRight;
+            m_party.moves().switchMove(v.RestartCount != 0 ? Move::Listen : Move::ScratchRight);
         }
         if (!isVideoPath(v.DeckTrackPath) && player.currentPosition() > restartStart + 0.5 &&
             v.RestartLimit >= v.RestartCount) {
             v.RestartArmed = true;
             if (v.RestartCount == 1)
-                v.CurrentMove = Move::ScratchRight;
+                m_party.moves().switchMove(Move::ScratchRight);
             player.setCurrentPosition(v.current.restartEnd.value());
             ++v.RestartCount;
         }
@@ -154,8 +152,6 @@ void MainTick::checkCues(MediaDeck& player)
         m_party.enlargeVideo();
 
     const double talkAt = m_party.fade().fadePoint / kTalkCueDivisor;
-    if (position > talkAt && position < talkAt + 1) {
-        v.MoveStep = 0;
-        v.CurrentMove = Move::Talk;
-    }
+    if (position > talkAt && position < talkAt + 1)
+        m_party.moves().startMove(Move::Talk);
 }

@@ -66,8 +66,8 @@ private:
 
 struct Party::Crew {
     explicit Crew(Party& party)
-        : mainTick(party), moves(party), speech(party), bannerPager(party), playControls(party),
-          chooser(party), songInfo(party), tickPacer(MainTick::kRealPeriodMs)
+        : mainTick(party), speech(party), bannerPager(party), playControls(party), chooser(party),
+          songInfo(party), tickPacer(MainTick::kRealPeriodMs)
     {
         partyTimer.setTimerType(Qt::PreciseTimer);
         partyTimer.setInterval(static_cast<int>(std::lround(MainTick::kRealPeriodMs)));
@@ -78,7 +78,6 @@ struct Party::Crew {
     }
 
     MainTick mainTick;
-    MoveSequencer moves;
     Speech speech;
     BannerPager bannerPager;
     PlayControls playControls;
@@ -93,7 +92,8 @@ Party::Party(QString appFolder, SettingsStore& store, PlatformFactory& platform)
       m_queueListing(std::make_unique<QueueListing>(*this)),
       m_mixListing(std::make_unique<MixListing>(m_loadedMixEntries)),
       m_queue(std::make_unique<PlayQueue>(*this, *m_queueListing)),
-      m_transitions(std::make_unique<Transitions>(*this))
+      m_transitions(std::make_unique<Transitions>(*this)),
+      m_moves(std::make_unique<MoveSequencer>(*this))
 {
 }
 
@@ -114,6 +114,9 @@ void Party::attachStage(const StageDevices& devices)
 {
     m_crew.reset();
     m_devices = devices;
+    // The character's state outlives the stage; the counting of ticks into
+    // steps starts afresh with each stage.
+    m_moves = std::make_unique<MoveSequencer>(*this, m_moves->character());
     m_crew = std::make_unique<Crew>(*this);
 }
 
@@ -141,9 +144,15 @@ MainTick& Party::mainTick()
     return crew().mainTick;
 }
 
+// The character outlives the stage: parts without a stage start its moves.
 MoveSequencer& Party::moves()
 {
-    return crew().moves;
+    return *m_moves;
+}
+
+const CharacterState& Party::character() const
+{
+    return m_moves->character();
 }
 
 Speech& Party::speech()
@@ -233,12 +242,12 @@ bool Party::requestTrack(const QString& trackName, const QString& genre, const Q
     return m_queue->addRequest(trackName, genre, path);
 }
 
-QString Party::chooseSong()
+std::optional<QString> Party::chooseSong()
 {
     return chooser().chooseSong();
 }
 
-QString Party::takeNextTrack(const QString& path)
+std::optional<QString> Party::takeNextTrack(const QString& path)
 {
     return chooser().takeNextTrack(path);
 }
@@ -301,6 +310,16 @@ void Party::showBanner()
 void Party::walkOn()
 {
     moves().walkOn();
+}
+
+void Party::startMove(Move move)
+{
+    moves().startMove(move);
+}
+
+void Party::setStepTicks(int ticks)
+{
+    moves().setStepTicks(ticks);
 }
 
 void Party::showTitle()

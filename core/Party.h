@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CharacterState.h"
 #include "core/DeckPair.h"
 #include "core/FadeState.h"
 #include "core/Failure.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BannerPager;
 class MainTick;
@@ -40,12 +42,11 @@ struct StageDevices {
     std::function<bool()> isShown;
 };
 
-// The party without its windows: the state, the request queue, and, while a
-// stage is attached, the tick and the parts it drives (moves, speech, banners,
-// transitions, controls, chooser, track records). Commands come in as plain
-// calls; what changed goes out as signals, for the windows to show. A call
-// that needs the stage fails like any other failing call while none is
-// attached.
+// The party without its windows: the state, the request queue, the
+// transitions, the character's moves, and, while a stage is attached, the tick
+// and the parts it drives (speech, banners, controls, chooser, track records). Commands come in as
+// plain calls; what changed goes out as signals, for the windows to show. A call that needs the
+// stage fails like any other failing call while none is attached.
 class Party : public QObject {
     Q_OBJECT
 public:
@@ -83,6 +84,8 @@ public:
     // The music decks by role; start-up attaches them, a transition swaps them.
     DeckPair& decks() { return m_decks; }
     const DeckPair& decks() const { return m_decks; }
+    // What the character is doing, as its move sequencer keeps it.
+    const CharacterState& character() const;
 
     // The party's parts.
     MainTick& mainTick();
@@ -112,8 +115,8 @@ public:
     bool requestTrack(const QString& trackName, const QString& genre, const QString& path);
 
     // Steps the parts ask each other for.
-    QString chooseSong();
-    QString takeNextTrack(const QString& path = QString());
+    std::optional<QString> chooseSong();
+    std::optional<QString> takeNextTrack(const QString& path = QString());
     void prepareNextTrack(QString& fileName);
     void advanceTracks(const QString& nextTrack = QString());
     void fadeTheTracks();
@@ -126,6 +129,10 @@ public:
     void countWordClips();
     void showBanner();
     void walkOn();
+    // Starts one of the character's moves from its first step.
+    void startMove(Move move);
+    // How many ticks a step of the character's moves lasts.
+    void setStepTicks(int ticks);
     // Plays the title strip with the current track's names.
     void showTitle();
     // Notes the chosen track, for the stage's marquee.
@@ -186,6 +193,7 @@ private:
     std::unique_ptr<MixListing> m_mixListing;
     std::unique_ptr<PlayQueue> m_queue;
     std::unique_ptr<Transitions> m_transitions;
+    std::unique_ptr<MoveSequencer> m_moves;
     std::unique_ptr<Crew> m_crew;
 
     QString m_chosenTrackName;

@@ -29,12 +29,8 @@ void giveFirstValues(SharedVariables& v)
 {
     v.StopRequested = false;
     v.FirstPlay = true;
-    v.PagerMessageShown = false;
     v.PlaybackRate = 1;
     v.transitionMode = TransitionMode::Scratch;
-    v.CurrentMove = Move::Idle;
-    v.MoveStep = 1;
-    v.StepTicks = 7;
     v.MusicFolderCount = 0;
 }
 
@@ -56,6 +52,7 @@ Steps readSettings(Party& party)
         [&v, &party] {
             giveFirstValues(v);
             party.transitions().giveFirstVolumes();
+            party.moves().giveFirstState();
         },
         [&v, &store] {
             v.MusicFolders = store.getAll(SettingsKeys::kFolders);
@@ -113,7 +110,7 @@ Steps prepareFirstTracks(Party& party)
     SharedVariables& v = party.vars;
     return {
         [&v] { v.MusicFolderCount = v.MusicFolders.rowCount(); },
-        [&v, &party] { v.next.path = party.chooseSong(); },
+        [&v, &party] { v.next.path = party.chooseSong().value_or(QString()); },
         [&v, &party] { party.prepareNextTrack(v.next.path); },
         [&party] { party.advanceTracks(QString()); },
         [&party] { party.interactionMode = QStringLiteral("Party FX"); },

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Failure.h"
-#include "core/Move.h"
 #include "core/SettingsTable.h"
 #include "core/TrackRecord.h"
 
@@ -66,11 +65,4 @@ struct SharedVariables {
     int RestartLimit = 0;
     int RestartCount = 0;
     TransitionMode transitionMode = TransitionMode::Scratch;
-
-    // Character state.
-    Move CurrentMove = Move::Idle;
-    int MoveStep = 1;
-    int StepTicks = 7;
-    bool TalkStarted = false;
-    bool PagerMessageShown = false;
 };

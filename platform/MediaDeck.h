@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 // One media player deck: the two music decks and the voice deck. Positions and
@@ -14,7 +15,13 @@ public:
 
     // Opens the file so that Duration is known on return; "" unloads.
     virtual void setFileName(const QString& path) = 0;
+    // Whether there is a file at path to open. Where a file may rightly be
+    // missing (a clip nobody recorded), asking first makes its absence an
+    // answer instead of a failure.
+    virtual bool hasFile(const QString& path) const { return QFileInfo(path).isFile(); }
     virtual QString fileName() const = 0;
+    // Whether a file is open: an unloaded deck reports no track at all.
+    bool isLoaded() const { return !fileName().isEmpty(); }
 
     virtual void play() = 0;
     virtual void stop() = 0;

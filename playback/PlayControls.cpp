@@ -32,8 +32,7 @@ void PlayControls::startOrSkip()
         m_party.fadeTheTracks();
         v.FirstPlay = false;
     }
-    v.MoveStep = 0;
-    v.CurrentMove = Move::Listen;
+    m_party.startMove(Move::Listen);
     MediaDeck& current = m_party.decks().current();
     if (current.playState() == MediaDeck::Paused) {
         current.play();

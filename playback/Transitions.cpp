@@ -35,10 +35,9 @@ void Transitions::giveFirstVolumes()
 void Transitions::fadeTheTracks()
 {
     SharedVariables& v = m_party.vars;
-    v.MoveStep = 0;
     v.VideoSwitched = false;
     v.ScreenOpenedAt.reset();
-    v.CurrentMove = Move::Listen;
+    m_party.startMove(Move::Listen);
     if (failed(partyLog(), "starting the next track", [&] {
             m_fade.fadeFloor = m_fade.otherDeckVolume - kFadedOutDepth;
             startNextTrack();
@@ -51,8 +50,9 @@ void Transitions::fadeTheTracks()
 void Transitions::startNextTrack()
 {
     SharedVariables& v = m_party.vars;
-    v.DeckTrackPath = m_party.takeNextTrack();
-    if (v.DeckTrackPath.isEmpty()) {
+    const std::optional<QString> next = m_party.takeNextTrack();
+    v.DeckTrackPath = next.value_or(QString());
+    if (!next) {
         v.PlaybackRunning = false;
         return;
     }
@@ -130,13 +130,12 @@ void Transitions::crossFadeStep()
     MediaDeck& previous = m_party.decks().other();
     m_party.checkCues(current);
 
-    // An unloaded deck reports no track at all, not a finished one; otherwise
-    // the character would be sent back to listening on every tick.
+    // An unloaded deck has no track to finish; otherwise the character would
+    // be sent back to listening on every tick.
     const bool previousEnded =
-        !previous.fileName().isEmpty() && previous.currentPosition() == previous.duration();
+        previous.isLoaded() && previous.currentPosition() == previous.duration();
     if (previousEnded || previous.volume() <= m_fade.otherDeckVolume - kFadedOutDepth) {
-        v.MoveStep = 0;
-        v.CurrentMove = Move::Listen;
+        m_party.startMove(Move::Listen);
         previous.setCurrentPosition(0);
         previous.stop();
         previous.setVolume(m_fade.otherDeckVolume);

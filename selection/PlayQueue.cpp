@@ -85,8 +85,7 @@ bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const
 bool PlayQueue::requestPick(const QString& entry, const QString& genre)
 {
     SharedVariables& v = m_party.vars;
-    v.MoveStep = 0;
-    v.CurrentMove = Move::GetRecord;
+    m_party.startMove(Move::GetRecord);
     const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
     if (entry.startsWith(kMixTag)) {
         Mixes::load(*this, m_playList,

@@ -31,9 +31,9 @@ int stepTicksFor(const QString& genre)
 
 SongChooser::SongChooser(Party& party) : m_party(party) {}
 
-QString SongChooser::chooseSong()
+std::optional<QString> SongChooser::chooseSong()
 {
-    QString song;
+    std::optional<QString> song;
     carryOnAfter(partyLog(), "choosing a song", [&] { song = chooseFromFolders(); });
     return song;
 }
@@ -41,7 +41,7 @@ QString SongChooser::chooseSong()
 // One attempt after the other. An attempt fails when the drawn folder lists no
 // playable file (it is empty, missing, holds only mixes, or starts with
 // "mixes.txt"); fifty failed attempts in a row mean the music has gone.
-QString SongChooser::chooseFromFolders()
+std::optional<QString> SongChooser::chooseFromFolders()
 {
     SharedVariables& v = m_party.vars;
     int picks = 0;
@@ -49,12 +49,12 @@ QString SongChooser::chooseFromFolders()
         ++v.ChooseAttempts;
         if (v.ChooseAttempts == kAttemptLimit) {
             reportMissingMusic();
-            return QString();
+            return std::nullopt;
         }
         if (v.ChooseAttempts > kAttemptLimit)
-            return QString();
+            return std::nullopt;
         if (v.FolderSettings.isEmpty())
-            return QString();
+            return std::nullopt;
         const int row = Random::index(v.FolderSettings.rowCount());
         const QString folder = v.FolderSettings.key(row) + QLatin1Char('/');
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -62,13 +62,12 @@ QString SongChooser::chooseFromFolders()
             std::none_of(files.begin(), files.end(), MediaKinds::isPlayable))
             continue;
         v.ChooseAttempts = 0;
-        const QString fileName = pickFrom(files, picks);
-        if (!fileName.isEmpty())
-            return take(folder, fileName);
+        if (const std::optional<QString> fileName = pickFrom(files, picks))
+            return take(folder, *fileName);
     }
 }
 
-QString SongChooser::pickFrom(const QStringList& files, int& picks)
+std::optional<QString> SongChooser::pickFrom(const QStringList& files, int& picks)
 {
     SharedVariables& v = m_party.vars;
     for (;;) {
@@ -79,7 +78,7 @@ QString SongChooser::pickFrom(const QStringList& files, int& picks)
         const int count = files.size();
         const QString picked = files.at(count <= 1 ? 0 : Random::index(count));
         if (picked.endsWith(QLatin1String("pla")))
-            return QString();
+            return std::nullopt;
         if (MediaKinds::isPlayable(picked) && !isRecent(MediaKinds::nameWithoutExtension(picked)))
             return picked;
     }
@@ -91,7 +90,7 @@ bool SongChooser::isRecent(const QString& trackName) const
     return !trackName.isEmpty() && m_party.vars.RecentTracks.contains(trackName);
 }
 
-QString SongChooser::take(const QString& folder, const QString& fileName)
+std::optional<QString> SongChooser::take(const QString& folder, const QString& fileName)
 {
     SharedVariables& v = m_party.vars;
     QString fullPath = folder + fileName;
@@ -100,13 +99,13 @@ QString SongChooser::take(const QString& folder, const QString& fileName)
     m_party.showChosenTrack(trackName, genre);
     v.RecentTracks[m_recentSlot] = trackName;
     m_recentSlot = (m_recentSlot + 1) % kRecentRing;
-    v.StepTicks = stepTicksFor(genre);
+    m_party.setStepTicks(stepTicksFor(genre));
     if (fileName.startsWith(QLatin1String("(video)")))
         fullPath = folder + fileName.mid(10);
     const QString queuedName =
         MediaKinds::isVideo(fileName) ? QStringLiteral("(video) - ") + trackName : trackName;
     if (!m_party.requestTrack(queuedName, genre, QString()))
-        return QString();
+        return std::nullopt;
     return fullPath;
 }
 
@@ -117,7 +116,7 @@ void SongChooser::reportMissingMusic()
     m_party.reportMissingMusic();
 }
 
-QString SongChooser::takeNextTrack(const QString&)
+std::optional<QString> SongChooser::takeNextTrack(const QString&)
 {
     Random::seedFromClock();
     try {
@@ -126,10 +125,14 @@ QString SongChooser::takeNextTrack(const QString&)
         logFailure(partyLog(), "taking the next track", failure);
         if (failure.kind() == FailureKind::InvalidCall)
             reportMissingMusic();
-        return QString();
+        return std::nullopt;
     } catch (const std::exception& failure) {
         logFailure(partyLog(), "taking the next track", failure);
-        return QString();
+        return std::nullopt;
     }
-    return m_party.vars.current.path;
+    // A current record without a path: the chooser found nothing to play.
+    const QString& path = m_party.vars.current.path;
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Party;
 
@@ -16,17 +17,18 @@ public:
 
     SongChooser(Party& party);
 
-    // Full path of the chosen track (also queued), or "" when none was found.
-    QString chooseSong();
-    // Advances the track records; the path of the track that is to start now.
-    QString takeNextTrack(const QString& path);
+    // Full path of the chosen track (also queued); none when no song was found.
+    std::optional<QString> chooseSong();
+    // Advances the track records; the path of the track that is to start now,
+    // none when there is no next track.
+    std::optional<QString> takeNextTrack(const QString& path);
 
 private:
-    QString chooseFromFolders();
-    // A playable file of the folder, or "" when a mix was picked.
-    QString pickFrom(const QStringList& files, int& picks);
+    std::optional<QString> chooseFromFolders();
+    // A playable file of the folder; none when a mix was picked.
+    std::optional<QString> pickFrom(const QStringList& files, int& picks);
     bool isRecent(const QString& trackName) const;
-    QString take(const QString& folder, const QString& fileName);
+    std::optional<QString> take(const QString& folder, const QString& fileName);
     void reportMissingMusic();
 
     Party& m_party;

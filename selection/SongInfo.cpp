@@ -80,7 +80,7 @@ void SongInfo::tagsKnown(const QString& path)
 void SongInfo::prepareNextTrack(QString& fileName)
 {
     if (fileName.isEmpty())
-        fileName = m_party.chooseSong();
+        fileName = m_party.chooseSong().value_or(QString());
     if (fileName.isEmpty())
         return;
     SharedVariables& v = m_party.vars;

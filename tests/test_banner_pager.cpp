@@ -33,7 +33,7 @@ TEST_P(ScreenMoveTest, ShowsItsMovieOnAnIdleScreenUnlessAVideoPlays)
     ScriptedRandom draws({0.1}, Again::Repeat);
     v().BannerMessages = messages({"HAPPY BIRTHDAY"});
     v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
-    v().StepTicks = 13;
+    moves().setStepTicks(13);
     FakeDeck& other = fixture.secondDeck();
     other.setFileName(QStringLiteral("/music/Video/last.mpg"));
     const int loadsBefore = screen().loadHistory.size();
@@ -50,7 +50,7 @@ TEST_P(ScreenMoveTest, ShowsItsMovieOnAnIdleScreenUnlessAVideoPlays)
     EXPECT_EQ(screen().movie(), graphic(c.shownMovie));
     EXPECT_FALSE(screen().loop());
     EXPECT_TRUE(screen().playing());
-    EXPECT_EQ(v().StepTicks, 7) << "the character's tempo is reset";
+    EXPECT_EQ(party().character().stepTicks, 7) << "the character's tempo is reset";
     // The last track's video leaves the other deck, its picture hidden.
     EXPECT_EQ(other.fileName(), v().DeckTrackPath);
     EXPECT_FALSE(other.showDisplay());

@@ -20,13 +20,13 @@ struct LengthCase {
 
 class ListTimedMoveTest : public CharacterTest, public ::testing::WithParamInterface<LengthCase> {};
 
-// A move lasts its start tick plus its steps of StepTicks + 1 ticks each, so
+// A move lasts its start tick plus its steps of stepTicks + 1 ticks each, so
 // the genre's tempo stretches and shrinks every list-timed move alike.
 TEST_P(ListTimedMoveTest, LastsTheStartTickPlusItsListsStepsAtTheGenresTempo)
 {
     const LengthCase& c = GetParam();
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
-    v().StepTicks = c.stepTicks;
+    moves().setStepTicks(c.stepTicks);
     startMove(c.move);
     EXPECT_EQ(stepsUntilMoveChanges(), 1 + c.steps * (c.stepTicks + 1));
 }
@@ -45,23 +45,23 @@ TEST_F(CharacterTest, TheIdleMoveEndsByAskingForSomethingToSayOrDo)
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
     startMove(Move::Idle);
     stepsUntilMoveChanges();
-    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
-    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_EQ(party().character().move, Move::GetRecord);
+    EXPECT_EQ(party().character().step, 0);
 }
 
 TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
 {
     // A sequencer whose lengths were never built, as when start-up stopped
     // before them: a move by list ends at its first step.
-    MoveSequencer unbuilt(party());
-    startMove(Move::Point);
+    MoveSequencer unbuilt(party(), party().character());
+    unbuilt.startMove(Move::Point);
     int ticks = 0;
-    while (v().CurrentMove == Move::Point && ticks < 100) {
+    while (unbuilt.character().move == Move::Point && ticks < 100) {
         unbuilt.step();
         ++ticks;
     }
     EXPECT_EQ(ticks, 1 + 8);
-    EXPECT_EQ(v().CurrentMove, Move::Idle);
+    EXPECT_EQ(unbuilt.character().move, Move::Idle);
 }
 
 class FrameTimedMoveTest : public CharacterTest,
@@ -80,10 +80,10 @@ TEST_P(FrameTimedMoveTest, EndsAtTheFirstStepPastItsLastFramesWithoutReloadingIt
     character().setFrameNum(27);
     for (int tick = 0; tick < 7; ++tick)
         moves().step();
-    EXPECT_EQ(v().CurrentMove, move) << "frame 27 of 30 is not the end";
+    EXPECT_EQ(party().character().move, move) << "frame 27 of 30 is not the end";
     character().setFrameNum(28);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
-    EXPECT_EQ(v().CurrentMove, Move::Idle);
+    EXPECT_EQ(party().character().move, Move::Idle);
     EXPECT_EQ(character().loadHistory.count(graphic(movie)), 1);
 }
 
@@ -131,7 +131,7 @@ TEST_F(CharacterTest, BeforeTheDecksAreSetTheMovesThatReadThemGoOnAsIfNothingPla
         moves().step();
         moves().step();
         EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
-        EXPECT_EQ(v().CurrentMove == c.move, c.stillRunning);
+        EXPECT_EQ(party().character().move == c.move, c.stillRunning);
     }
 }
 
@@ -173,11 +173,10 @@ TEST_F(RandomMoveTest, TheWalkOnNeverComesFromTheDrawButAnyOtherEligibleKeyDoes)
     // Rows: ZubSmile (reset to "0" by start-up), ZubBomb, ZubRight, ZubListen,
     // ZubGetRecord. The first draw lands on ZubSmile and is drawn again.
     ScriptedRandom draws({0.0, 0.3});
-    startMove(Move::Beer);
-    v().MoveStep = 9;
+    moves().restore({Move::Beer, 9, party().character().stepTicks, party().character().talking});
     moves().chooseRandomMove();
-    EXPECT_EQ(v().CurrentMove, Move::Bomb);
-    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_EQ(party().character().move, Move::Bomb);
+    EXPECT_EQ(party().character().step, 0);
     EXPECT_EQ(draws.used(), 2u);
 }
 
@@ -194,11 +193,11 @@ TEST_F(UnknownMoveTest, ADrawnKeyThatNamesNoMoveLeavesTheCharacterWithoutARunnin
 {
     ScriptedRandom draws({0.0});
     moves().chooseRandomMove();
-    EXPECT_EQ(v().CurrentMove, Move::None);
+    EXPECT_EQ(party().character().move, Move::None);
     const QStringList loaded = character().loadHistory;
     for (int tick = 0; tick < 50; ++tick)
         moves().step();
-    EXPECT_EQ(v().CurrentMove, Move::None);
+    EXPECT_EQ(party().character().move, Move::None);
     EXPECT_EQ(character().loadHistory, loaded);
 }
 
@@ -252,7 +251,7 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     EXPECT_EQ(other.playState(), MediaDeck::Stopped);
     EXPECT_EQ(current.volume(), -200);
     EXPECT_EQ(v().ArtistToAnnounce, "");
-    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
+    EXPECT_EQ(party().character().move, Move::GetRecord);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "playback/Transitions.h"
 #include "stage/StageWindow.h"
+#include "stage/character/MoveSequencer.h"
 
 #include <QListWidget>
 #include <QPolygon>
@@ -391,14 +392,14 @@ TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
         SCOPED_TRACE(std::to_string(c.wordClips) + " clips, draw " + std::to_string(c.draw));
         Random::setSource([draw = c.draw] { return draw; });
         v().WordClipCount = c.wordClips;
-        v().CurrentMove = Move::Idle;
-        v().MoveStep = 4;
+        MoveSequencer& moves = fixture.party().moves();
+        moves.restore({Move::Idle, 4, moves.character().stepTicks, moves.character().talking});
         voice.loadHistory.clear();
 
         send(QStringLiteral("Zuzu"));
 
-        EXPECT_EQ(v().CurrentMove, c.move);
-        EXPECT_EQ(v().MoveStep, 0);
+        EXPECT_EQ(fixture.party().character().move, c.move);
+        EXPECT_EQ(fixture.party().character().step, 0);
         EXPECT_EQ(voice.loadHistory, QStringList{fixture.appFolder() + "/DJWords/" + c.clip});
     }
 }

@@ -94,11 +94,10 @@ protected:
     {
         SharedVariables& v = fixture.vars();
         v.ArtistToAnnounce = artist;
-        v.MoveStep = 0;
-        v.CurrentMove = Move::Listen;
+        fixture.party().startMove(Move::Listen);
         FakeDeck& voice = fixture.voiceDeck();
         voice.loadHistory.clear();
-        for (int step = 0; step < 5000 && v.CurrentMove == Move::Listen; ++step)
+        for (int step = 0; step < 5000 && fixture.party().character().move == Move::Listen; ++step)
             fixture.party().moves().step();
         return voice.loadHistory.isEmpty() ? QString() : voice.loadHistory.last();
     }
@@ -128,7 +127,7 @@ TEST_P(MadeForAnyName, ANewNextTracksArtistIsMadeOnceAndIntroduced)
     EXPECT_EQ(QFileInfo(madeClip()).absolutePath(), QDir(VoiceCache::defaultFolder()).path());
 
     EXPECT_EQ(introductionPlayed(), madeClip());
-    EXPECT_EQ(fixture.vars().CurrentMove, Move::Talk);
+    EXPECT_EQ(fixture.party().character().move, Move::Talk);
 
     const QDateTime written = QFileInfo(madeClip()).lastModified();
     fixture.party().prepareIntroduction(artist);

@@ -5,6 +5,7 @@
 #include "core/MainTick.h"
 #include "core/TickPacer.h"
 #include "stage/StageWindow.h"
+#include "stage/character/MoveSequencer.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ protected:
         fixture.start();
     }
     SharedVariables& v() { return fixture.vars(); }
+    MoveSequencer& moves() { return fixture.party().moves(); }
+    const CharacterState& character() { return fixture.party().character(); }
 
     Fixture fixture;
 };
@@ -33,20 +36,20 @@ TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
     // During a video track a talk move asks for nothing else, so the move the
     // check set stays visible after the tick.
     v().current.path = QStringLiteral("/music/clip.mpg");
-    v().CurrentMove = Move::Beer;
+    moves().switchMove(Move::Beer);
     // An interval of 0 resets the count at the next tick, whatever came before.
     v().TalkInterval = 0;
     fixture.tick(1);
     v().TalkInterval = 4;
     fixture.tick(5);
-    EXPECT_EQ(v().CurrentMove, Move::Beer);
+    EXPECT_EQ(character().move, Move::Beer);
 
-    v().CurrentMove = Move::Idle;
+    moves().switchMove(Move::Idle);
     fixture.tick(4);
-    EXPECT_NE(v().CurrentMove, Move::Talk);
-    v().CurrentMove = Move::Idle;
+    EXPECT_NE(character().move, Move::Talk);
+    moves().switchMove(Move::Idle);
     fixture.tick(1);
-    EXPECT_EQ(v().CurrentMove, Move::Talk);
+    EXPECT_EQ(character().move, Move::Talk);
 }
 
 TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
@@ -111,7 +114,7 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
 TEST_F(StageTickTest, NoBoxOfTheStageShowsThePagerText)
 {
     fixture.party().pagerText() = QStringLiteral("CALL ME");
-    v().CurrentMove = Move::Beer;
+    moves().switchMove(Move::Beer);
     fixture.tick();
     for (const QLabel* label : fixture.stage().findChildren<QLabel*>())
         EXPECT_FALSE(label->isVisibleTo(&fixture.stage()) && label->text() == "CALL ME");
@@ -168,8 +171,8 @@ TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
         fixture.party().checkCues(deck);
         if (deck.currentPosition() < before)
             ++jumps;
-        if (moves.isEmpty() || moves.last() != v().CurrentMove)
-            moves << v().CurrentMove;
+        if (moves.isEmpty() || moves.last() != character().move)
+            moves << character().move;
     }
     EXPECT_EQ(jumps, c.expectedJumps);
     EXPECT_EQ(moves.value(1, Move::None), Move::ScratchRight);
@@ -200,16 +203,16 @@ TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
     deck.setFileName(QStringLiteral("a.mp3"));
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 0; });
     v().current.songStart = {};
-    v().CurrentMove = Move::Beer;
+    moves().switchMove(Move::Beer);
     deck.setCurrentPosition(1.5);
     fixture.party().checkCues(deck);
-    EXPECT_EQ(v().CurrentMove, Move::Beer);
+    EXPECT_EQ(character().move, Move::Beer);
     EXPECT_EQ(v().current.songStart.value(), 0);
 
     deck.setCurrentPosition(0.5);
     fixture.party().checkCues(deck);
-    EXPECT_EQ(v().CurrentMove, Move::Talk);
-    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_EQ(character().move, Move::Talk);
+    EXPECT_EQ(character().step, 0);
 }
 
 // The timer fires when asked, or late by the given milliseconds; the pacer's

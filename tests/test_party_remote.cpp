@@ -97,7 +97,7 @@ public:
                         .arg(deck->volume());
         seen << QStringLiteral("deck swaps %1, move %2, rewind %3, running %4, master volume %5")
                     .arg(fixture.party().decks().swaps())
-                    .arg(moveName(v.CurrentMove))
+                    .arg(moveName(fixture.party().character().move))
                     .arg(v.RewindPending)
                     .arg(v.PlaybackRunning)
                     .arg(fixture.party().fade().masterVolume);

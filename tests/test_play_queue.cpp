@@ -75,7 +75,7 @@ TEST_F(PlayQueueTest, PickListEntriesBecomeRowsOfTheGenresFolder)
 {
     pick("(video) - Artist - Song");
     pick("Artist - Tune");
-    EXPECT_EQ(v().CurrentMove, Move::GetRecord);
+    EXPECT_EQ(fixture.party().character().move, Move::GetRecord);
     ASSERT_EQ(queue().size(), 3);
     EXPECT_EQ(queued(1).genre, "Dance");
     EXPECT_EQ(queued(1).name, "Artist - Song");

@@ -121,13 +121,13 @@ TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
     }
     const ScriptedRandom random({0.0, 0.9});
     v.ChooseAttempts = 48;
-    EXPECT_EQ(fixture.party().chooseSong(), "");
+    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
     EXPECT_EQ(fixture.dialogs.messages[0].icon, Dialogs::Icon::Critical);
 
     // Past the limit every choice gives up at once, without a message.
-    EXPECT_EQ(fixture.party().chooseSong(), "");
+    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
 }
 
@@ -148,7 +148,7 @@ TEST(SongChooser, NoMusicLocationGivesNoTrack)
     fixture.start();
     EXPECT_EQ(fixture.vars().next.path, "");
     EXPECT_EQ(fixture.party().queue().size(), 0);
-    EXPECT_EQ(fixture.party().chooseSong(), "");
+    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
 }
 
 struct QueuedPick {
@@ -171,7 +171,6 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     const QString folder = fixture.makeMusicFolder(c.genre, {c.file});
     fixture.chooseLocation(folder);
     fixture.start();
-    SharedVariables& v = fixture.vars();
     QListWidget* playList = fixture.program().find<ControllerWindow>()->playList;
     ASSERT_EQ(fixture.party().queue().size(), 1);
 
@@ -182,7 +181,7 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     EXPECT_EQ(fixture.party().queue().entries().at(1).path, folder + "/" + c.queuedFile);
     ASSERT_EQ(playList->count(), 2);
     EXPECT_EQ(playList->item(1)->text(), c.queuedName);
-    EXPECT_EQ(v.StepTicks, c.stepTicks);
+    EXPECT_EQ(fixture.party().character().stepTicks, c.stepTicks);
     EXPECT_EQ(fixture.party().chosenTrackName(), c.queuedName);
     EXPECT_EQ(fixture.stage().marquee->text(), c.queuedName);
 }
@@ -212,7 +211,7 @@ TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
     tooShort.path = "/m/ab";
     resizeQueue(fixture.party().queue(), 1);
     fixture.party().queue().append(tooShort);
-    EXPECT_EQ(fixture.party().takeNextTrack(), "");
+    EXPECT_EQ(fixture.party().takeNextTrack(), std::nullopt);
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
     EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Stopped);

@@ -113,7 +113,7 @@ TEST_F(SoundTestPanelTest, PlaySaysTheSelectedClipFromTheWordsFolder)
     panel->fileList->setCurrentRow(0);
     panel->playButton->click();
     EXPECT_EQ(voice.loadHistory, QStringList{fixture.vars().WordsFolder + "only here.wav"});
-    EXPECT_EQ(fixture.vars().CurrentMove, Move::Talk);
+    EXPECT_EQ(fixture.party().character().move, Move::Talk);
 }
 
 TEST_F(SoundTestPanelTest, EffectButtonsPlayTheirClipsAndVolumeTurnsTheMusicDown)

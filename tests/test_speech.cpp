@@ -1,4 +1,5 @@
 #include "CharacterTest.h"
+#include "LoggedMessages.h"
 
 #include "core/Failure.h"
 #include "playback/Transitions.h"
@@ -35,16 +36,16 @@ TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMov
     if (c.played) {
         EXPECT_EQ(voice().loadHistory.value(loadsBefore), words(c.file));
         EXPECT_EQ(voice().volume(), 0);
-        EXPECT_TRUE(v().TalkStarted);
-        EXPECT_EQ(v().CurrentMove, Move::Talk);
+        EXPECT_TRUE(party().character().talking);
+        EXPECT_EQ(party().character().move, Move::Talk);
         EXPECT_EQ(fixture.firstDeck().volume(), -1800) << "the music goes down under the voice";
     } else {
         EXPECT_EQ(voice().loadHistory.size(), loadsBefore);
-        EXPECT_FALSE(v().TalkStarted);
-        EXPECT_EQ(v().CurrentMove, Move::GetRecord);
+        EXPECT_FALSE(party().character().talking);
+        EXPECT_EQ(party().character().move, Move::GetRecord);
         EXPECT_EQ(fixture.firstDeck().volume(), -300);
     }
-    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_EQ(party().character().step, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, NamedClipTest,
@@ -66,12 +67,12 @@ TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
     for (int tick = 0; tick < 8; ++tick)
         moves().step();
     EXPECT_EQ(character().movie(), graphic("HeadDiz2.swf"));
-    EXPECT_EQ(v().CurrentMove, Move::Talk);
-    EXPECT_EQ(v().MoveStep, 3) << "steps of the talk move are drawn from 1 to 4";
+    EXPECT_EQ(party().character().move, Move::Talk);
+    EXPECT_EQ(party().character().step, 3) << "steps of the talk move are drawn from 1 to 4";
 
     voice().advance(1.0);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
-    EXPECT_EQ(v().CurrentMove, Move::NoTalk);
+    EXPECT_EQ(party().character().move, Move::NoTalk);
     EXPECT_EQ(fixture.firstDeck().volume(), fixture.party().fade().masterVolume);
 }
 
@@ -87,7 +88,7 @@ TEST_P(ArtistIntroTest, TheEndOfListeningAsksForTheArtistsClipOnce)
     startMove(Move::Listen);
     stepsUntilMoveChanges();
     EXPECT_EQ(voice().loadHistory.value(voice().loadHistory.size() - 1), words(clip));
-    EXPECT_EQ(v().CurrentMove, Move::Talk);
+    EXPECT_EQ(party().character().move, Move::Talk);
     EXPECT_EQ(v().ArtistToAnnounce, "");
 }
 
@@ -99,19 +100,17 @@ TEST_F(CharacterTest, DuringAVideoTrackNothingToSayChangesNoMove)
 {
     ScriptedRandom noDraws({});
     v().current.path = QStringLiteral("/music/Video/clip.mpg");
-    startMove(Move::Beer);
-    v().MoveStep = 5;
-    v().TalkStarted = true;
+    moves().restore({Move::Beer, 5, party().character().stepTicks, true});
     party().say(QString());
-    EXPECT_EQ(v().CurrentMove, Move::Beer);
-    EXPECT_EQ(v().MoveStep, 0);
-    EXPECT_FALSE(v().TalkStarted);
+    EXPECT_EQ(party().character().move, Move::Beer);
+    EXPECT_EQ(party().character().step, 0);
+    EXPECT_FALSE(party().character().talking);
 
     // So the talk move starts over on every tick and never gets to talk.
     startMove(Move::Talk);
     for (int tick = 0; tick < 20; ++tick)
         moves().step();
-    EXPECT_EQ(v().CurrentMove, Move::Talk);
+    EXPECT_EQ(party().character().move, Move::Talk);
     EXPECT_NE(character().movie(), graphic("HeadDiz2.swf"));
 }
 
@@ -141,8 +140,8 @@ TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
     for (const char* clip : c.clipsAfterTheFailure)
         expected << words(clip);
     EXPECT_EQ(voice().loadHistory.mid(loadsBefore), expected);
-    EXPECT_EQ(v().CurrentMove, c.move);
-    EXPECT_EQ(v().MoveStep, 0);
+    EXPECT_EQ(party().character().move, c.move);
+    EXPECT_EQ(party().character().step, 0);
     EXPECT_EQ(draws.used(), c.draws.size());
     if (c.move == Move::Idle) {
         EXPECT_EQ(fixture.firstDeck().volume(), fixture.party().fade().masterVolume);
@@ -159,6 +158,35 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"ShoutOutsOff", "0", 3, {0.9}, {}, Move::Idle},
         FallbackCase{"HalfRoundsToSilence", "1", 3, {0.5}, {}, Move::Idle}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Most artists have no clip: that is an answer and leads to the fallback
+// quietly, while a clip that is there but will not open is logged.
+TEST_F(CharacterTest, AMissingClipFallsBackLikeABrokenOneButOnlyTheBrokenOneIsLogged)
+{
+    setWords("1", "0");
+    const QString clip = words("Nobody Recorded.wav");
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "unopenable");
+        ScriptedRandom draws({0.9});
+        voice().missing.clear();
+        voice().unopenable.clear();
+        (missing ? voice().missing : voice().unopenable) << clip;
+        voice().setFileName(words("Word1.wav"));
+        startMove(Move::Beer);
+        LoggedMessages log;
+
+        party().say(QStringLiteral("Nobody Recorded.wav"));
+
+        EXPECT_EQ(party().character().move, Move::Idle);
+        EXPECT_FALSE(party().character().talking);
+        EXPECT_EQ(voice().fileName(), "") << "the deck lets go of the clip it held";
+        EXPECT_EQ(draws.used(), 1u);
+        EXPECT_EQ(log.all().filter(QStringLiteral("saying a clip")).size(), missing ? 0 : 1);
+        if (missing) {
+            EXPECT_EQ(log.all(), QStringList());
+        }
+    }
+}
 
 TEST_F(CharacterTest, AFailingFallbackGoesToTheCaller)
 {

@@ -42,7 +42,7 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     EXPECT_TRUE(fixture.stage().isVisible());
     EXPECT_FALSE(program.find<SplashWindow>()->isVisible());
     EXPECT_EQ(v.MusicFolderCount, 1);
-    EXPECT_EQ(v.CurrentMove, Move::Idle);
+    EXPECT_EQ(fixture.party().character().move, Move::Idle);
     EXPECT_FALSE(v.PlaybackRunning);
     EXPECT_EQ(v.PlaybackRate, 1.05);
     EXPECT_EQ(v.ControllerState, 3);

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
+#include "stage/character/MoveSequencer.h"
 
 #include <QTextEdit>
 #include <algorithm>
@@ -67,7 +68,7 @@ TEST_F(ProgramTransitionTest, TheFirstPlayRunsTwoTransitions)
     EXPECT_FALSE(v().FirstPlay);
     EXPECT_EQ(party().fade().masterVolume, -200);
     EXPECT_EQ(party().fade().otherDeckVolume, -450);
-    EXPECT_EQ(v().CurrentMove, Move::Listen);
+    EXPECT_EQ(party().character().move, Move::Listen);
     EXPECT_EQ(fixture.surface(fixture.stage().titleStrip).variables["sSongTitle"], "One");
     EXPECT_TRUE(fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText().startsWith(
         "Title: One\nArtist: Band\n"));
@@ -114,9 +115,9 @@ TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
     EXPECT_EQ(previous.fileName(), "");
 
     // An unloaded deck is no finished track: the character is left alone.
-    v().CurrentMove = Move::Beer;
+    party().moves().switchMove(Move::Beer);
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, Move::Beer);
+    EXPECT_EQ(party().character().move, Move::Beer);
 }
 
 TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
@@ -125,15 +126,15 @@ TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
     party().playOrSkip();
     FakeDeck& previous = fixture.secondDeck();
     previous.advance(1000);
-    v().CurrentMove = Move::Beer;
+    party().moves().switchMove(Move::Beer);
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, Move::Listen);
+    EXPECT_EQ(party().character().move, Move::Listen);
     EXPECT_EQ(v().transitionMode, TransitionMode::CrossFade);
     EXPECT_EQ(previous.currentPosition(), 0);
 
-    v().CurrentMove = Move::Beer;
+    party().moves().switchMove(Move::Beer);
     fixture.tick();
-    EXPECT_EQ(v().CurrentMove, Move::Beer);
+    EXPECT_EQ(party().character().move, Move::Beer);
 }
 
 TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)

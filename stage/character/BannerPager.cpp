@@ -35,7 +35,7 @@ void BannerPager::showBanner()
         screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kBanner));
         screen.setVariable(QStringLiteral("sBannerText"), v.BannerMessages.key(BannerRow));
     }
-    StageParts::playOnce(v, screen);
+    StageParts::playOnce(m_party, screen);
 }
 
 void BannerPager::pagerStep()
@@ -43,15 +43,15 @@ void BannerPager::pagerStep()
     SharedVariables& v = m_party.vars;
     MovieSurface& character = m_party.characterSurface();
     if (character.frameNum() < kPagerShownFrame) {
-        v.PagerMessageShown = false;
+        m_pagerShown = false;
         return;
     }
-    if (!v.PagerMessageShown) {
+    if (!m_pagerShown) {
         // Without messages the movie gets the text the pager last held.
         if (!v.PagerMessages.isEmpty())
             m_party.pagerText() = v.PagerMessages.key(Random::index(v.PagerMessages.rowCount()));
         carryOnAfter(stageLog(), "showing the pager message",
                      [&] { character.setVariable(QStringLiteral("line1"), m_party.pagerText()); });
     }
-    v.PagerMessageShown = true;
+    m_pagerShown = true;
 }

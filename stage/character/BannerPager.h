@@ -19,4 +19,6 @@ public:
 
 private:
     Party& m_party;
+    // Whether the pager holds up this showing's message yet.
+    bool m_pagerShown = false;
 };

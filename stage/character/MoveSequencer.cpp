@@ -12,9 +12,54 @@
 
 #include <algorithm>
 
-MoveSequencer::MoveSequencer(Party& party)
-    : m_party(party), m_started(MoveTable::count(), false), m_teaser(party)
+MoveSequencer::MoveSequencer(Party& party, const CharacterState& character)
+    : m_party(party), m_character(character), m_started(MoveTable::count(), false),
+      m_teaser(party, *this)
 {
+}
+
+void MoveSequencer::startMove(Move move)
+{
+    m_character.step = 0;
+    m_character.move = move;
+}
+
+void MoveSequencer::switchMove(Move move)
+{
+    m_character.move = move;
+}
+
+void MoveSequencer::restartMove()
+{
+    m_character.step = 0;
+}
+
+void MoveSequencer::setStepTicks(int ticks)
+{
+    m_character.stepTicks = ticks;
+}
+
+void MoveSequencer::startTalking()
+{
+    m_character.talking = true;
+}
+
+void MoveSequencer::stopTalking()
+{
+    m_character.talking = false;
+}
+
+void MoveSequencer::giveFirstState()
+{
+    const CharacterState first;
+    m_character.move = first.move;
+    m_character.step = first.step;
+    m_character.stepTicks = first.stepTicks;
+}
+
+void MoveSequencer::restore(const CharacterState& character)
+{
+    m_character = character;
 }
 
 bool& MoveSequencer::startedFlag(const MoveRow& move)
@@ -22,19 +67,18 @@ bool& MoveSequencer::startedFlag(const MoveRow& move)
     // The talk move's flag is shared with the speech routine, which sets it
     // when a clip starts so that the talk move's start tick is skipped.
     if (move.move == Move::Talk)
-        return m_party.vars.TalkStarted;
+        return m_character.talking;
     return m_started[MoveTable::indexOf(move)];
 }
 
 // A move's action that fails is logged and left undone; the move goes on.
 void MoveSequencer::step()
 {
-    SharedVariables& v = m_party.vars;
-    if (v.CurrentMove == Move::Teaser) {
+    if (m_character.move == Move::Teaser) {
         m_teaser.tick(m_stepSubTicks);
         return;
     }
-    const MoveRow* move = MoveTable::find(v.CurrentMove);
+    const MoveRow* move = MoveTable::find(m_character.move);
     if (!move)
         return;
     if (move->firstOnEveryTick)
@@ -44,7 +88,7 @@ void MoveSequencer::step()
     bool& started = startedFlag(*move);
     if (!started) {
         started = true;
-        v.MoveStep = 0;
+        m_character.step = 0;
         m_stepSubTicks = 0;
         if (move->onStart)
             carryOnAfter(stageLog(), "starting a move", [&] { move->onStart(m_party); });
@@ -55,11 +99,10 @@ void MoveSequencer::step()
 
 void MoveSequencer::runTick(const MoveRow& move)
 {
-    SharedVariables& v = m_party.vars;
     if (move.movie) {
         MovieSurface& character = m_party.characterSurface();
-        const bool loaded =
-            StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(move.movie));
+        const bool loaded = StageParts::showMovie(character, m_party.vars.GraphicsFolder +
+                                                                 QLatin1String(move.movie));
         if (loaded && move.afterLoad == AfterLoad::LoopOff)
             carryOnAfter(stageLog(), "stopping the character movie's loop",
                          [&] { character.setLoop(false); });
@@ -68,36 +111,34 @@ void MoveSequencer::runTick(const MoveRow& move)
         carryOnAfter(stageLog(), "a move's step", [&] { move.eachTick(m_party); });
 
     ++m_stepSubTicks;
-    if (m_stepSubTicks > v.StepTicks)
+    if (m_stepSubTicks > m_character.stepTicks)
         takeStep(move);
 }
 
 void MoveSequencer::takeStep(const MoveRow& move)
 {
-    SharedVariables& v = m_party.vars;
     m_stepSubTicks = 0;
     if (move.steps == Steps::RandomOneToFour)
-        v.MoveStep = Random::wholeFromOneTo(4);
+        m_character.step = Random::wholeFromOneTo(4);
     else
-        ++v.MoveStep;
+        ++m_character.step;
     if (!hasEnded(move))
         return;
-    v.MoveStep = 0;
+    m_character.step = 0;
     startedFlag(move) = false;
-    v.CurrentMove = move.next;
+    m_character.move = move.next;
     if (move.onEnd)
         carryOnAfter(stageLog(), "ending a move", [&] { move.onEnd(m_party); });
 }
 
 bool MoveSequencer::hasEnded(const MoveRow& move)
 {
-    const SharedVariables& v = m_party.vars;
     switch (move.end.kind) {
     case EndKind::List:
         // Start-up learns the lengths last; when it stopped before them, as
         // it does without music locations, a move by list ends at its first
         // step.
-        return !m_lengthsKnown || v.MoveStep >= MoveTable::stepCount(move.end.list);
+        return !m_lengthsKnown || m_character.step >= MoveTable::stepCount(move.end.list);
     case EndKind::Frames: {
         const MovieSurface& character = m_party.characterSurface();
         return character.frameNum() > character.totalFrames() - 3;
@@ -122,7 +163,7 @@ void MoveSequencer::walkOn()
     if (!StageParts::claimScreen(m_party, screen))
         return;
     screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kWalkOn));
-    StageParts::playOnce(v, screen);
+    StageParts::playOnce(m_party, screen);
 }
 
 void MoveSequencer::chooseRandomMove()
@@ -141,7 +182,7 @@ void MoveSequencer::chooseRandomMove()
         int row = Random::index(rows);
         while (animations.value(row) != QLatin1String("1"))
             row = Random::index(rows);
-        v.CurrentMove = moveNamed(animations.key(row));
+        m_character.move = moveNamed(animations.key(row));
     }
-    v.MoveStep = 0;
+    m_character.step = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CharacterState.h"
 #include "stage/character/MoveTable.h"
 #include "stage/character/TeaserMove.h"
 
@@ -9,10 +10,32 @@ class Party;
 
 // Runs the character's moves of MoveTable, one tick at a time: loads each
 // move's movie, counts ticks into steps, ends the move and names the next.
-// Durations are counted in ticks, never in wall-clock time.
+// Durations are counted in ticks, never in wall-clock time. It owns the
+// character's state: other parts read it and change it only through the
+// operations below.
 class MoveSequencer {
 public:
-    MoveSequencer(Party& party);
+    // A sequencer made for a new stage counts afresh from the character's
+    // state as it was.
+    explicit MoveSequencer(Party& party, const CharacterState& character = {});
+
+    const CharacterState& character() const { return m_character; }
+    // Starts a move from its first step.
+    void startMove(Move move);
+    // Goes on with another move from the step the character has reached.
+    void switchMove(Move move);
+    // Takes the current move back to its first step.
+    void restartMove();
+    // How many ticks each step lasts, from the genre's tempo.
+    void setStepTicks(int ticks);
+    // A clip the character says has started (its talk move skips the start
+    // tick), or the character says nothing.
+    void startTalking();
+    void stopTalking();
+    // The state before a party starts: idle at step one, at the usual tempo.
+    void giveFirstState();
+    // Puts the character in a state as a whole, as a test starts from.
+    void restore(const CharacterState& character);
 
     // Advances the current move by one tick. Called by the main tick, under
     // its failure rule.
@@ -35,6 +58,7 @@ private:
     bool hasEnded(const MoveRow& move);
 
     Party& m_party;
+    CharacterState m_character;
     int m_stepSubTicks = 0;
     QVector<bool> m_started;
     bool m_lengthsKnown = false;

@@ -38,7 +38,7 @@ constexpr MoveEnd whenClipEnds()
 // What happens right after the move's movie is loaded.
 enum class AfterLoad { Nothing, LoopOff };
 
-// How MoveStep moves on at each step.
+// How the character's step moves on at each step.
 enum class Steps { Counted, RandomOneToFour };
 
 // Work a move does besides showing its movie. Runs under the main tick's

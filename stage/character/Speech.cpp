@@ -42,15 +42,18 @@ void Speech::sayMadeClip(const QString& path)
     sayAt(QFileInfo(path).fileName(), path);
 }
 
+// A clip nobody recorded, as for most artists, is expected and leads to the
+// fallback quietly; a clip that is there but fails is logged as a failure.
 void Speech::sayAt(const QString& file, const QString& path)
 {
-    if (failed(stageLog(), "saying a clip", [&] { sayClipOrChooseMove(file, path); }))
+    Said said = Said::ClipMissing;
+    if (failed(stageLog(), "saying a clip", [&] { said = sayClipOrChooseMove(file, path); }) ||
+        said == Said::ClipMissing)
         fallback();
 }
 
-void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
+Speech::Said Speech::sayClipOrChooseMove(const QString& file, const QString& path)
 {
-    SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
     Random::seedFromClock();
     voice.setVolume(0);
@@ -61,21 +64,27 @@ void Speech::sayClipOrChooseMove(const QString& file, const QString& path)
     if (introsOn && !file.isEmpty() &&
         file.right(4).compare(QLatin1String(".wav"), Qt::CaseInsensitive) == 0) {
         voice.setVolume(0);
+        if (!voice.hasFile(path)) {
+            // The deck empties as it does for a file that will not open.
+            voice.setFileName(QString());
+            return Said::ClipMissing;
+        }
         voice.setFileName(path);
         voice.play();
-        v.TalkStarted = true;
+        m_party.moves().startTalking();
         if (voice.playState() == MediaDeck::Playing)
             m_party.decks().current().setVolume(m_party.fade().masterVolume - kDuckUnderVoice);
         // The talk move lasts until the clip has played out.
-        v.MoveStep = 0;
-        v.CurrentMove = Move::Talk;
-        return;
+        m_party.moves().startMove(Move::Talk);
+        return Said::Done;
     }
-    v.MoveStep = 0;
-    m_party.moves().chooseRandomMove();
+    MoveSequencer& moves = m_party.moves();
+    moves.restartMove();
+    moves.chooseRandomMove();
     m_party.decks().current().setVolume(m_party.fade().masterVolume);
-    v.MoveStep = 0;
-    v.TalkStarted = false;
+    moves.restartMove();
+    moves.stopTalking();
+    return Said::Done;
 }
 
 // Each repetition goes on only with probability one half, so the chain of
@@ -88,8 +97,7 @@ void Speech::fallback()
                      QLatin1String("1")) {
         const int n = Random::wholeFromOneTo(v.WordClipCount + 1);
         if (n == v.WordClipCount + 1) {
-            v.MoveStep = 0;
-            v.CurrentMove = Move::Idle;
+            m_party.moves().startMove(Move::Idle);
             m_party.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("siren.wav"));
         } else {
             say(QStringLiteral("Word%1.wav").arg(n));
@@ -97,9 +105,8 @@ void Speech::fallback()
         return;
     }
     m_party.decks().current().setVolume(m_party.fade().masterVolume);
-    v.TalkStarted = false;
-    v.MoveStep = 0;
-    v.CurrentMove = Move::Idle;
+    m_party.moves().stopTalking();
+    m_party.moves().startMove(Move::Idle);
 }
 
 void Speech::countWordClips()

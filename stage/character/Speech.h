@@ -28,9 +28,12 @@ public:
     void countWordClips();
 
 private:
+    enum class Said { Done, ClipMissing };
+
     void sayAt(const QString& file, const QString& path);
-    // path: where the clip named file is played from.
-    void sayClipOrChooseMove(const QString& file, const QString& path);
+    // path: where the clip named file is played from; a clip that is not
+    // there is an answer, not a failure.
+    Said sayClipOrChooseMove(const QString& file, const QString& path);
     void fallback();
 
     Party& m_party;

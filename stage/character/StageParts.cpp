@@ -5,6 +5,7 @@
 #include "library/MediaKinds.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "stage/character/MoveSequencer.h"
 
 namespace StageParts {
 
@@ -44,9 +45,9 @@ bool claimScreen(Party& party, MovieSurface& screen)
     return true;
 }
 
-void playOnce(SharedVariables& v, MovieSurface& screen)
+void playOnce(Party& party, MovieSurface& screen)
 {
-    v.StepTicks = 7;
+    party.moves().setStepTicks(7);
     screen.setLoop(false);
     screen.play();
 }

@@ -33,7 +33,7 @@ void releaseVideoFromOtherDeck(Party& party);
 bool claimScreen(Party& party, MovieSurface& screen);
 
 // Plays the screen's movie once, with the character back at his usual pace.
-void playOnce(SharedVariables& v, MovieSurface& screen);
+void playOnce(Party& party, MovieSurface& screen);
 
 // Tells the character's movie whether a track plays, so that the level meter
 // on his booth moves only then.

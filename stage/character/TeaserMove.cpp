@@ -7,9 +7,10 @@
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "selection/PlayQueue.h"
+#include "stage/character/MoveSequencer.h"
 #include "stage/character/StageParts.h"
 
-TeaserMove::TeaserMove(Party& party) : m_party(party) {}
+TeaserMove::TeaserMove(Party& party, MoveSequencer& moves) : m_party(party), m_moves(moves) {}
 
 void TeaserMove::tick(int& stepSubTicks)
 {
@@ -21,7 +22,6 @@ void TeaserMove::tick(int& stepSubTicks)
 
 void TeaserMove::start(int& stepSubTicks)
 {
-    SharedVariables& v = m_party.vars;
     MediaDeck& voice = m_party.voiceDeck();
     carryOnAfter(stageLog(), "lowering the music under the teaser",
                  [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume - 550); });
@@ -43,7 +43,7 @@ void TeaserMove::start(int& stepSubTicks)
     carryOnAfter(stageLog(), "rewinding the voice", [&] { voice.setCurrentPosition(0); });
     carryOnAfter(stageLog(), "playing the voice", [&] { voice.play(); });
     m_started = true;
-    v.MoveStep = 0;
+    m_moves.restartMove();
     stepSubTicks = 0;
 }
 
@@ -63,9 +63,8 @@ void TeaserMove::run()
     const DeckPair& decks = m_party.decks();
     const MediaDeck* other = decks.isAttached() ? &decks.other() : nullptr;
     if (!other || (other->currentPosition() < tuneIn && other->playState() != MediaDeck::Playing)) {
-        v.MoveStep = 0;
         m_started = false;
-        v.CurrentMove = Move::Listen;
+        m_moves.startMove(Move::Listen);
         carryOnAfter(stageLog(), "restoring the music volume",
                      [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
         carryOnAfter(stageLog(), "playing the music on", [&] { m_party.decks().current().play(); });
@@ -78,7 +77,7 @@ void TeaserMove::run()
                      [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
         carryOnAfter(stageLog(), "stopping the other deck",
                      [&] { m_party.decks().other().stop(); });
-        v.CurrentMove = Move::Idle;
+        m_moves.switchMove(Move::Idle);
     }
     carryOnAfter(stageLog(), "introducing the artist",
                  [&] { m_party.introduceArtist(v.ArtistToAnnounce); });

@@ -1,5 +1,6 @@
 #pragma once
 
+class MoveSequencer;
 class Party;
 
 // The teaser move, Move::Teaser: the start of the first queued request plays on
@@ -8,7 +9,7 @@ class Party;
 // deck's position instead of by steps.
 class TeaserMove {
 public:
-    TeaserMove(Party& party);
+    TeaserMove(Party& party, MoveSequencer& moves);
 
     // One tick of the move, under the main tick's failure rule. The sequencer's
     // tick counter is reset when the teaser starts.
@@ -19,5 +20,6 @@ private:
     void run();
 
     Party& m_party;
+    MoveSequencer& m_moves;
     bool m_started = false;
 };

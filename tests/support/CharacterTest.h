@@ -44,20 +44,16 @@ protected:
     }
 
     // Starts a move the way every other part of the program does.
-    void startMove(Move move)
-    {
-        v().MoveStep = 0;
-        v().CurrentMove = move;
-    }
+    void startMove(Move move) { party().startMove(move); }
 
     // Move steps until the current move gives way to another; -1 when it
     // runs longer than limit.
     int stepsUntilMoveChanges(int limit = 5000)
     {
-        const Move running = v().CurrentMove;
+        const Move running = party().character().move;
         for (int ticks = 1; ticks <= limit; ++ticks) {
             moves().step();
-            if (v().CurrentMove != running)
+            if (party().character().move != running)
                 return ticks;
         }
         return -1;

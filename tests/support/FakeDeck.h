@@ -14,6 +14,8 @@ public:
     std::map<QString, double> durations;
     double defaultDuration = 180.0;
     QSet<QString> unopenable;
+    // Files that are not there at all, as opposed to there but unopenable.
+    QSet<QString> missing;
     QStringList loadHistory;
 
     // Moves the position on while playing; at the end the deck stops with its
@@ -21,6 +23,7 @@ public:
     void advance(double seconds);
 
     void setFileName(const QString& path) override;
+    bool hasFile(const QString& path) const override { return !missing.contains(path); }
     QString fileName() const override { return m_fileName; }
     void play() override;
     void stop() override;
