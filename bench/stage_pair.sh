@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Two builds of the program side by side in the same minutes, each under an
 # X server of its own: the stage before the first Play, or with PLAY=1 a
-# party of tones crossfading every 10 s into a null sink. Prints each build's
-# CPU (user + sys of all threads, % of one core) and wake-ups a second, round
-# by round and their medians. The builds swap their order of start each round.
+# party of tones crossfading every 10 s into a null sink (with VIDEO=1 too, a
+# party of two MPEG clips crossfading every 20 s). Prints each build's CPU
+# (user + sys of all threads, % of one core), wake-ups a second and peak
+# resident memory, round by round and their medians. The builds swap their order of start each round.
 # On a machine shared with other work only such pairs tell whether a change
 # made the stage lighter. Neither build is built here.
 #
 #   bench/stage_pair.sh BUILD_BEFORE BUILD_AFTER
-#                       BENCH_SECONDS=40 (each round), BENCH_ROUNDS=4, PLAY=1
+#                       BENCH_SECONDS=40 (each round), BENCH_ROUNDS=4, PLAY=1,
+#                       VIDEO=1
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,10 +29,16 @@ unset WAYLAND_DISPLAY
 
 log "making media"
 mkdir -p "$work/music"
+song_end=11
 for n in 1 2; do
-    make_tone "$work/music/Artist $n - Title $n.mp3" $((seconds + 30)) $((300 + 70 * n))
+    if [ "${VIDEO:-0}" = 1 ]; then
+        make_clip "$work/music/Artist $n - Clip $n.mpg" $((seconds + 30)) $((500 + 100 * n))
+        song_end=22
+    else
+        make_tone "$work/music/Artist $n - Title $n.mp3" $((seconds + 30)) $((300 + 70 * n))
+    fi
 done
-XDG_CONFIG_HOME=$work/config "$after/bench/bench_prepare" --song-end 11 "$work/music" >&2
+XDG_CONFIG_HOME=$work/config "$after/bench/bench_prepare" --song-end "$song_end" "$work/music" >&2
 
 # start_side BUILD: an X server of its own and the program on it, with a
 # copy of the settings; sets side_pid and side_display once the controller
@@ -64,7 +72,7 @@ start_side() {
 }
 
 results=$work/results
-printf '| round | %s | %s |\n' "before: CPU %, wake-ups/s" "after: CPU %, wake-ups/s"
+printf '| round | %s | %s |\n' "before: CPU %, wake-ups/s, peak MB" "after: CPU %, wake-ups/s, peak MB"
 printf '|---|---|---|\n'
 for round in $(seq "$rounds"); do
     order=(before after)
@@ -85,8 +93,9 @@ for round in $(seq "$rounds"); do
     for side in before after; do
         cpu=$(percent $(($(cpu_ticks "${pid[$side]}") - c0[$side])) "$seconds")
         woken=$(per_second $(($(wakeups "${pid[$side]}") - w0[$side])) "$seconds")
-        printf '%s %s %s\n' "$side" "$cpu" "$woken" >>"$results"
-        row+=("$cpu, $woken")
+        peak=$(peak_rss_mb "${pid[$side]}")
+        printf '%s %s %s %s\n' "$side" "$cpu" "$woken" "$peak" >>"$results"
+        row+=("$cpu, $woken, $peak")
     done
     printf '| %s | %s | %s |\n' "$round" "${row[0]}" "${row[1]}"
     cleanup_round=("${pids[@]}")
@@ -96,7 +105,7 @@ for round in $(seq "$rounds"); do
 done
 
 awk '
-    { cpu[$1] = cpu[$1] " " $2; woken[$1] = woken[$1] " " $3 }
+    { cpu[$1] = cpu[$1] " " $2; woken[$1] = woken[$1] " " $3; peak[$1] = peak[$1] " " $4 }
     function median(list,   n, v, i, j, t) {
         n = split(list, v, " ")
         for (i = 1; i <= n; i++)
@@ -105,7 +114,7 @@ awk '
         return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
     }
     END {
-        printf "| median | %.2f, %.0f | %.2f, %.0f |\n",
-            median(cpu["before"]), median(woken["before"]),
-            median(cpu["after"]), median(woken["after"])
+        printf "| median | %.2f, %.0f, %.1f | %.2f, %.0f, %.1f |\n",
+            median(cpu["before"]), median(woken["before"]), median(peak["before"]),
+            median(cpu["after"]), median(woken["after"]), median(peak["after"])
     }' "$results"
