@@ -1,6 +1,7 @@
 #include "app/PartyRemote.h"
 #include "app/Program.h"
 #include "core/ProgramFolders.h"
+#include "platform/MallocArenas.h"
 #include "platform/MprisService.h"
 #include "platform/RealPlatform.h"
 #include "platform/RunningCopy.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    shareMallocArenas();
     // The scenes are drawn by Qt Quick's software renderer: no GPU needed.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);

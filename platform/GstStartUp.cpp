@@ -1,8 +1,8 @@
 #include "platform/GstStartUp.h"
 
 #include "platform/GstHandles.h"
+#include "platform/MallocArenas.h"
 
-#include <malloc.h>
 #include <mutex>
 
 namespace {
@@ -26,23 +26,13 @@ void preferMpg123()
         gst_plugin_feature_set_rank(mpg123.get(), libavRank + 1);
 }
 
-// A playing file runs several streaming threads, and malloc gives threads that
-// allocate at the same time arenas of their own, up to 16 on two cores. What
-// an arena frees serves only its own later allocations, so the frames and
-// buffers of each video stayed spread over many arenas, each keeping its
-// share after the video ended. With two arenas for all threads a party of
-// videos holds about 10 MB less.
-void shareMallocArenas()
-{
-    mallopt(M_ARENA_MAX, 2);
-}
-
 } // namespace
 
 void startGstreamer()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // Tests and benchmarks play without the program's main.
         shareMallocArenas();
         gst_init(nullptr, nullptr);
         preferMpg123();

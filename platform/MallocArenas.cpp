@@ -1,0 +1,8 @@
+#include "platform/MallocArenas.h"
+
+#include <malloc.h>
+
+void shareMallocArenas()
+{
+    mallopt(M_ARENA_MAX, 2);
+}
