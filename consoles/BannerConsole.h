@@ -1,37 +1,14 @@
 #pragma once
 
-#include "consoles/ConsoleFrame.h"
-#include "consoles/MessageListPage.h"
-
-#include <QWidget>
-
-class Program;
+#include "consoles/MessageListConsole.h"
 
 // The "Banner Setup" section: the banner messages the character shows on the screen, and the switch
 // for them.
-class BannerConsole : public QWidget {
+class BannerConsole : public MessageListConsole {
     Q_OBJECT
 public:
     explicit BannerConsole(Program& program);
 
-    void load();
-    void unload() {}
-
-    ConsoleFrame frame;
-    MessageListPage* page = nullptr;
-    QLabel* hint = nullptr;
-    QLineEdit* messageBox = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* removeButton = nullptr;
-    QListWidget* messageList = nullptr;
-    QCheckBox* bannersFlag = nullptr;
-
-    void loadList() { page->loadList(); }
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    Program& m_program;
+    void unloadFromProgram() override;
 };

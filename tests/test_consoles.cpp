@@ -175,23 +175,17 @@ protected:
     {
         fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3"}));
         fixture.start();
-        if (GetParam().section == QLatin1String("Banner")) {
-            auto& shown = fixture.program().window<BannerConsole>();
-            text = shown.messageBox;
-            add = shown.addButton;
-            remove = shown.removeButton;
-            list = shown.messageList;
-            enable = shown.bannersFlag;
-            flag = fixture.program().find<CharacterConsole>()->bannersFlag;
-        } else {
-            auto& shown = fixture.program().window<PagerConsole>();
-            text = shown.messageBox;
-            add = shown.addButton;
-            remove = shown.removeButton;
-            list = shown.messageList;
-            enable = shown.chk2way;
-            flag = fixture.program().find<CharacterConsole>()->pagerFlag;
-        }
+        const bool banner = GetParam().section == QLatin1String("Banner");
+        MessageListConsole& shown =
+            banner ? static_cast<MessageListConsole&>(fixture.program().window<BannerConsole>())
+                   : fixture.program().window<PagerConsole>();
+        text = shown.messageBox;
+        add = shown.addButton;
+        remove = shown.removeButton;
+        list = shown.messageList;
+        enable = shown.enableBox;
+        CharacterConsole& character = *fixture.program().find<CharacterConsole>();
+        flag = banner ? character.bannersFlag : character.pagerFlag;
     }
 
     void type(const QString& message)
