@@ -15,12 +15,6 @@ MessageListConsole::MessageListConsole(Program& program, const MessageListPage::
 {
     frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
     page = new MessageListPage(program, *this, kind);
-    hint = page->hint;
-    messageBox = page->messageBox;
-    addButton = page->addButton;
-    removeButton = page->removeButton;
-    messageList = page->messageList;
-    enableBox = page->enableBox;
 
     ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);
     connect(frame.doneButton, &QPushButton::clicked, this,

@@ -18,13 +18,8 @@ public:
     void loadList() { page->loadList(); }
 
     ConsoleFrame frame;
+    // The text box, its buttons, the list and the enable box.
     MessageListPage* page = nullptr;
-    QLabel* hint = nullptr;
-    QLineEdit* messageBox = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* removeButton = nullptr;
-    QListWidget* messageList = nullptr;
-    QCheckBox* enableBox = nullptr;
 
 protected:
     // sectionName is the section as the section list shows it; loadingWhat

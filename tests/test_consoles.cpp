@@ -179,11 +179,11 @@ protected:
         MessageListConsole& shown =
             banner ? static_cast<MessageListConsole&>(fixture.program().window<BannerConsole>())
                    : fixture.program().window<PagerConsole>();
-        text = shown.messageBox;
-        add = shown.addButton;
-        remove = shown.removeButton;
-        list = shown.messageList;
-        enable = shown.enableBox;
+        text = shown.page->messageBox;
+        add = shown.page->addButton;
+        remove = shown.page->removeButton;
+        list = shown.page->messageList;
+        enable = shown.page->enableBox;
         CharacterConsole& character = *fixture.program().find<CharacterConsole>();
         flag = banner ? character.bannersFlag : character.pagerFlag;
     }
