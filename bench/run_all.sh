@@ -83,16 +83,21 @@ results=$work/results
 record() { printf '%s %s %s\n' "$1" "$round" "$2" >>"$results"; }
 
 # The program playing beside a bare playbin for $seconds: records
-# PREFIX_cpu, PREFIX_wakeups, PREFIX_rss and the same for the playbin, and the
-# X server's CPU.
+# PREFIX_cpu (and its GUI, pool and other threads' shares), PREFIX_wakeups,
+# PREFIX_rss and the same for the playbin, and the X server's CPU.
 side_by_side() {
-    local prefix=$1 gst=$2 p0 g0 x0 pw0 gw0 p1 g1 x1 pw1 gw1
+    local prefix=$1 gst=$2 p0 g0 x0 pw0 gw0 p1 g1 x1 pw1 gw1 t0 t1
     p0=$(cpu_ticks "$program_pid") g0=$(cpu_ticks "$gst") x0=$(cpu_ticks "$xvfb_pid")
     pw0=$(wakeups "$program_pid") gw0=$(wakeups "$gst")
+    read -ra t0 < <(thread_ticks "$program_pid")
     sleep "$seconds"
     p1=$(cpu_ticks "$program_pid") g1=$(cpu_ticks "$gst") x1=$(cpu_ticks "$xvfb_pid")
     pw1=$(wakeups "$program_pid") gw1=$(wakeups "$gst")
+    read -ra t1 < <(thread_ticks "$program_pid")
     record "${prefix}_cpu" "$(percent $((p1 - p0)) "$seconds")"
+    record "${prefix}_gui_cpu" "$(percent $((t1[0] - t0[0])) "$seconds")"
+    record "${prefix}_pool_cpu" "$(percent $((t1[1] - t0[1])) "$seconds")"
+    record "${prefix}_other_cpu" "$(percent $((t1[2] - t0[2])) "$seconds")"
     record "${prefix}_gst_cpu" "$(percent $((g1 - g0)) "$seconds")"
     record "${prefix}_x_cpu" "$(percent $((x1 - x0)) "$seconds")"
     record "${prefix}_wakeups" "$(per_second $((pw1 - pw0)) "$seconds")"
@@ -281,6 +286,11 @@ def row(figure, name, unit, target="", floor=None, met=None, ratio_value=None):
 print(f"\n## goals: the whole program beside a bare playbin, median of {rounds} rounds\n")
 row("1. CPU, party of tones crossfading, stage animating", "party_cpu", "%",
     "<= 2.5x playbin", "party_gst_cpu", lambda p, r: r <= 2.5)
+row("   of which the GUI thread (painting, the tick)", "party_gui_cpu", "%", "",
+    "party_gst_cpu")
+row("   of which the painter's helper thread", "party_pool_cpu", "%")
+row("   of which the other threads (sound, decoding)", "party_other_cpu", "%", "",
+    "party_gst_cpu")
 row("2. CPU, the stage animating before the first Play", "idle_cpu", "%",
     "<= 3 %", "party_gst_cpu", lambda p, r: p <= 3)
 row("3. peak RSS, party of videos (30 minutes: soak.sh)", "video_rss", "MB",
