@@ -97,7 +97,8 @@ side_by_side() {
     record "${prefix}_cpu" "$(percent $((p1 - p0)) "$seconds")"
     record "${prefix}_gui_cpu" "$(percent $((t1[0] - t0[0])) "$seconds")"
     record "${prefix}_pool_cpu" "$(percent $((t1[1] - t0[1])) "$seconds")"
-    record "${prefix}_other_cpu" "$(percent $((t1[2] - t0[2])) "$seconds")"
+    record "${prefix}_other_cpu" \
+        "$(percent $((p1 - p0 - (t1[0] - t0[0]) - (t1[1] - t0[1]))) "$seconds")"
     record "${prefix}_gst_cpu" "$(percent $((g1 - g0)) "$seconds")"
     record "${prefix}_x_cpu" "$(percent $((x1 - x0)) "$seconds")"
     record "${prefix}_wakeups" "$(per_second $((pw1 - pw0)) "$seconds")"

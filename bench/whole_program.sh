@@ -47,21 +47,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/sound_servers.sh"
 # every thread (each one a thread that slept and was woken).
 clock_ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# thread_ticks PID: the CPU ticks of the GUI thread, of Qt's pool threads (the
-# painter's helper) and of all other threads (sound, decoding, X events).
+# thread_ticks PID: the CPU ticks of the GUI thread and of Qt's pool threads
+# (the painter's helper). Both last while the stage animates, so the process's
+# ticks less theirs are those of all other threads, those that ended included.
 thread_ticks() {
-    local task gui=0 pool=0 other=0 ticks
+    local task gui=0 pool=0 ticks
     for task in /proc/"$1"/task/*; do
         ticks=$(awk '{print $14 + $15}' "$task/stat" 2>/dev/null) || continue
         if [ "${task##*/}" = "$1" ]; then
             gui=$((gui + ticks))
         elif [ "$(cat "$task/comm" 2>/dev/null)" = "Thread (pooled)" ]; then
             pool=$((pool + ticks))
-        else
-            other=$((other + ticks))
         fi
     done
-    echo "$gui $pool $other"
+    echo "$gui $pool"
 }
 rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 peak_rss_mb() { awk '/^VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
