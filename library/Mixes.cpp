@@ -78,19 +78,21 @@ void load(PlayQueue& queue, PlayListView& names, const QString& fileName)
         return;
     }
     QTextStream in(&file);
+    int added = 0;
     for (int line = 0; line < kMaxLines && !in.atEnd(); ++line) {
+        std::optional<QueueEntry> entry = QueueEntry::fromMixLine(in.readLine());
+        if (!entry)
+            continue;
         if (queue.isFull()) {
-            tellQueueFull(line);
+            tellQueueFull(added);
             return;
         }
-        QueueEntry entry = QueueEntry::fromMixLine(in.readLine());
         // A mix written before requests found the file that is there may
         // hold "Song.mp3" for the "Song.MP3" or "Song.flac" in its place.
-        if (const QString found = TrackFiles::findPathOfKind(entry.path); !found.isEmpty())
-            entry.path = found;
-        // A line without a name still takes a row: its entry stays, empty,
-        // so that every entry goes on naming its own row.
-        queue.append(std::move(entry), names);
+        if (const QString found = TrackFiles::findPathOfKind(entry->path); !found.isEmpty())
+            entry->path = found;
+        queue.append(std::move(*entry), names);
+        ++added;
     }
 }
 
