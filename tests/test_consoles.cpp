@@ -256,8 +256,8 @@ TEST_P(MessageConsoleTest, TheEnableBoxSetsTheFlagThatDoneStores)
 INSTANTIATE_TEST_SUITE_P(
     Consoles, MessageConsoleTest,
     ::testing::Values(
-        MessageConsoleCase{"Banner", 30, "Banner messages cannot exceed 30 charcters", "Banner"},
-        MessageConsoleCase{"Pager", 15, "Pager messages cannot exceed 15 charcters", "Pager"}),
+        MessageConsoleCase{"Banner", 30, "Banner messages cannot exceed 30 characters", "Banner"},
+        MessageConsoleCase{"Pager", 15, "Pager messages cannot exceed 15 characters", "Pager"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OperatingSystemConsole, NextAtTheFirstStartStoresDefaultsAndLeadsOn)

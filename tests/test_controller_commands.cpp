@@ -355,7 +355,7 @@ TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNoth
         if (c.told) {
             const ScriptedDialogs::Message& message = fixture.dialogs.messages.first();
             EXPECT_EQ(message.text, "Please set you Preferred Music Folders");
-            EXPECT_EQ(message.title, "DJZuzu");
+            EXPECT_EQ(message.title, "DJ Zuzu");
             EXPECT_EQ(message.icon, Dialogs::Icon::None);
             EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
         }
