@@ -5,6 +5,7 @@
 #include "controller/ButtonPictures.h"
 #include "controller/ImageButton.h"
 #include "controller/ListWidgetPlayList.h"
+#include "controller/ListedTrackNames.h"
 #include "controller/WindowShapes.h"
 #include "core/Failure.h"
 #include "library/GenreListing.h"
@@ -55,6 +56,7 @@ ControllerWindow::ControllerWindow(Program& program)
     createImages();
     createControls();
     m_playListView = std::make_unique<ListWidgetPlayList>(playList);
+    m_listedNames = new ListedTrackNames(program.party(), *pickList, *playList);
     followParty(program.party());
     connectImages();
     resetButtons();
@@ -65,8 +67,12 @@ ControllerWindow::~ControllerWindow() = default;
 void ControllerWindow::followParty(Party& party)
 {
     playList->addItems(party.queueNames());
-    connect(&party, &Party::queueEntryAdded, this,
-            [this](const QString& name) { m_playListView->add(name); });
+    for (int row = 0; row < playList->count(); ++row)
+        m_listedNames->nameQueuedRow(row);
+    connect(&party, &Party::queueEntryAdded, this, [this](const QString& name) {
+        m_playListView->add(name);
+        m_listedNames->nameQueuedRow(playList->count() - 1);
+    });
     connect(&party, &Party::queueEntryRemoved, this,
             [this](int index) { m_playListView->removeAt(index); });
     connect(&party, &Party::queueCleared, this, [this] { m_playListView->clear(); });
@@ -332,9 +338,8 @@ void ControllerWindow::listGenre()
         ConsoleNavigation::showMusicLocations(m_program, false);
         return;
     }
-    pickList->clear();
-    pickList->addItems(GenreListing::listFolder(
-        GenreListing::folderOfGenre(v.FolderSettings, genreBox->currentText())));
+    m_listedNames->listPicks(
+        GenreListing::folderOfGenre(v.FolderSettings, genreBox->currentText()));
 }
 
 bool ControllerWindow::addRequest(const QString& trackName, const QString& genre,
@@ -348,8 +353,8 @@ void ControllerWindow::requestPickedEntry()
     const QListWidgetItem* selected = pickList->currentItem();
     if (!selected)
         return;
-    const bool mix =
-        m_program.party().queue().requestPick(selected->text(), genreBox->currentText());
+    const bool mix = m_program.party().queue().requestPick(ListedTrackNames::pickedEntry(*selected),
+                                                           genreBox->currentText());
     if (!mix) {
         pickList->show();
         genreBox->show();

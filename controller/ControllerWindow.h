@@ -8,6 +8,7 @@
 #include <memory>
 
 class ListWidgetPlayList;
+class ListedTrackNames;
 class Party;
 class Program;
 class ImageButton;
@@ -111,6 +112,7 @@ private:
     Program& m_program;
     QWidget* m_inside = nullptr;
     std::unique_ptr<ListWidgetPlayList> m_playListView;
+    ListedTrackNames* m_listedNames = nullptr;
     // The images share a layer of their own, so that bringing one to the
     // front keeps it beneath the face and the lists.
     QWidget* m_imageLayer = nullptr;

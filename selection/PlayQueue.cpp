@@ -193,11 +193,14 @@ void PlayQueue::removeRow(int row)
     m_playList.removeAt(row);
 }
 
+// A track whose artist no one knows has no artist line.
 QString songInformationText(const SharedVariables& v)
 {
     const QString newLine = QStringLiteral("\r\n");
-    return QStringLiteral("Title: ") + v.current.title + newLine + QStringLiteral("Artist: ") +
-           v.current.artist + newLine + QStringLiteral("Explicit Lyrics: ") +
-           v.current.explicitLyrics + newLine + QStringLiteral("Folder: ") + v.current.folder +
-           newLine + newLine;
+    const QString artistLine = v.current.artist.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("Artist: ") + v.current.artist + newLine;
+    return QStringLiteral("Title: ") + v.current.title + newLine + artistLine +
+           QStringLiteral("Explicit Lyrics: ") + v.current.explicitLyrics + newLine +
+           QStringLiteral("Folder: ") + v.current.folder + newLine + newLine;
 }

@@ -52,5 +52,5 @@ private:
     std::vector<QueueEntry> m_entries;
 };
 
-// The five lines shown in the controller's song information box.
+// The lines shown in the controller's song information box.
 QString songInformationText(const SharedVariables& v);

@@ -1,5 +1,6 @@
 #include "selection/SongInfo.h"
 
+#include "core/CharacterState.h"
 #include "core/Party.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -58,6 +59,9 @@ void SongInfo::tagsKnown(const QString& path)
     SharedVariables& v = m_party.vars;
     if (path == v.next.path) {
         const ArtistAndTitle shown = shownNames(m_party, path);
+        // The introduction made when the track became next named no one.
+        if (shown.artist != v.next.artist)
+            m_party.prepareIntroduction(shown.artist);
         v.next.artist = shown.artist;
         v.next.title = shown.title;
     }
@@ -66,9 +70,16 @@ void SongInfo::tagsKnown(const QString& path)
     const ArtistAndTitle shown = shownNames(m_party, path);
     if (shown.artist == v.current.artist && shown.title == v.current.title)
         return;
-    // An introduction still to come introduces the artist the tags name.
-    if (v.ArtistToAnnounce == v.current.artist)
+    // An introduction still to come introduces the artist the tags name. One
+    // for a track whose name named no artist is to come while the move the
+    // track started with lasts.
+    const bool introductionToCome = v.current.artist.isEmpty()
+                                        ? m_party.character().move == Move::Listen
+                                        : v.ArtistToAnnounce == v.current.artist;
+    if (introductionToCome && shown.artist != v.ArtistToAnnounce) {
         v.ArtistToAnnounce = shown.artist;
+        m_party.prepareIntroduction(shown.artist);
+    }
     v.current.artist = shown.artist;
     v.current.title = shown.title;
     // The strip is not played again: its texts change where they are.

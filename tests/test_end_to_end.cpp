@@ -248,7 +248,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_EQ(nextTransition(), rainRoom);
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
     EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
-    EXPECT_EQ(v().current.artist, "Unspecified");
+    EXPECT_EQ(v().current.artist, "");
     ASSERT_TRUE(tickUntil(
         [&] { return !v().ScreenChangePending && !fixture.party().fade().active; }, 15000));
     EXPECT_EQ(videoDeck.fileName(), "");

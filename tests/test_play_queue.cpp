@@ -192,9 +192,14 @@ TEST_F(QueueRecordTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
     EXPECT_TRUE(v().next.restartStart.isEmpty());
     EXPECT_EQ(v().next.volume.value(), -200);
     EXPECT_EQ(v().next.explicitLyrics, "No");
-    EXPECT_EQ(v().next.artist, "Unspecified");
+    EXPECT_EQ(v().next.artist, "");
     EXPECT_EQ(v().next.title, "Plain Name");
     EXPECT_EQ(v().next.folder, "Pop");
+    // A track whose artist no one knows shows no artist line.
+    SharedVariables shown;
+    shown.current = v().next;
+    EXPECT_EQ(songInformationText(shown),
+              "Title: Plain Name\r\nExplicit Lyrics: No\r\nFolder: Pop\r\n\r\n");
 
     QString set = "/music/Pop/Band - Hit.mp3";
     fixture.store().save(songInfo(set), "SongStart", "4.5");

@@ -31,8 +31,8 @@ TEST(TrackNames, SplitPathsAndTrackNames)
         const char* artist;
         const char* title;
     };
-    for (const Case& c : {Case{"Artist - Title", "Artist", "Title"},
-                          Case{"Name", "Unspecified", "Name"}, Case{"A - B - C", "A", "B - C"}}) {
+    for (const Case& c : {Case{"Artist - Title", "Artist", "Title"}, Case{"Name", "", "Name"},
+                          Case{"A - B - C", "A", "B - C"}}) {
         const ArtistAndTitle shown =
             ShownNames::artistAndTitle(QString::fromLatin1(c.song), std::nullopt);
         EXPECT_EQ(shown.artist, c.artist) << c.song;
@@ -157,13 +157,16 @@ struct QueuedPick {
     const char* queuedName;
     const char* queuedFile;
     int stepTicks;
+    // What the play list shows, when not the queued name: the shown name.
+    const char* listedName = nullptr;
 };
 
 class QueuedPickTest : public ::testing::TestWithParam<QueuedPick> {};
 
 // The chooser queues its pick as a request of the genre, so the queued path is
 // rebuilt from the genre's folder; the path it returns for playing is the file's own.
-// The whole program, for the play list and the marquee that show the pick.
+// The whole program, for the play list and the marquee that show the pick;
+// the play list shows it by its shown name.
 TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
 {
     const QueuedPick& c = GetParam();
@@ -180,7 +183,7 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     EXPECT_EQ(fixture.party().queue().entries().at(1).name, c.queuedName);
     EXPECT_EQ(fixture.party().queue().entries().at(1).path, folder + "/" + c.queuedFile);
     ASSERT_EQ(playList->count(), 2);
-    EXPECT_EQ(playList->item(1)->text(), c.queuedName);
+    EXPECT_EQ(playList->item(1)->text(), c.listedName ? c.listedName : c.queuedName);
     EXPECT_EQ(fixture.party().character().stepTicks, c.stepTicks);
     EXPECT_EQ(fixture.party().chosenTrackName(), c.queuedName);
     EXPECT_EQ(fixture.stage().marquee->text(), c.queuedName);
@@ -193,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
                                            QueuedPick{"Rock", "clip.mpg", "clip", "clip.mpg", 7},
                                            QueuedPick{"Rock", "tune.wav", "tune", "tune.wav", 7},
                                            QueuedPick{"Rock", "03 - b.FLAC", "03 - b",
-                                                      "03 - b.FLAC", 7},
+                                                      "03 - b.FLAC", 7, "b"},
                                            QueuedPick{"Slow Jams", "a.mp3", "a", "a.mp3", 13},
                                            QueuedPick{"slow jams", "a.mp3", "a", "a.mp3", 7},
                                            QueuedPick{"Dance Party", "a.mp3", "a", "a.mp3", 5}));
