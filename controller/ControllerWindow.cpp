@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ButtonPictures.h"
+#include "controller/ControllerKeys.h"
 #include "controller/ImageButton.h"
 #include "controller/ListWidgetPlayList.h"
 #include "controller/ListedTrackNames.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -38,6 +40,9 @@ constexpr int kBoxTop = 1500;
 constexpr int kBoxWidth = 4050;
 constexpr int kBoxHeight = 1530;
 
+constexpr Qt::WindowFlags kOwnWindowFlags = Qt::Window | Qt::FramelessWindowHint;
+constexpr Qt::WindowFlags kStageToolFlags = Qt::Tool | Qt::FramelessWindowHint;
+
 // What the window tells its face: the outline it shows and the box in front.
 const QString kOutlineVariable = QStringLiteral("sOutline");
 const QString kBoxInFrontVariable = QStringLiteral("sBoxInFront");
@@ -45,8 +50,7 @@ const QString kBoxInFrontVariable = QStringLiteral("sBoxInFront");
 } // namespace
 
 ControllerWindow::ControllerWindow(Program& program)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_program(program),
-      m_commands(program, *this, *this)
+    : QWidget(nullptr, kOwnWindowFlags), m_program(program), m_commands(program, *this, *this)
 {
     setWindowTitle(QStringLiteral("DJ Zuzu 1.0 - Vantrel"));
     Colours::paint(this, Qt::white, Qt::black);
@@ -60,6 +64,7 @@ ControllerWindow::ControllerWindow(Program& program)
     followParty(program.party());
     connectImages();
     resetButtons();
+    ControllerKeys::install(*this, program);
 }
 
 ControllerWindow::~ControllerWindow() = default;
@@ -243,6 +248,26 @@ void ControllerWindow::resetButtons()
         image->raise();
 }
 
+// A window manager learns what a window is as it is shown: the controller is
+// shown again, where it was.
+void ControllerWindow::keepInFrontOf(QWidget* stage)
+{
+    const Qt::WindowFlags flags = stage ? kStageToolFlags : kOwnWindowFlags;
+    QWindow* parent = stage ? stage->windowHandle() : nullptr;
+    if (windowFlags() != flags || !windowHandle() || windowHandle()->transientParent() != parent) {
+        const bool shown = isVisible();
+        const QPoint at = pos();
+        setWindowFlags(flags);
+        createWinId();
+        windowHandle()->setTransientParent(parent);
+        move(at);
+        if (shown)
+            show();
+    }
+    if (isVisible())
+        raise();
+}
+
 void ControllerWindow::toggleStage()
 {
     StageWindow& stage = m_program.window<StageWindow>();
@@ -272,6 +297,12 @@ void ControllerWindow::onFaceCommand(const QString& command)
             image->click();
             return;
         }
+    }
+    // The stage's full screen is the window's own business, as the toggle is.
+    if (command == kFullScreenCommand) {
+        carryOnAfter(windowsLog(), "showing the stage full screen",
+                     [this] { m_program.window<StageWindow>().toggleFullScreen(); });
+        return;
     }
     m_commands.dispatch(command);
 }

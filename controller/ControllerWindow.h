@@ -27,6 +27,9 @@ public:
     explicit ControllerWindow(Program& program);
     ~ControllerWindow() override;
 
+    // What the face's full-screen button sends: the stage, full screen or back.
+    static inline const QString kFullScreenCommand = QStringLiteral("FullScreen");
+
     void load();
     void unload();
 
@@ -60,6 +63,11 @@ public:
     // Which of play and pause shows when the buttons are reset; only the
     // image buttons change it.
     bool isPlaying = false;
+
+    // While the stage is zoomed (full screen or maximised) the controller is
+    // the stage's tool window, which window managers keep in front of it even
+    // full screen; with nullptr it is a window of its own again.
+    void keepInFrontOf(QWidget* stage);
 
     // Applies the outline of the present ControllerState.
     void applyOutlineState();

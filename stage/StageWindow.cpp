@@ -2,6 +2,8 @@
 
 #include "app/Program.h"
 #include "app/StartUp.h"
+#include "controller/ControllerKeys.h"
+#include "controller/ControllerWindow.h"
 #include "controller/WindowShapes.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
@@ -15,29 +17,45 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPolygon>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
+#include <QTransform>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
 constexpr int kStageWidth = 13000;
 constexpr int kStageHeight = 8445;
+constexpr double kMarqueePoints = 12;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::FramelessWindowHint;
+constexpr Qt::WindowFlags kFullScreenFlags = Qt::Window | Qt::FramelessWindowHint;
+
+QRegion outlineRegion(int yOffset)
+{
+    return QRegion(QPolygon(WindowShapes::stageOutline(yOffset)), Qt::WindingFill);
+}
 
 } // namespace
 
-StageWindow::StageWindow(Program& program)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_program(program)
+StageWindow::StageWindow(Program& program) : QWidget(nullptr, kWindowFlags), m_program(program)
 {
     setWindowTitle(QStringLiteral("DJ Zuzu"));
     Colours::paint(this, Qt::white, Qt::black);
     resize(Twips::toPixelsX(11880), Twips::toPixelsY(kStageHeight));
-    m_inside = new QWidget(this);
+    m_view = new QWidget(this);
+    m_view->setGeometry(rect());
+    m_inside = new QWidget(m_view);
     m_inside->setGeometry(Twips::kFrameSide, Twips::kFrameTop, width(), height());
     createSurfaces();
     createVisibleParts();
     Party& party = program.party();
     party.attachStage(devices());
     connect(&party, &Party::chosenTrackShown, this, &StageWindow::showChosenTrack);
+    ControllerKeys::install(*this, program);
 }
 
 // The party lets go of the devices before they go with the window.
@@ -89,7 +107,7 @@ void StageWindow::createDecks()
 void StageWindow::createVisibleParts()
 {
     marquee = new QLabel(m_inside);
-    marquee->setFont(Colours::font(QStringLiteral("Terminal"), 12));
+    marquee->setFont(Colours::font(QStringLiteral("Terminal"), kMarqueePoints));
     Colours::paint(marquee, Colours::fromBgr(0x0000FF00), Colours::fromBgr(0x000F0F0F));
     Twips::place(marquee, 255, 5850, 9645, 420);
 
@@ -116,7 +134,7 @@ void StageWindow::unload()
 void StageWindow::showChosenTrack(const QString& trackName)
 {
     marquee->setText(trackName);
-    marquee->move(Twips::toPixelsX(12165), marquee->y());
+    Twips::place(marquee, 12165, 5850, 9645, 420);
 }
 
 void StageWindow::applyOutline(QWidget& window)
@@ -138,13 +156,80 @@ void StageWindow::applyOutline(QWidget& window)
     }
     if (Numbers::toNumber(splitScreen) != 0)
         v.StageLeft = static_cast<int>(Numbers::roundHalfEven(800.0 * Twips::perPixelX()));
-    m_inside->move(Twips::kFrameSide, Twips::kFrameTop + v.WindowShapeOffset);
-    WindowShapes::applyOutline(window, WindowShapes::stageOutline(v.WindowShapeOffset));
+    if (&window != this || !isZoomed()) {
+        m_inside->move(Twips::kFrameSide, Twips::kFrameTop + v.WindowShapeOffset);
+        WindowShapes::applyOutline(window, WindowShapes::stageOutline(v.WindowShapeOffset));
+    } else {
+        fitToWindow();
+    }
+}
+
+void StageWindow::showOutline()
+{
+    const int offset = m_program.vars.WindowShapeOffset;
+    m_view->clearMask();
+    m_view->setGeometry(rect());
+    Twips::setZoom(m_inside, 1.0);
+    m_inside->setGeometry(Twips::kFrameSide, Twips::kFrameTop + offset, width(), height());
+    marquee->setFont(Colours::font(QStringLiteral("Terminal"), kMarqueePoints));
+    WindowShapes::applyOutline(*this, WindowShapes::stageOutline(offset));
+}
+
+// The outline's part of the stage, as large as the window allows, in the
+// middle; the window is black around it and has no outline of its own.
+void StageWindow::fitToWindow()
+{
+    const int offset = m_program.vars.WindowShapeOffset;
+    const QRegion outline = outlineRegion(offset);
+    const QRect shown = outline.boundingRect();
+    const double zoom = std::min(static_cast<double>(width()) / shown.width(),
+                                 static_cast<double>(height()) / shown.height());
+    const QSize viewSize = Twips::zoomed(QRect(QPoint(0, 0), shown.size()), zoom).size();
+    m_view->setGeometry(QRect(
+        QPoint((width() - viewSize.width()) / 2, (height() - viewSize.height()) / 2), viewSize));
+    const QPolygon outlineInView =
+        QTransform::fromScale(zoom, zoom)
+            .map(QPolygon(WindowShapes::stageOutline(offset)).translated(-shown.topLeft()));
+    m_view->setMask(QRegion(outlineInView, Qt::WindingFill));
+    const QRect designedInside(
+        QPoint(Twips::kFrameSide, Twips::kFrameTop + offset) - shown.topLeft(),
+        QSize(Twips::toPixelsX(kStageWidth), Twips::toPixelsY(kStageHeight)));
+    m_inside->setGeometry(Twips::zoomed(designedInside, zoom));
+    Twips::setZoom(m_inside, zoom);
+    marquee->setFont(Colours::font(QStringLiteral("Terminal"), kMarqueePoints * zoom));
+    clearMask();
+}
+
+bool StageWindow::isZoomed() const
+{
+    return windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
+}
+
+// Window managers give full screen to ordinary windows only: the stage is
+// one while it is full screen, and a tool window again after.
+void StageWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        setWindowFlags(kWindowFlags);
+        showNormal();
+    } else {
+        setWindowFlags(kFullScreenFlags);
+        showFullScreen();
+        // Without a window manager nothing else gives it the screen. Through
+        // its native window: the widget's own geometry would end the state.
+        windowHandle()->setGeometry(screen()->geometry());
+    }
+}
+
+void StageWindow::keepControllerInFront()
+{
+    if (ControllerWindow* controller = m_program.find<ControllerWindow>())
+        controller->keepInFrontOf(isZoomed() ? this : nullptr);
 }
 
 void StageWindow::placeStage()
 {
-    if (m_placing)
+    if (m_placing || isZoomed())
         return;
     m_placing = true;
     resize(Twips::toPixelsX(kStageWidth), height());
@@ -155,8 +240,15 @@ void StageWindow::placeStage()
 void StageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_inside)
-        m_inside->resize(size());
+    if (isZoomed()) {
+        fitToWindow();
+        // The window manager took the stage in hand before it gave it its
+        // new size: it knows the window the controller is to keep in front of.
+        keepControllerInFront();
+        return;
+    }
+    m_view->resize(size());
+    m_inside->resize(size());
     if (isVisible())
         placeStage();
 }
@@ -164,6 +256,22 @@ void StageWindow::resizeEvent(QResizeEvent* event)
 void StageWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isZoomed()) {
+            fitToWindow();
+        } else {
+            resize(Twips::toPixelsX(kStageWidth), Twips::toPixelsY(kStageHeight));
+            showOutline();
+            placeStage();
+            keepControllerInFront();
+        }
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         placeStage();
+}
+
+void StageWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    toggleFullScreen();
+    event->accept();
 }

@@ -72,4 +72,24 @@ TEST(VideoPictureOnADeck, WidePixelsShowWide)
     EXPECT_NEAR(static_cast<double>(shown.width()) / shown.height(), 320.0 / 120.0, 0.05);
 }
 
+// On a zoomed stage the picture keeps its designed place, times the zoom,
+// wherever the deck puts it.
+TEST(VideoPictureOnADeck, ThePictureFollowsItsPanelsZoom)
+{
+    QWidget panel;
+    GstDeck deck(&panel);
+    deck.setLeft(7635);
+    deck.setTop(885);
+    deck.setWidth(4230);
+    deck.setHeight(4400);
+    const QRect designed = Twips::toPixels(7635, 885, 4230, 4400);
+    EXPECT_EQ(deck.picture()->geometry(), designed);
+    Twips::setZoom(&panel, 2.0);
+    EXPECT_EQ(deck.picture()->geometry(), Twips::zoomed(designed, 2.0));
+    deck.setLeft(25);
+    EXPECT_EQ(deck.picture()->geometry().left(), Twips::toPixelsX(25) * 2);
+    Twips::setZoom(&panel, 1.0);
+    EXPECT_EQ(deck.picture()->geometry(), Twips::toPixels(25, 885, 4230, 4400));
+}
+
 } // namespace

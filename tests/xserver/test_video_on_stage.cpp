@@ -239,8 +239,11 @@ protected:
         const QImage image = onScreen();
         const QRect window = Twips::toPixels(7635, 885, 4230, 4400);
         // Well inside the picture's placements, and where the character stands.
-        const QList<QPoint> inWindow = {window.center(), window.topLeft() + QPoint(4, 4),
-                                        window.topRight() + QPoint(-4, 4)};
+        // The 4:3 pictures fill the screen's window from side to side, with
+        // black bars above and below.
+        const QList<QPoint> inWindow = {window.center(),
+                                        QPoint(window.left() + 4, window.center().y()),
+                                        QPoint(window.right() - 4, window.center().y())};
         const QPoint character(250, 200);
         auto showsPicture = [&](const QPoint& at) {
             return near(image.pixelColor(at), colourPlaying());
