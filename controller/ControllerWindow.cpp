@@ -161,7 +161,7 @@ void ControllerWindow::createControls()
 
     // A list to choose from: a typed name is no genre.
     genreBox = new QComboBox(m_inside);
-    Colours::paint(genreBox, kListText, Qt::black);
+    Colours::paintDropDown(genreBox, kListText, Qt::black);
     Twips::place(genreBox, 7185, 1440, 3360, 315);
     connect(genreBox, qOverload<int>(&QComboBox::activated), this, [this] { listGenre(); });
 
