@@ -4,6 +4,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/ListingSort.h"
+#include "library/MusicLocations.h"
 
 namespace Genres {
 namespace {
@@ -13,12 +14,17 @@ QStringList sortedGenres(Party& party)
 {
     SharedVariables& v = party.vars;
     v.MusicFolders = party.store().getAll(SettingsKeys::kFolders);
-    const int count = v.MusicFolders.rowCount();
+    // A folder renamed or removed has no genre until it is back.
+    QStringList present;
+    for (const SettingsTable::Row& row : v.MusicFolders.rows())
+        if (MusicLocations::isThere(row.first))
+            present << row.second;
+    const int count = static_cast<int>(present.size());
     // The sort area grows rather than dropping every genre past its 2000 slots.
     if (count >= v.GenreNames.size())
         v.GenreNames.resize(count + 1);
     for (int row = 0; row < count; ++row)
-        v.GenreNames[row] = v.MusicFolders.value(row);
+        v.GenreNames[row] = present.at(row);
     ListingSort::sortListing(v.GenreNames.begin(), v.GenreNames.begin() + count);
     return QStringList(v.GenreNames.begin(), v.GenreNames.begin() + count);
 }

@@ -6,9 +6,9 @@ class Party;
 // location's folder.
 namespace Genres {
 
-// Lists the genres anew from the "Folders" section and leaves MusicFolders
-// holding what it read. The list is emptied first; with no chosen locations
-// it stays empty.
+// Lists the genres anew from the "Folders" section, but for folders that are
+// not there, and leaves MusicFolders holding what it read. The list is
+// emptied first; with no chosen locations it stays empty.
 void populate(Party& party);
 
 } // namespace Genres

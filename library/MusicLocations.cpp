@@ -5,10 +5,10 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
-namespace MusicLocations {
-namespace {
+#include <QDir>
+#include <QFileInfo>
 
-} // namespace
+namespace MusicLocations {
 
 LocationList read(const SettingsStore& store)
 {
@@ -52,6 +52,46 @@ void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& 
 QString nameOf(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool isThere(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+Notice noMusicNotice(const SettingsTable& chosen, const QString& mixesFolder)
+{
+    QStringList gone;
+    bool anyMusicChosen = false;
+    for (const SettingsTable::Row& row : chosen.rows()) {
+        if (QDir::cleanPath(row.first) == QDir::cleanPath(mixesFolder))
+            continue;
+        anyMusicChosen = true;
+        if (!isThere(row.first))
+            gone << QDir::toNativeSeparators(row.first);
+    }
+    if (!anyMusicChosen)
+        return {QStringLiteral("No Music Chosen"),
+                QStringLiteral("No music folder is chosen, so there is nothing to play. Tick the "
+                               "folders to play on the Music Locations page.")};
+    if (!gone.isEmpty())
+        return {QStringLiteral("Missing Music Files"),
+                QStringLiteral("These music folders are not there any more: they were renamed "
+                               "or removed.\n\n%1\n\nPlease check your music locations and try "
+                               "again.")
+                    .arg(gone.join(QLatin1Char('\n')))};
+    return {QStringLiteral("Missing Music Files"),
+            QStringLiteral("No music that DJ Zuzu plays was found in the chosen music folders. "
+                           "Please check your music locations and try again.")};
+}
+
+Notice folderGoneNotice(const QString& path)
+{
+    return {QStringLiteral("Missing Music Folder"),
+            QStringLiteral("The music folder \"%1\" (%2) is not there any more: it was renamed "
+                           "or removed. Its genre is left out and the party plays on from the "
+                           "other folders; choose it again on the Music Locations page.")
+                .arg(nameOf(path), QDir::toNativeSeparators(path))};
 }
 
 } // namespace MusicLocations

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsTable.h"
+
 #include <QString>
 #include <QVector>
 
@@ -38,5 +40,19 @@ void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& 
 
 // The genre name of a location: the text after its last separator.
 QString nameOf(const QString& path);
+
+// Whether a location's folder is there: one renamed or removed is not.
+bool isThere(const QString& path);
+
+// What to tell the user when the party finds nothing to play in the chosen
+// locations (folder, genre name), "Mixes" (mixesFolder) among them: that no
+// music is chosen, which folders are gone, or that none holds music it plays.
+struct Notice {
+    QString title;
+    QString text;
+};
+Notice noMusicNotice(const SettingsTable& chosen, const QString& mixesFolder);
+// The notice, once, for a chosen folder found gone while the party plays.
+Notice folderGoneNotice(const QString& path);
 
 } // namespace MusicLocations

@@ -2,8 +2,11 @@
 
 #include "core/Failure.h"
 #include "core/Party.h"
+#include "core/ProgramFolders.h"
 #include "core/Random.h"
+#include "library/Genres.h"
 #include "library/MediaKinds.h"
+#include "library/MusicLocations.h"
 #include "platform/Dialogs.h"
 #include "selection/TrackNames.h"
 
@@ -11,12 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kMissingTitle = QStringLiteral("Missing Music Files");
-const QString kMissingText =
-    QStringLiteral("It appears that one of the directories where your music files were located "
-                   "has either been renamed or deleted.  Please check your music locations and "
-                   "try again.");
 
 int stepTicksFor(const QString& genre)
 {
@@ -58,6 +55,8 @@ std::optional<QString> SongChooser::chooseFromFolders()
         const int row = Random::index(v.FolderSettings.rowCount());
         const QString folder = v.FolderSettings.key(row) + QLatin1Char('/');
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        if (files.isEmpty() && !MusicLocations::isThere(v.FolderSettings.key(row)))
+            tellFolderGone(v.FolderSettings.key(row));
         if (files.isEmpty() || files.first() == QLatin1String("mixes.txt") ||
             std::none_of(files.begin(), files.end(), MediaKinds::isPlayable))
             continue;
@@ -109,9 +108,28 @@ std::optional<QString> SongChooser::take(const QString& folder, const QString& f
     return fullPath;
 }
 
+// Once for each folder, after the tick: its genre goes from the lists.
+void SongChooser::tellFolderGone(const QString& folder)
+{
+    if (m_toldGone.contains(folder))
+        return;
+    m_toldGone.insert(folder);
+    Party& party = m_party;
+    QMetaObject::invokeMethod(
+        &party,
+        [&party, folder] {
+            const MusicLocations::Notice notice = MusicLocations::folderGoneNotice(folder);
+            Dialogs::message(notice.text, notice.title, Dialogs::Icon::Exclamation);
+            carryOnAfter(partyLog(), "listing the genres", [&] { Genres::populate(party); });
+        },
+        Qt::QueuedConnection);
+}
+
 void SongChooser::reportMissingMusic()
 {
-    Dialogs::message(kMissingText, kMissingTitle, Dialogs::Icon::Critical);
+    const MusicLocations::Notice notice = MusicLocations::noMusicNotice(
+        m_party.vars.FolderSettings, ProgramFolders::mixesFolder(m_party.appFolder()));
+    Dialogs::message(notice.text, notice.title, Dialogs::Icon::Critical);
     carryOnAfter(partyLog(), "stopping the music", [this] { m_party.stopMusic(); });
     m_party.reportMissingMusic();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,7 +31,10 @@ private:
     bool isRecent(const QString& trackName) const;
     std::optional<QString> take(const QString& folder, const QString& fileName);
     void reportMissingMusic();
+    void tellFolderGone(const QString& folder);
 
     Party& m_party;
     int m_recentSlot = 0;
+    // Chosen folders found gone in this party, each told once.
+    QSet<QString> m_toldGone;
 };

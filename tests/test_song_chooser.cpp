@@ -9,6 +9,8 @@
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,6 +143,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailingFolder>& folder) {
         return std::string(folder.param.kind);
     });
+
+// A chosen folder renamed or removed while the party plays is told once; its
+// genre leaves the lists and the party plays on from the others.
+TEST(SongChooser, AFolderGoneIsToldOnceAndItsGenreLeaves)
+{
+    PartyFixture fixture;
+    const QString rock = fixture.makeMusicFolder("Rock", {"a.mp3"});
+    fixture.chooseLocation(rock);
+    const QString jazz = fixture.makeMusicFolder("Jazz", {"b.mp3"});
+    fixture.chooseLocation(jazz);
+    fixture.start();
+    ASSERT_TRUE(fixture.party().genreNames().contains("Rock"));
+    fixture.dialogs.messages.clear();
+    ASSERT_TRUE(QDir(rock).removeRecursively());
+
+    for (int draw = 0; draw < 2; ++draw) {
+        const ScriptedRandom random({0.0, 0.9});
+        EXPECT_EQ(fixture.party().chooseSong(), jazz + "/b.mp3");
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_EQ(fixture.dialogs.messages[0].title, "Missing Music Folder");
+    EXPECT_TRUE(fixture.dialogs.messages[0].text.contains(rock));
+    EXPECT_EQ(fixture.party().genreNames(), QStringList{"Jazz"});
+}
 
 TEST(SongChooser, NoMusicLocationGivesNoTrack)
 {
