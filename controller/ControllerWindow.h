@@ -65,8 +65,9 @@ public:
     bool isPlaying = false;
 
     // While the stage is zoomed (full screen or maximised) the controller is
-    // the stage's tool window, which window managers keep in front of it even
-    // full screen; with nullptr it is a window of its own again.
+    // the stage's tool window and takes the focus, which window managers keep
+    // in front of it even full screen; with nullptr it is a window of its own
+    // again.
     void keepInFrontOf(QWidget* stage);
 
     // Applies the outline of the present ControllerState.

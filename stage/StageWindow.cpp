@@ -21,6 +21,7 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <QTransform>
 #include <QWindow>
@@ -213,18 +214,33 @@ void StageWindow::toggleFullScreen()
         setWindowFlags(kWindowFlags);
         showNormal();
     } else {
+        const QRect wholeScreen = screen()->geometry();
         setWindowFlags(kFullScreenFlags);
+        // Without a window manager nothing else gives it the screen; set
+        // before it shows, as a geometry set later would end the state.
+        setGeometry(wholeScreen);
         showFullScreen();
-        // Without a window manager nothing else gives it the screen. Through
-        // its native window: the widget's own geometry would end the state.
-        windowHandle()->setGeometry(screen()->geometry());
+        windowHandle()->installEventFilter(this);
     }
 }
 
+// Only for a stage on the screen: a window manager keeps the controller in
+// front of a window it has taken in hand, and the stage is in its hands once
+// it is exposed.
 void StageWindow::keepControllerInFront()
 {
-    if (ControllerWindow* controller = m_program.find<ControllerWindow>())
-        controller->keepInFrontOf(isZoomed() ? this : nullptr);
+    ControllerWindow* controller = m_program.find<ControllerWindow>();
+    if (!controller || (isZoomed() && !(windowHandle() && windowHandle()->isExposed())))
+        return;
+    controller->keepInFrontOf(isZoomed() ? this : nullptr);
+}
+
+bool StageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isZoomed())
+        QMetaObject::invokeMethod(
+            this, [this] { keepControllerInFront(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void StageWindow::placeStage()
@@ -242,8 +258,6 @@ void StageWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (isZoomed()) {
         fitToWindow();
-        // The window manager took the stage in hand before it gave it its
-        // new size: it knows the window the controller is to keep in front of.
         keepControllerInFront();
         return;
     }
@@ -266,8 +280,12 @@ void StageWindow::changeEvent(QEvent* event)
             keepControllerInFront();
         }
     }
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         placeStage();
+        // A full-screen window that has the focus lies in front of all others.
+        if (isZoomed())
+            keepControllerInFront();
+    }
 }
 
 void StageWindow::mouseDoubleClickEvent(QMouseEvent* event)
