@@ -29,6 +29,8 @@ public:
 
     // What the face's full-screen button sends: the stage, full screen or back.
     static inline const QString kFullScreenCommand = QStringLiteral("FullScreen");
+    // The controller as a window of its own.
+    static constexpr Qt::WindowFlags kOwnWindowFlags = Qt::Window | Qt::FramelessWindowHint;
 
     void load();
     void unload();
