@@ -1,6 +1,7 @@
 #include "library/Genres.h"
 
 #include "core/Party.h"
+#include "core/ProgramFolders.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/ListingSort.h"
@@ -15,9 +16,10 @@ QStringList sortedGenres(Party& party)
     SharedVariables& v = party.vars;
     v.MusicFolders = party.store().getAll(SettingsKeys::kFolders);
     // A folder renamed or removed has no genre until it is back.
+    const QString mixes = ProgramFolders::mixesFolder(party.appFolder());
     QStringList present;
     for (const SettingsTable::Row& row : v.MusicFolders.rows())
-        if (MusicLocations::isThere(row.first))
+        if (MusicLocations::isThere(row.first) || MusicLocations::isMixes(row.first, mixes))
             present << row.second;
     const int count = static_cast<int>(present.size());
     // The sort area grows rather than dropping every genre past its 2000 slots.

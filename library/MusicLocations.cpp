@@ -59,12 +59,17 @@ bool isThere(const QString& path)
     return QFileInfo(path).isDir();
 }
 
+bool isMixes(const QString& path, const QString& mixesFolder)
+{
+    return QDir::cleanPath(path) == QDir::cleanPath(mixesFolder);
+}
+
 Notice noMusicNotice(const SettingsTable& chosen, const QString& mixesFolder)
 {
     QStringList gone;
     bool anyMusicChosen = false;
     for (const SettingsTable::Row& row : chosen.rows()) {
-        if (QDir::cleanPath(row.first) == QDir::cleanPath(mixesFolder))
+        if (isMixes(row.first, mixesFolder))
             continue;
         anyMusicChosen = true;
         if (!isThere(row.first))

@@ -43,6 +43,9 @@ QString nameOf(const QString& path);
 
 // Whether a location's folder is there: one renamed or removed is not.
 bool isThere(const QString& path);
+// Whether the location is the program's "Mixes" folder, which is made only
+// when a mix is first saved: not being there yet, it is not gone.
+bool isMixes(const QString& path, const QString& mixesFolder);
 
 // What to tell the user when the party finds nothing to play in the chosen
 // locations (folder, genre name), "Mixes" (mixesFolder) among them: that no

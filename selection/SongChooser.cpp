@@ -111,7 +111,8 @@ std::optional<QString> SongChooser::take(const QString& folder, const QString& f
 // Once for each folder, after the tick: its genre goes from the lists.
 void SongChooser::tellFolderGone(const QString& folder)
 {
-    if (m_toldGone.contains(folder))
+    if (m_toldGone.contains(folder) ||
+        MusicLocations::isMixes(folder, ProgramFolders::mixesFolder(m_party.appFolder())))
         return;
     m_toldGone.insert(folder);
     Party& party = m_party;

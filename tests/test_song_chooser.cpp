@@ -151,6 +151,11 @@ TEST(SongChooser, AFolderGoneIsToldOnceAndItsGenreLeaves)
     PartyFixture fixture;
     const QString rock = fixture.makeMusicFolder("Rock", {"a.mp3"});
     fixture.chooseLocation(rock);
+    // The program's own mixes folder, not made until a mix is saved, is not
+    // gone.
+    const QString mixes = fixture.appFolder() + "/Mixes";
+    ASSERT_TRUE(QDir(mixes).removeRecursively());
+    fixture.chooseLocation(mixes);
     const QString jazz = fixture.makeMusicFolder("Jazz", {"b.mp3"});
     fixture.chooseLocation(jazz);
     fixture.start();
@@ -159,14 +164,14 @@ TEST(SongChooser, AFolderGoneIsToldOnceAndItsGenreLeaves)
     ASSERT_TRUE(QDir(rock).removeRecursively());
 
     for (int draw = 0; draw < 2; ++draw) {
-        const ScriptedRandom random({0.0, 0.9});
+        const ScriptedRandom random({0.0, 0.5, 0.9});
         EXPECT_EQ(fixture.party().chooseSong(), jazz + "/b.mp3");
         QCoreApplication::processEvents();
     }
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_EQ(fixture.dialogs.messages[0].title, "Missing Music Folder");
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains(rock));
-    EXPECT_EQ(fixture.party().genreNames(), QStringList{"Jazz"});
+    EXPECT_EQ(fixture.party().genreNames(), (QStringList{"Jazz", "Mixes"}));
 }
 
 TEST(SongChooser, NoMusicLocationGivesNoTrack)
