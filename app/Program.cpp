@@ -3,6 +3,7 @@
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
+#include "platform/Dialogs.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
 
@@ -10,15 +11,16 @@
 
 Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform)
     : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform),
-      m_party(m_appFolder, *m_store, m_platform), vars(m_party.vars)
+      m_party(m_appFolder, *m_store, m_platform)
 {
     connect(&m_party, &Party::endRequested, this, [this] {
         unload<StageWindow>();
         unload<SplashWindow>();
         unload<ControllerWindow>();
     });
-    connect(&m_party, &Party::musicLocationsMissing, this,
-            [this] { ConsoleNavigation::showMusicLocations(*this, true); });
+    // Once the tick or the command that found it is done: a modal box inside
+    // a transition would let further ticks run into the half-made transition.
+    connect(&m_party, &Party::notice, this, &Program::showNotice, Qt::QueuedConnection);
 }
 
 Program::~Program()
@@ -30,6 +32,16 @@ Program::~Program()
     }
     for (const QPointer<QWidget>& unloaded : m_unloaded)
         delete unloaded.data();
+}
+
+void Program::showNotice(const PartyNotice& notice)
+{
+    const bool critical = notice.severity() == PartyNotice::Severity::Critical;
+    Dialogs::message(notice.text(),
+                     notice.title().isEmpty() ? Dialogs::kApplicationTitle : notice.title(),
+                     critical ? Dialogs::Icon::Critical : Dialogs::Icon::Exclamation);
+    if (notice.kind == PartyNotice::Kind::MusicMissing)
+        ConsoleNavigation::showMusicLocations(*this, true);
 }
 
 void Program::start()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Party.h"
+#include "app/WindowLayout.h"
+#include "core/party/Party.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,7 @@ class Program : public QObject {
     std::unique_ptr<SettingsStore> m_store;
     PlatformFactory& m_platform;
     Party m_party;
+    WindowLayout m_layout;
 
 public:
     Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform);
@@ -36,7 +38,7 @@ public:
     void start();
 
     Party& party() { return m_party; }
-    SharedVariables& vars;
+    WindowLayout& layout() { return m_layout; }
     SettingsStore& store() { return *m_store; }
     PlatformFactory& platform() { return m_platform; }
     const QString& appFolder() const { return m_appFolder; }
@@ -69,6 +71,9 @@ signals:
     void programEnded();
 
 private:
+    // What the party tells the user, in a box.
+    void showNotice(const PartyNotice& notice);
+
     struct Loaded {
         std::unique_ptr<QWidget> widget;
         std::function<void()> formUnload;

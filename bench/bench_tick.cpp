@@ -9,7 +9,7 @@
 #include "RealParty.h"
 #include "TickClock.h"
 #include "controller/ControllerWindow.h"
-#include "core/MainTick.h"
+#include "core/party/MainTick.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "BenchReport.h"
 #include "RealParty.h"
 #include "TickClock.h"
-#include "core/MainTick.h"
+#include "core/party/MainTick.h"
 #include "platform/EspeakSynthesizer.h"
 #include "stage/StageWindow.h"
 #include "stage/character/ArtistIntroduction.h"

@@ -9,7 +9,7 @@ BannerConsole::BannerConsole(Program& program)
                          {SettingsKeys::kBannerMessages, 30,
                           QStringLiteral("Banner messages cannot exceed 30 charcters"),
                           QStringLiteral("Enable Banners"), QRect(1935, 3420, 2085, 255),
-                          &SharedVariables::BannerMessages, &CharacterConsole::bannersFlag},
+                          &CharacterConsole::bannersFlag},
                          QStringLiteral("Banner Setup"), "loading the banner messages")
 {
 }

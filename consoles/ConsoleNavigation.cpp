@@ -58,7 +58,7 @@ void closedByCloseBox(Program& program)
     program.unload<BannerConsole>();
     program.unload<WelcomeConsole>();
     program.unload<PagerConsole>();
-    program.vars.StopRequested = true;
+    program.party().requestEnd();
 }
 
 } // namespace ConsoleNavigation

@@ -12,6 +12,7 @@
 #include "library/PrintablePlaylist.h"
 #include "library/TrackFacts.h"
 #include "platform/Colours.h"
+#include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -43,7 +45,7 @@ public:
 
 MusicLocationsConsole::MusicLocationsConsole(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
+    frame = ConsoleFrame::build(*this, true, program.party().folders().graphics);
     createControls();
     ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);
     connect(addButton, &QPushButton::clicked, this, [this] { addLocation(); });
@@ -110,14 +112,14 @@ void MusicLocationsConsole::load()
         const QSignalBlocker loading(evenLoudnessBox);
         evenLoudnessBox->setChecked(Loudness::evenLoudnessOn(m_program.store()));
     });
-    m_program.vars.FoldersEdited = true;
+    m_program.layout().foldersEdited = true;
 }
 
 void MusicLocationsConsole::unload()
 {
     // The list goes with the console: a later Done elsewhere must not commit
     // from a list that no longer exists and so replace the chosen locations.
-    m_program.vars.FoldersEdited = false;
+    m_program.layout().foldersEdited = false;
 }
 
 void MusicLocationsConsole::fillLocations()
@@ -189,10 +191,22 @@ void MusicLocationsConsole::makePrintableList()
         if (!console)
             return;
         console->writesPrintableList([&] {
-            PrintablePlaylist::make(folders, console->m_program.appFolder(),
-                                    [&facts](const QString& path) { return facts.tagsOf(path); });
+            console->showPrintableList(PrintablePlaylist::make(
+                folders, console->m_program.appFolder(),
+                [&facts](const QString& path) { return facts.tagsOf(path); }));
         });
     });
+}
+
+// Without a program to show it, the list would be written for nobody.
+void MusicLocationsConsole::showPrintableList(const QString& path)
+{
+    if (!DesktopOpener::open(path))
+        Dialogs::message(QStringLiteral("The printable playlist was written to \"%1\", but no "
+                                        "program to show text files was found. Open that file "
+                                        "to print it.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Information);
 }
 
 bool MusicLocationsConsole::writesPrintableList(const std::function<void()>& step)
@@ -210,7 +224,7 @@ bool MusicLocationsConsole::writesPrintableList(const std::function<void()>& ste
 
 void MusicLocationsConsole::done()
 {
-    m_program.vars.ChooseAttempts = 0;
+    m_program.party().forgetFailedDraws();
     if (locationList->count() == 0) {
         const Dialogs::Answer answer = Dialogs::message(
             QStringLiteral("If you do not choose any music locations, DJ Zuzu will not be able to "

@@ -9,7 +9,7 @@ PagerConsole::PagerConsole(Program& program)
                          {SettingsKeys::kPagerMessages, 15,
                           QStringLiteral("Pager messages cannot exceed 15 charcters"),
                           QStringLiteral("Enable Pager"), QRect(1950, 3360, 2550, 285),
-                          &SharedVariables::PagerMessages, &CharacterConsole::pagerFlag},
+                          &CharacterConsole::pagerFlag},
                          QStringLiteral("Pager Setup"), "loading the pager messages")
 {
 }

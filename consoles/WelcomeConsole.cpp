@@ -52,7 +52,7 @@ QString greeting()
 
 WelcomeConsole::WelcomeConsole(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, false, program.vars.GraphicsFolder);
+    frame = ConsoleFrame::build(*this, false, program.party().folders().graphics);
     welcomeText = new QLabel(this);
     welcomeText->setWordWrap(true);
     welcomeText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -77,8 +77,8 @@ void WelcomeConsole::activate()
         systemList->addItems(kOperatingSystems);
         systemList->setCurrentText(kChooseOperatingSystem);
     });
-    m_program.vars.ControllerState = 3;
-    const QString chosen = m_program.vars.OperatingSystemName;
+    m_program.layout().controllerOutline = ControllerOutline::Docked;
+    const QString chosen = m_program.layout().operatingSystem;
     if (chosen != QLatin1String("0"))
         carryOnAfter(windowsLog(), "selecting the chosen operating system", [&] {
             const int index = systemList->findText(chosen);
@@ -122,7 +122,7 @@ void WelcomeConsole::openFromSectionList()
 
 void WelcomeConsole::done()
 {
-    SharedVariables& v = m_program.vars;
+    WindowLayout& layout = m_program.layout();
     SettingsStore& store = m_program.store();
     const QString chosen = systemList->currentText();
     store.save(SettingsKeys::OperatingSystem::kSection, SettingsKeys::OperatingSystem::kVersion,
@@ -133,8 +133,8 @@ void WelcomeConsole::done()
         store.save(SettingsKeys::kBannerMessages, message, message);
     for (Move move : kMovesSwitchedOn)
         store.save(SettingsKeys::kCharacterAnimations, moveName(move), QStringLiteral("1"));
-    v.WindowShapeOffset = chosen == kWindowsXP ? 5 : 0;
-    v.OperatingSystemName = chosen;
+    layout.shapeOffset = chosen == kWindowsXP ? 5 : 0;
+    layout.operatingSystem = chosen;
 
     Program& program = m_program;
     if (m_fromSectionList) {

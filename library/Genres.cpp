@@ -1,40 +1,17 @@
 #include "library/Genres.h"
 
-#include "core/Party.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsTable.h"
 #include "library/ListingSort.h"
 
 namespace Genres {
-namespace {
 
-// Reads the genre names into the sort area and sorts them.
-QStringList sortedGenres(Party& party)
+QStringList sortedNames(const SettingsTable& musicFolders)
 {
-    SharedVariables& v = party.vars;
-    v.MusicFolders = party.store().getAll(SettingsKeys::kFolders);
-    const int count = v.MusicFolders.rowCount();
-    // The sort area grows rather than dropping every genre past its 2000 slots.
-    if (count >= v.GenreNames.size())
-        v.GenreNames.resize(count + 1);
-    for (int row = 0; row < count; ++row)
-        v.GenreNames[row] = v.MusicFolders.value(row);
-    ListingSort::sortListing(v.GenreNames.begin(), v.GenreNames.begin() + count);
-    return QStringList(v.GenreNames.begin(), v.GenreNames.begin() + count);
-}
-
-} // namespace
-
-void populate(Party& party)
-{
-    party.clearGenres();
-    party.vars.GenreNames.fill(QString());
-    const QStringList names = sortedGenres(party);
-    // Without music locations the cleared lists stay as they are.
-    if (names.isEmpty())
-        return;
-    // The first location as stored, not the first in sorted order.
-    party.listGenres(names, party.vars.MusicFolders.value(0));
+    QStringList names;
+    for (const SettingsTable::Row& row : musicFolders.rows())
+        names << row.second;
+    ListingSort::sortListing(names.begin(), names.end());
+    return names;
 }
 
 } // namespace Genres

@@ -1,14 +1,15 @@
 #pragma once
 
-class Party;
+#include <QStringList>
+
+class SettingsTable;
 
 // The genres of the party, one per chosen music location, named by the
 // location's folder.
 namespace Genres {
 
-// Lists the genres anew from the "Folders" section and leaves MusicFolders
-// holding what it read. The list is emptied first; with no chosen locations
-// it stays empty.
-void populate(Party& party);
+// The genre names of the music folders (folder path -> genre), sorted as the
+// program sorts its listings.
+QStringList sortedNames(const SettingsTable& musicFolders);
 
 } // namespace Genres

@@ -2,7 +2,6 @@
 
 #include "app/Program.h"
 #include "app/StartUp.h"
-#include "controller/WindowShapes.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/SettingsKeys.h"
@@ -12,6 +11,7 @@
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
 #include "platform/Twips.h"
+#include "platform/WindowShapes.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -43,7 +43,7 @@ StageWindow::StageWindow(Program& program)
 // The party lets go of the devices before they go with the window.
 StageWindow::~StageWindow()
 {
-    if (m_program.party().hasStage() && &m_program.party().characterSurface() == characterSurface)
+    if (m_program.party().playsOn(*characterSurface))
         m_program.party().detachStage();
 }
 
@@ -109,8 +109,7 @@ void StageWindow::load()
 
 void StageWindow::unload()
 {
-    carryOnAfter(windowsLog(), "stopping the party timer",
-                 [this] { m_program.party().partyTimer().stop(); });
+    m_program.party().stopTicking();
 }
 
 void StageWindow::showChosenTrack(const QString& trackName)
@@ -121,25 +120,27 @@ void StageWindow::showChosenTrack(const QString& trackName)
 
 void StageWindow::applyOutline(QWidget& window)
 {
-    SharedVariables& v = m_program.vars;
+    WindowLayout& layout = m_program.layout();
     SettingsStore& store = m_program.store();
-    v.TalkInterval = 350;
-    v.OperatingSystemName = store.get(SettingsKeys::OperatingSystem::kSection,
-                                      SettingsKeys::OperatingSystem::kVersion, QStringLiteral("0"));
+    layout.operatingSystem =
+        store.get(SettingsKeys::OperatingSystem::kSection, SettingsKeys::OperatingSystem::kVersion,
+                  QStringLiteral("0"));
     const QString splitScreen =
         store.get(SettingsKeys::Preferences::kSection, SettingsKeys::Preferences::kSplitScreen,
                   QStringLiteral("0"));
-    if (v.OperatingSystemName == QLatin1String("Windows XP")) {
-        v.WindowShapeOffset = 5;
-        v.TalkInterval = 525;
-    } else {
-        v.WindowShapeOffset = 0;
-        v.TalkInterval = 200;
-    }
+    // The character talks less often on the look with the slower machines.
+    const bool windowsXp = layout.operatingSystem == QLatin1String("Windows XP");
+    layout.shapeOffset = windowsXp ? 5 : 0;
+    m_program.party().setTalkInterval(windowsXp ? 525 : 200);
     if (Numbers::toNumber(splitScreen) != 0)
-        v.StageLeft = static_cast<int>(Numbers::roundHalfEven(800.0 * Twips::perPixelX()));
-    m_inside->move(Twips::kFrameSide, Twips::kFrameTop + v.WindowShapeOffset);
-    WindowShapes::applyOutline(window, WindowShapes::stageOutline(v.WindowShapeOffset));
+        layout.stageLeft = splitScreenLeft();
+    m_inside->move(Twips::kFrameSide, Twips::kFrameTop + layout.shapeOffset);
+    WindowShapes::applyOutline(window, WindowShapes::stageOutline(layout.shapeOffset));
+}
+
+int StageWindow::splitScreenLeft()
+{
+    return static_cast<int>(Numbers::roundHalfEven(800.0 * Twips::perPixelX()));
 }
 
 void StageWindow::placeStage()
@@ -148,7 +149,7 @@ void StageWindow::placeStage()
         return;
     m_placing = true;
     resize(Twips::toPixelsX(kStageWidth), height());
-    move(Twips::toPixelsX(m_program.vars.StageLeft - 140), Twips::toPixelsY(-300));
+    move(Twips::toPixelsX(m_program.layout().stageLeft - 140), Twips::toPixelsY(-300));
     m_placing = false;
 }
 

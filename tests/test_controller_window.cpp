@@ -2,8 +2,8 @@
 
 #include "controller/ControllerWindow.h"
 #include "controller/ImageButton.h"
-#include "controller/WindowShapes.h"
 #include "platform/Twips.h"
+#include "platform/WindowShapes.h"
 #include "playback/Transitions.h"
 #include "soundtest/SoundTestPanel.h"
 #include "stage/StageWindow.h"

@@ -2,8 +2,8 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 
-#include "core/MainTick.h"
 #include "core/TickPacer.h"
+#include "core/party/MainTick.h"
 #include "stage/StageWindow.h"
 #include "stage/character/MoveSequencer.h"
 

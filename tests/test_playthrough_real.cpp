@@ -2,9 +2,9 @@
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 
-#include "core/MainTick.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/party/MainTick.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
 #include "selection/TrackNames.h"

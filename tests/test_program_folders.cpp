@@ -5,11 +5,11 @@
 #include "ScriptedDialogs.h"
 #include "core/ProgramFolders.h"
 #include "library/GenreListing.h"
-#include "library/Mixes.h"
 #include "library/MusicLocations.h"
 #include "library/PrintablePlaylist.h"
 #include "platform/DesktopOpener.h"
 #include "platform/SqliteSettingsStore.h"
+#include "selection/Mixes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Party.h"
+#include "core/party/Party.h"
 #include "playback/Transitions.h"
 
 // Puts the party's fade in the state a check starts from, as if the party had

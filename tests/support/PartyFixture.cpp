@@ -1,6 +1,6 @@
 #include "PartyFixture.h"
 
-#include "core/PartyStartUp.h"
+#include "core/party/PartyStartUp.h"
 #include "platform/SqliteSettingsStore.h"
 
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "MovePrinting.h"
 #include "ScriptedDialogs.h"
 #include "TestFolders.h"
-#include "core/Party.h"
+#include "core/party/Party.h"
 
 #include <memory>
 #include <vector>

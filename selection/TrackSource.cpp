@@ -1,0 +1,83 @@
+#include "selection/TrackSource.h"
+
+#include "core/Failure.h"
+#include "core/Random.h"
+#include "selection/SongChooser.h"
+#include "selection/TrackRecords.h"
+
+TrackSource::TrackSource(PlayQueue& queue, SongChooser& chooser, TrackRecords& records)
+    : m_queue(queue), m_chooser(chooser), m_records(records)
+{
+}
+
+QString TrackSource::drawTrack()
+{
+    SongChooser::Choice choice;
+    if (failed(partyLog(), "choosing a song", [&] { choice = m_chooser.choose(); }))
+        return QString();
+    using Outcome = SongChooser::Choice::Outcome;
+    if (choice.outcome == Outcome::MusicMissing)
+        emit musicMissing();
+    if (choice.outcome != Outcome::Chosen)
+        return QString();
+    const ChosenTrack& chosen = choice.track;
+    emit trackChosen(chosen.trackName, chosen.genre);
+    const QueueOutcome queued = m_queue.addRequest(chosen.queuedName, chosen.genre, QString());
+    if (queued.kind == QueueOutcome::Kind::QueueFull) {
+        emit requestRefused(queued);
+        return QString();
+    }
+    return chosen.path;
+}
+
+void TrackSource::prepareFirstTrack()
+{
+    prepareNext(QString());
+}
+
+void TrackSource::prepareNext(QString path)
+{
+    if (path.isEmpty())
+        path = drawTrack();
+    if (path.isEmpty())
+        return;
+    m_records.prepareNext(path);
+    emit nextTrackPrepared(m_records.next().artist);
+}
+
+QString TrackSource::advance()
+{
+    Random::seedFromClock();
+    if (!m_records.advance())
+        emit trackDropped(m_records.current().path);
+    prepareNext(m_queue.followingPath());
+    m_queue.removeRow(0);
+    return m_records.current().path;
+}
+
+void TrackSource::moveEntry(int from, int to)
+{
+    if ((from == 0 && to == 1) || (from == 1 && to == 0)) {
+        // Drawing a track appends it, so the entries may move meanwhile; the
+        // drawn track is written back into the entry even when preparing it
+        // fails later on.
+        QString path = m_queue.followingPath();
+        if (path.isEmpty())
+            path = drawTrack();
+        m_queue.setFollowingPath(path);
+        carryOnAfter(partyLog(), "preparing the next track", [&] { prepareNext(path); });
+    }
+    if (m_queue.moveEntry(from, to))
+        m_queue.refillPlayList();
+}
+
+void TrackSource::forgetRecentDraws()
+{
+    m_chooser.forgetRecent();
+}
+
+void TrackSource::removeEntry(int row)
+{
+    m_queue.removeRow(row);
+    prepareNext(m_queue.head().path);
+}
