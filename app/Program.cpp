@@ -20,7 +20,10 @@ Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store, Platfo
     });
     // Once the tick or the command that found it is done: a modal box inside
     // a transition would let further ticks run into the half-made transition.
-    connect(&m_party, &Party::notice, this, &Program::showNotice, Qt::QueuedConnection);
+    connect(&m_party, &Party::notice, this, [this](const PartyNotice& notice) {
+        QMetaObject::invokeMethod(
+            this, [this, notice] { showNotice(notice); }, Qt::QueuedConnection);
+    });
 }
 
 Program::~Program()

@@ -52,25 +52,29 @@ void TrackRecords::tagsKnown(const QString& path)
     emit currentNamesChanged();
 }
 
+// The record is made whole before it replaces the next one: a track whose
+// settings or names fail leaves the next track as it was.
 void TrackRecords::prepareNext(const QString& path)
 {
     if (path.isEmpty())
         return;
     const QString section = Song::section(path);
-    m_next.path = path;
-    m_next.songStart =
+    TrackRecord next;
+    next.path = path;
+    next.songStart =
         StoredNumber::fromText(m_store.get(section, Song::kSongStart, QStringLiteral("0")));
-    m_next.songEnd = StoredNumber::fromText(m_store.get(section, Song::kSongEnd));
-    m_next.restartStart = StoredNumber::fromText(m_store.get(section, Song::kRestartStart));
-    m_next.restartEnd = StoredNumber::fromText(m_store.get(section, Song::kRestartEnd));
+    next.songEnd = StoredNumber::fromText(m_store.get(section, Song::kSongEnd));
+    next.restartStart = StoredNumber::fromText(m_store.get(section, Song::kRestartStart));
+    next.restartEnd = StoredNumber::fromText(m_store.get(section, Song::kRestartEnd));
     m_facts.prepare(path);
     const ArtistAndTitle shown = shownNames(m_facts, path);
-    m_next.artist = shown.artist;
-    m_next.title = shown.title;
-    m_next.volume = StoredNumber::fromText(
+    next.artist = shown.artist;
+    next.title = shown.title;
+    next.volume = StoredNumber::fromText(
         m_store.get(section, Song::kVolume, QString::number(m_fade.baseVolume)));
-    m_next.explicitLyrics = m_store.get(section, Song::kExplicit, QStringLiteral("No"));
-    m_next.folder = TrackNames::genreName(path);
+    next.explicitLyrics = m_store.get(section, Song::kExplicit, QStringLiteral("No"));
+    next.folder = TrackNames::genreName(path);
+    m_next = std::move(next);
 }
 
 bool TrackRecords::advance()

@@ -50,9 +50,23 @@ QString TrackSource::advance()
     Random::seedFromClock();
     if (!m_records.advance())
         emit trackDropped(m_records.current().path);
-    prepareNext(m_queue.followingPath());
+    prepareFollowing();
     m_queue.removeRow(0);
     return m_records.current().path;
+}
+
+// An entry that cannot be prepared (a file name too short to be a track, say)
+// is no track: it leaves the queue, and the one after it is prepared instead.
+void TrackSource::prepareFollowing()
+{
+    constexpr int kTries = 10;
+    for (int tried = 0; tried < kTries; ++tried) {
+        const QString path = m_queue.followingPath();
+        if (!failed(partyLog(), "preparing the next track", [&] { prepareNext(path); }))
+            return;
+        if (m_queue.size() > 1)
+            m_queue.removeRow(1);
+    }
 }
 
 void TrackSource::moveEntry(int from, int to)

@@ -50,6 +50,7 @@ signals:
 private:
     // A drawn track, queued; empty when none was drawn or it did not fit.
     QString drawTrack();
+    void prepareFollowing();
 
     PlayQueue& m_queue;
     SongChooser& m_chooser;

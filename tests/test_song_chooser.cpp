@@ -3,12 +3,16 @@
 #include "QueueTesting.h"
 #include "ScriptedRandom.h"
 
+#include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsTable.h"
 #include "library/ShownNames.h"
+#include "selection/SongChooser.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,8 +42,7 @@ TEST(TrackNames, SplitPathsAndTrackNames)
         EXPECT_EQ(shown.artist, c.artist) << c.song;
         EXPECT_EQ(shown.title, c.title) << c.song;
     }
-    // Too short a file name is an invalid call, which a transition turns into
-    // the missing-music message.
+    // Too short a file name is no track.
     EXPECT_THROW(TrackNames::trackName(QStringLiteral("/m/ab")), Failure);
 }
 
@@ -52,83 +55,83 @@ TEST(TrackNames, ConvertToPathTakesTheFirstFolderOfTheGenre)
     EXPECT_EQ(TrackNames::folderOfGenre(SettingsTable(), "Rock"), "");
 }
 
-TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
-{
+// The chooser alone, drawing from the folders given.
+class ChooserTest : public ::testing::Test {
+protected:
+    QString folder(const QString& genre, const QStringList& files)
+    {
+        const QString made = fixture.makeMusicFolder(genre, files);
+        rows << SettingsTable::Row{made, genre};
+        folders = SettingsTable(rows);
+        return made;
+    }
+    QString drawn()
+    {
+        const SongChooser::Choice choice = chooser.choose();
+        return choice.outcome == SongChooser::Choice::Outcome::Chosen ? choice.track.path
+                                                                      : QString();
+    }
+
     PartyFixture fixture;
-    const QString folder = fixture.makeMusicFolder("Solo", {"only.mp3"});
-    fixture.chooseLocation(folder);
-    fixture.start();
-    SharedVariables& v = fixture.vars();
+    QVector<SettingsTable::Row> rows;
+    SettingsTable folders;
+    SongChooser chooser{folders};
+};
 
-    // Start-up chose the track twice: the second choice had to forget the
-    // first, so slot 0 of the ring was emptied before slot 1 was written.
-    EXPECT_EQ(v.RecentTracks[0], "");
-    EXPECT_EQ(v.RecentTracks[1], "only");
-    EXPECT_EQ(v.next.path, folder + "/only.mp3");
-    EXPECT_EQ(v.current.path, folder + "/only.mp3");
-
-    EXPECT_EQ(fixture.party().chooseSong(), folder + "/only.mp3");
-    EXPECT_EQ(v.RecentTracks[1], "");
-    EXPECT_EQ(v.RecentTracks[2], "only");
-    EXPECT_EQ(v.ChooseAttempts, 0);
-    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+// The only track is refused while it is recent, until a hundred refusals make
+// the chooser forget the recent tracks.
+TEST_F(ChooserTest, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
+{
+    const QString solo = folder("Solo", {"only.mp3"});
+    EXPECT_EQ(drawn(), solo + "/only.mp3");
+    EXPECT_EQ(drawn(), solo + "/only.mp3");
+    EXPECT_EQ(drawn(), solo + "/only.mp3");
 }
 
-TEST(SongChooser, TheRecentRingAvoidsTracksChosenLately)
+TEST_F(ChooserTest, TheRecentRingAvoidsTracksChosenLately)
 {
-    PartyFixture fixture;
-    const QString folder = fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3", "c.mp3"});
-    fixture.chooseLocation(folder);
-    fixture.start();
-    SharedVariables& v = fixture.vars();
-    v.RecentTracks.fill(QString());
-    v.RecentTracks[7] = "a";
-    v.RecentTracks[8] = "b";
-
-    const ScriptedRandom random({0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
-    EXPECT_EQ(fixture.party().chooseSong(), folder + "/c.mp3");
+    const QString rock = folder("Rock", {"a.mp3", "b.mp3", "c.mp3"});
+    {
+        const ScriptedRandom random({0.0, 0.0, 0.0, 0.4}); // a, then b
+        EXPECT_EQ(drawn(), rock + "/a.mp3");
+        EXPECT_EQ(drawn(), rock + "/b.mp3");
+    }
+    const ScriptedRandom random({0.0, 0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
+    EXPECT_EQ(drawn(), rock + "/c.mp3");
+    chooser.forgetRecent();
+    const ScriptedRandom again({0.0, 0.0});
+    EXPECT_EQ(drawn(), rock + "/a.mp3");
 }
 
-// Each of these folders counts as one failed attempt: two attempts from 48
-// reach the limit of fifty.
+// Each of these folders is a failed attempt: fifty in a row mean the music is
+// missing, and the chooser gives up at once after that until the attempts
+// count afresh. A folder that gives a track ends the row of failures.
 struct FailingFolder {
     const char* kind;
     QStringList files;
     bool exists;
 };
 
-class FailedAttemptTest : public ::testing::TestWithParam<FailingFolder> {};
+class FailedAttemptTest : public ChooserTest,
+                          public ::testing::WithParamInterface<FailingFolder> {};
 
 TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
 {
+    using Outcome = SongChooser::Choice::Outcome;
     const FailingFolder& c = GetParam();
-    PartyFixture fixture;
-    const QString bad =
-        c.exists ? fixture.makeMusicFolder("Bad", c.files) : fixture.appFolder() + "/gone/Bad";
-    fixture.chooseLocation(bad);
-    const QString good = fixture.makeMusicFolder("Good", {"good.mp3"});
-    fixture.chooseLocation(good);
-    fixture.start();
-    SharedVariables& v = fixture.vars();
-    fixture.dialogs.messages.clear();
-
-    // Draws: the bad folder, then the good one.
-    {
-        const ScriptedRandom random({0.0, 0.9});
-        v.ChooseAttempts = 47;
-        EXPECT_EQ(fixture.party().chooseSong(), good + "/good.mp3");
-        EXPECT_EQ(v.ChooseAttempts, 0);
+    if (c.exists) {
+        folder("Bad", c.files);
+    } else {
+        rows << SettingsTable::Row{fixture.appFolder() + "/gone/Bad", "Bad"};
+        folders = SettingsTable(rows);
     }
-    const ScriptedRandom random({0.0, 0.9});
-    v.ChooseAttempts = 48;
-    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
-    EXPECT_EQ(fixture.dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(chooser.choose().outcome, Outcome::MusicMissing);
+    EXPECT_EQ(chooser.choose().outcome, Outcome::NoneFound);
+    chooser.countAttemptsAfresh();
 
-    // Past the limit every choice gives up at once, without a message.
-    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
-    EXPECT_EQ(fixture.dialogs.messages.size(), 1);
+    const QString good = folder("Good", {"good.mp3"});
+    const ScriptedRandom random({0.0, 0.9}); // the bad folder, then the good one
+    EXPECT_EQ(drawn(), good + "/good.mp3");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,13 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(folder.param.kind);
     });
 
+// The party hears of music gone missing: the music stops, and the user is
+// told once, with the music locations to choose again.
+TEST(SongChooser, MusicGoneMissingStopsThePartyWithOneNotice)
+{
+    ProgramFixture fixture;
+    const QString rock = fixture.makeMusicFolder("Rock", {"a.mp3"});
+    fixture.chooseLocation(rock);
+    fixture.start();
+    fixture.party().playOrSkip();
+    ASSERT_EQ(fixture.party().playState(), PlayState::Playing);
+
+    QDir(rock).removeRecursively();
+    for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()})
+        deck->unopenable << rock + "/a.mp3";
+    fixture.program().find<ControllerWindow>()->onFaceCommand("Next");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.party().playState(), PlayState::Stopped);
+    QList<ScriptedDialogs::Message> missing;
+    for (const auto& message : fixture.dialogs.messages)
+        if (message.title == kMissingTitle)
+            missing << message;
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_EQ(missing[0].icon, Dialogs::Icon::Critical);
+    EXPECT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
+}
+
 TEST(SongChooser, NoMusicLocationGivesNoTrack)
 {
     PartyFixture fixture;
     fixture.start();
-    EXPECT_EQ(fixture.vars().next.path, "");
+    EXPECT_EQ(fixture.party().nextTrack().path, "");
     EXPECT_EQ(fixture.party().queue().size(), 0);
-    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
 }
 
 struct QueuedPick {
@@ -162,7 +190,8 @@ struct QueuedPick {
 class QueuedPickTest : public ::testing::TestWithParam<QueuedPick> {};
 
 // The chooser queues its pick as a request of the genre, so the queued path is
-// rebuilt from the genre's folder; the path it returns for playing is the file's own.
+// rebuilt from the genre's folder; the path prepared for playing is the file's
+// own.
 // The whole program, for the play list and the marquee that show the pick.
 TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
 {
@@ -174,13 +203,12 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     QListWidget* playList = fixture.program().find<ControllerWindow>()->playList;
     ASSERT_EQ(fixture.party().queue().size(), 1);
 
-    EXPECT_EQ(fixture.party().chooseSong(), folder + "/" + c.file);
-    ASSERT_EQ(fixture.party().queue().size(), 2);
-    EXPECT_EQ(fixture.party().queue().entries().at(1).genre, c.genre);
-    EXPECT_EQ(fixture.party().queue().entries().at(1).name, c.queuedName);
-    EXPECT_EQ(fixture.party().queue().entries().at(1).path, folder + "/" + c.queuedFile);
-    ASSERT_EQ(playList->count(), 2);
-    EXPECT_EQ(playList->item(1)->text(), c.queuedName);
+    EXPECT_EQ(fixture.party().nextTrack().path, folder + "/" + c.file);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).genre, c.genre);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).name, c.queuedName);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).path, folder + "/" + c.queuedFile);
+    ASSERT_EQ(playList->count(), 1);
+    EXPECT_EQ(playList->item(0)->text(), c.queuedName);
     EXPECT_EQ(fixture.party().character().stepTicks, c.stepTicks);
     EXPECT_EQ(fixture.party().chosenTrackName(), c.queuedName);
     EXPECT_EQ(fixture.stage().marquee->text(), c.queuedName);
@@ -198,24 +226,24 @@ INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
                                            QueuedPick{"slow jams", "a.mp3", "a", "a.mp3", 7},
                                            QueuedPick{"Dance Party", "a.mp3", "a", "a.mp3", 5}));
 
-TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
+// A queued file whose name is too short to be a track is a failure of that
+// track alone: it says nothing of the music locations, and the party plays on.
+TEST(SongChooser, AnInvalidNextTrackIsNoMissingMusic)
 {
-    PartyFixture fixture;
+    ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3"}));
     fixture.start();
     fixture.party().playOrSkip();
-    ASSERT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
+    ASSERT_EQ(fixture.party().playState(), PlayState::Playing);
 
-    // A queued path whose file name is too short to be a track.
-    QueueEntry tooShort;
-    tooShort.path = "/m/ab";
-    resizeQueue(fixture.party().queue(), 1);
-    fixture.party().queue().append(tooShort);
-    EXPECT_EQ(fixture.party().takeNextTrack(), std::nullopt);
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
-    EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Stopped);
-    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Stopped);
+    const QString mix = fixture.makeFile("Mixes/Short.pla", "Rock','ab','/m/ab\n");
+    fixture.party().queueMix(mix);
+    fixture.party().playOrSkip();
+    fixture.party().playOrSkip();
+    QCoreApplication::processEvents();
+    for (const auto& message : fixture.dialogs.messages)
+        EXPECT_NE(message.title, kMissingTitle);
+    EXPECT_EQ(fixture.party().playState(), PlayState::Playing);
 }
 
 } // namespace

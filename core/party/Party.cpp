@@ -719,6 +719,13 @@ double Party::trackLength() const
     return seconds;
 }
 
+const DeckPair& Party::decks() const
+{
+    if (!m_session)
+        throw noStage();
+    return m_session->decks;
+}
+
 const CharacterState& Party::character() const
 {
     return m_moves->character();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CharacterState.h"
+#include "core/DeckPair.h"
 #include "core/FadeState.h"
 #include "core/PartyNotice.h"
 #include "core/ProgramFolders.h"
@@ -160,6 +161,8 @@ public:
     bool endIsRequested() const { return m_endRequested; }
     const FadeState& fade() const { return m_fade; }
     const TrackChange& trackChange() const { return m_trackChange; }
+    // The music decks by role; fails while no stage is attached.
+    const DeckPair& decks() const;
     const CharacterState& character() const;
     const PlayQueue& queue() const { return *m_queue; }
     const QStringList& queueNames() const { return m_queueNames; }

@@ -31,7 +31,6 @@ public:
     void tick(int count = 1);
 
     Party& party() { return *m_party; }
-    SharedVariables& vars() { return m_party->vars; }
     ScriptedDialogs dialogs;
     // What the party hears when it asks whether the stage is in view: in view,
     // as the controller leaves it after start-up.
@@ -41,6 +40,10 @@ public:
     FakeDeck& secondDeck() { return *m_fakes.decks.at(1); }
     FakeDeck& voiceDeck() { return *m_fakes.decks.at(2); }
     FakeSurface& surface(const MovieSurface* surface);
+    FakeSurface& screenSurface() { return *m_fakes.surfaces.at(0); }
+    FakeSurface& characterSurface() { return *m_fakes.surfaces.at(1); }
+    FakeSurface& pulseStrip() { return *m_fakes.surfaces.at(2); }
+    FakeSurface& titleStrip() { return *m_fakes.surfaces.at(3); }
 
 private:
     FakePlatform m_fakes;

@@ -24,7 +24,7 @@ SettingsStore& ProgramFixture::store()
 void ProgramFixture::start()
 {
     m_program->start();
-    party().partyTimer().stop();
+    party().stopTicking();
 }
 
 void ProgramFixture::tick(int count)
@@ -44,4 +44,24 @@ FakeSurface& ProgramFixture::surface(const MovieSurface* surface)
         if (fake == surface)
             return *fake;
     throw std::logic_error("not a fake surface");
+}
+
+FakeSurface& ProgramFixture::screenSurface()
+{
+    return surface(stage().screenSurface);
+}
+
+FakeSurface& ProgramFixture::characterSurface()
+{
+    return surface(stage().characterSurface);
+}
+
+FakeSurface& ProgramFixture::pulseStrip()
+{
+    return surface(stage().pulseStrip);
+}
+
+FakeSurface& ProgramFixture::titleStrip()
+{
+    return surface(stage().titleStrip);
 }

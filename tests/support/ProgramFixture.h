@@ -34,7 +34,7 @@ public:
     void tick(int count = 1);
 
     Program& program() { return *m_program; }
-    SharedVariables& vars() { return m_program->vars; }
+    WindowLayout& layout() { return m_program->layout(); }
     StageWindow& stage();
     Party& party() { return m_program->party(); }
     ScriptedDialogs dialogs;
@@ -44,6 +44,10 @@ public:
     FakeDeck& secondDeck() { return *m_fakePlatform->decks.at(1); }
     FakeDeck& voiceDeck() { return *m_fakePlatform->decks.at(2); }
     FakeSurface& surface(const MovieSurface* surface);
+    FakeSurface& screenSurface();
+    FakeSurface& characterSurface();
+    FakeSurface& pulseStrip();
+    FakeSurface& titleStrip();
 
 private:
     FakePlatform m_fakes;
