@@ -26,10 +26,19 @@ PartyFixture::~PartyFixture()
 // sets on the fake platform before start reaches the stage's parts.
 void PartyFixture::start()
 {
-    m_party->attachStage(StageDevices{m_surfaces[0].get(), m_surfaces[1].get(), m_surfaces[2].get(),
-                                      m_surfaces[3].get(), m_decks[0].get(), m_decks[1].get(),
-                                      m_decks[2].get(), [this] { return stageShown; }});
+    attachStage();
     PartyStartUp::run(*m_party);
+}
+
+void PartyFixture::attachStage(bool withDecks)
+{
+    StageDevices devices{m_surfaces[0].get(), m_surfaces[1].get(),
+                         m_surfaces[2].get(), m_surfaces[3].get(),
+                         m_decks[0].get(),    m_decks[1].get(),
+                         m_decks[2].get(),    [this] { return stageShown; }};
+    if (!withDecks)
+        devices.firstDeck = devices.secondDeck = devices.voiceDeck = nullptr;
+    m_party->attachStage(devices);
 }
 
 void PartyFixture::tick(int count)

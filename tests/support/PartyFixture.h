@@ -28,6 +28,9 @@ public:
     // Attaches the fake stage and runs the party's share of start-up; the
     // timer stays stopped.
     void start();
+    // Attaches the fake stage afresh, without its decks as the stage's first
+    // paint does, and without start-up.
+    void attachStage(bool withDecks = true);
     void tick(int count = 1);
 
     Party& party() { return *m_party; }
