@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 // A started party for tests of the character: one music folder, nothing
 // playing, and no spontaneous talk getting in the way of the ticks a test
@@ -36,6 +37,15 @@ protected:
         using namespace SettingsKeys::CharacterWords;
         fixture.store().save(kSection, kArtistIntros, QString::fromLatin1(artistIntros));
         fixture.store().save(kSection, kShoutOuts, QString::fromLatin1(shoutOuts));
+    }
+
+    // The user's messages of a section (banner or pager, empty before), as
+    // the party reads them when a console has changed them.
+    void storeMessages(const QString& section, std::initializer_list<const char*> texts)
+    {
+        for (const char* text : texts)
+            fixture.store().save(section, QString::fromLatin1(text), QString::fromLatin1(text));
+        party().reloadMessages();
     }
 
     // Starts a move from its first step, as the party's parts do.
