@@ -237,6 +237,11 @@ TrackFacts& Party::trackFacts()
     return *tracks().facts;
 }
 
+ArtistVoices* Party::artistVoices()
+{
+    return m_session ? &m_session->speech.madeIntroductions().voices() : nullptr;
+}
+
 void Party::attachStage(const StageDevices& devices)
 {
     m_session.reset();

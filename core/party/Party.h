@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class ArtistVoices;
 class MediaDeck;
 class MovieSurface;
 class MoveSequencer;
@@ -180,6 +181,9 @@ public:
     int talkInterval() const { return m_talkInterval; }
     // Made when first asked for: its threads start only for a party.
     TrackFacts& trackFacts();
+    // The artists' introductions made on this machine, while a stage is
+    // attached; for those who wait for one or list them.
+    ArtistVoices* artistVoices();
 
     // For checks and measures that start in the middle of a party.
     void arrangeFade(const FadeState& fade) { m_fade = fade; }
