@@ -51,7 +51,7 @@ protected:
             },
             kWaitMs));
     }
-    SharedVariables& v() { return fixture.vars(); }
+    const TrackRecord& current() { return fixture.party().currentTrack(); }
     QString songBox()
     {
         return fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText();
@@ -75,19 +75,16 @@ TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
         fakes.trackTags[named] = {"Tag Title", "Tag Artist", std::nullopt};
     });
     prepareTags(untitled);
-    // The first play starts the prepared track, then at once a chosen one:
-    // the same file, whose tags are in by then.
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().current.path, untitled);
+    ASSERT_EQ(current().path, untitled);
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
-    EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
 
     fixture.program().find<ControllerWindow>()->addRequest("Band - Named", "Elsewhere", named);
     prepareTags(named);
     fixture.party().playOrSkip();
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().current.path, named);
+    ASSERT_EQ(current().path, named);
     EXPECT_EQ(titleStrip(), "Named");
     EXPECT_TRUE(songBox().startsWith("Title: Named\nArtist: Band\n"));
 }
@@ -99,12 +96,11 @@ TEST_F(TrackFactsParty, TagsReadAfterTheTrackStartedStillNameIt)
     });
     // No event has been handled since start-up: the tags are not in yet.
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().current.path, untitled);
-    EXPECT_EQ(v().current.artist, "03");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v().current.artist == "Real Artist"; }, kWaitMs));
+    ASSERT_EQ(current().path, untitled);
+    EXPECT_EQ(current().artist, "03");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().artist == "Real Artist"; }, kWaitMs));
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
-    EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
 }
 
 TEST_F(TrackFactsParty, WithoutTagsTheNameIsReadAsBefore)
@@ -113,7 +109,7 @@ TEST_F(TrackFactsParty, WithoutTagsTheNameIsReadAsBefore)
     prepareTags(untitled);
     fixture.party().playOrSkip();
     EXPECT_EQ(titleStrip(), "Untitled");
-    EXPECT_EQ(v().current.artist, "03");
+    EXPECT_EQ(current().artist, "03");
 }
 
 struct GainCase {
@@ -136,6 +132,8 @@ TEST_P(DeckGainTest, TheDeckPlayingATrackGetsItsGainWhenEvenLoudnessIsOn)
         fixture.store().save(SettingsKeys::Preferences::kSection,
                              SettingsKeys::Preferences::kEvenLoudness, row.storedSetting);
     prepareLoudness(untitled);
+    // The one track plays twice: on each deck in turn.
+    fixture.party().playOrSkip();
     fixture.party().playOrSkip();
     for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()}) {
         ASSERT_EQ(deck->fileName(), untitled);

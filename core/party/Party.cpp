@@ -32,8 +32,6 @@
 #include <QTimer>
 #include <cmath>
 
-const QString Party::kMixAllGenres = QStringLiteral("Mix All Genres");
-
 namespace {
 
 // Volume steps of 200 stop at 0 (up from -200) and -8200 (down from -8000).

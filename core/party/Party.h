@@ -56,7 +56,6 @@ enum class PlayState { Stopped, Paused, Playing };
 class Party : public QObject, private Transitions::Events {
     Q_OBJECT
 public:
-    static const QString kMixAllGenres;
     // The tempo a party plays at.
     static constexpr double kPartyRate = 1.05;
 

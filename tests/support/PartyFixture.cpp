@@ -14,6 +14,8 @@ PartyFixture::PartyFixture()
     for (int i = 0; i < 3; ++i)
         m_decks.push_back(m_fakes.createDeck(nullptr));
     voiceDeck().setPlaysOnLoad(true);
+    QObject::connect(m_party.get(), &Party::notice,
+                     [this](const PartyNotice& notice) { notices << notice; });
 }
 
 // The party lets go of the devices before they go.

@@ -34,6 +34,8 @@ public:
     void tick(int count = 1);
 
     Party& party() { return *m_party; }
+    // What the party told the user so far.
+    QList<PartyNotice> notices;
     ScriptedDialogs dialogs;
     // What the party hears when it asks whether the stage is in view: in view,
     // as the controller leaves it after start-up.
