@@ -1,8 +1,8 @@
 #include "ProgramFixture.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "QtPrinters.h"
 #include "WidgetTexts.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
 
 #include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"

@@ -71,7 +71,7 @@ TEST_F(MusicLocationsTest, ListTicksExactPathsOnly)
     EXPECT_EQ(ticked(list()), QStringList{paths[0]});
     EXPECT_TRUE(console().frame.sectionList->isEnabled());
     EXPECT_EQ(console().frame.sectionList->currentText(), "Music Locations");
-    EXPECT_TRUE(fixture.vars().FoldersEdited);
+    EXPECT_TRUE(fixture.layout().foldersEdited);
 }
 
 // On by default; the box shows the stored choice and stores each change at
@@ -102,7 +102,7 @@ TEST_F(MusicLocationsTest, DoneCommitsTheTicksInListOrderThenMixes)
     EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[2], mixes()}));
     EXPECT_EQ(fixture.store().get(kFolders, paths[2]), "Pop");
     EXPECT_FALSE(fixture.program().isLoaded<MusicLocationsConsole>());
-    EXPECT_FALSE(fixture.vars().FoldersEdited);
+    EXPECT_FALSE(fixture.layout().foldersEdited);
     EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->currentText(), "Pop");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
@@ -181,7 +181,7 @@ TEST_F(MusicLocationsTest, CloseBoxThenDoneElsewhereKeepsTheChosenLocations)
     fixture.start();
     list()->item(0)->setCheckState(Qt::Unchecked);
     console().close();
-    EXPECT_FALSE(fixture.vars().FoldersEdited);
+    EXPECT_FALSE(fixture.layout().foldersEdited);
 
     fixture.program().window<BannerConsole>().frame.doneButton->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), QStringList{paths[0]});
@@ -295,7 +295,7 @@ TEST(FirstStart, FromTheWelcomeToAStageWithGenres)
     EXPECT_EQ(controller.genreBox->count(), 2);
     EXPECT_EQ(controller.pickList->count(), 2);
     EXPECT_EQ(fixture.store().get("Operating System", "Version"), "Windows 2000");
-    EXPECT_FALSE(fixture.vars().StopRequested);
+    EXPECT_FALSE(fixture.party().endIsRequested());
 }
 
 // The consoles' Done leaves a first start where any later start begins: a
@@ -317,16 +317,19 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
     locations.locationList->item(0)->setCheckState(Qt::Checked);
     locations.frame.doneButton->click();
 
-    SharedVariables& v = fixture.vars();
-    ASSERT_FALSE(v.next.path.isEmpty());
-    ASSERT_EQ(fixture.party().queue().size(), 1);
-    EXPECT_EQ(v.MusicFolderCount, 2);
+    const Party& party = fixture.party();
+    ASSERT_FALSE(party.nextTrack().path.isEmpty());
+    ASSERT_EQ(party.queue().size(), 1);
+    EXPECT_TRUE(party.hadMusicFolders());
+    EXPECT_EQ(party.musicFolders().rowCount(), 2);
     ControllerWindow& controller = *program.find<ControllerWindow>();
     controller.pickList->setCurrentItem(
         controller.pickList->findItems("b", Qt::MatchExactly).first());
     controller.requestPickedEntry();
+    // The prepared track first, then the request.
     fixture.party().playOrSkip();
-    EXPECT_EQ(v.current.path, rock + "/b.mp3");
+    fixture.party().playOrSkip();
+    EXPECT_EQ(party.currentTrack().path, rock + "/b.mp3");
     EXPECT_EQ(fixture.party().decks().current().fileName(), rock + "/b.mp3");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
@@ -340,7 +343,7 @@ TEST(FirstStart, WithoutMusicDonePreparesNothingAndSaysNoMore)
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
     program.find<MusicLocationsConsole>()->frame.doneButton->click();
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_TRUE(fixture.vars().next.path.isEmpty());
+    EXPECT_TRUE(fixture.party().nextTrack().path.isEmpty());
     EXPECT_EQ(fixture.party().queue().size(), 0);
     EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
 }

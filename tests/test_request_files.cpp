@@ -35,7 +35,6 @@ protected:
         fixture.start();
         ASSERT_EQ(fixture.party().queue().size(), 1);
     }
-    SharedVariables& v() { return fixture.vars(); }
     ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
     void pick(const QString& entry)
     {

@@ -383,6 +383,11 @@ void Party::stopTicking()
         m_session->timer.stop();
 }
 
+QTimer* Party::tickTimer()
+{
+    return m_session ? &m_session->timer : nullptr;
+}
+
 bool Party::isTicking() const
 {
     return m_session && m_session->timer.isActive();

@@ -23,6 +23,7 @@ class MovieSurface;
 class MoveSequencer;
 class PlatformFactory;
 class PlayQueue;
+class QTimer;
 class SettingsStore;
 class SongChooser;
 class TrackFacts;
@@ -95,6 +96,9 @@ public:
     void startTicking();
     void stopTicking();
     bool isTicking() const;
+    // The timer behind the tick while a stage is attached, for those who
+    // measure the ticks.
+    QTimer* tickTimer();
     // One tick: each step is skipped on its own when it fails.
     void onPartyTick();
 
@@ -171,6 +175,8 @@ public:
     QString songInformationText() const;
     const PartyFolders& folders() const { return m_folders; }
     const SettingsTable& musicFolders() const { return m_musicFolders; }
+    const SettingsTable& bannerMessages() const { return m_bannerMessages; }
+    const SettingsTable& pagerMessages() const { return m_pagerMessages; }
     // Whether music folders were known when the first track was prepared.
     bool hadMusicFolders() const { return m_musicFolderCount != 0; }
     // The folder of a genre, with "/" appended; "" for no such genre.
