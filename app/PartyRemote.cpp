@@ -1,8 +1,8 @@
 #include "app/PartyRemote.h"
 
-#include "app/Program.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

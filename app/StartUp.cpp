@@ -1,6 +1,5 @@
 #include "app/StartUp.h"
 
-#include "app/Program.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
@@ -8,6 +7,7 @@
 #include "core/party/PartyStartUp.h"
 #include "platform/MovieSurface.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
 

@@ -1,8 +1,8 @@
 #include "consoles/BannerConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "core/SettingsKeys.h"
+#include "program/Program.h"
 
 BannerConsole::BannerConsole(Program& program)
     : MessageListConsole(program,

@@ -1,6 +1,5 @@
 #include "consoles/CharacterConsole.h"
 
-#include "app/Program.h"
 #include "consoles/BannerConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "consoles/MusicLocationsConsole.h"
@@ -14,6 +13,7 @@
 #include "library/MusicLocations.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 #include "stage/character/MadeIntroductions.h"
 

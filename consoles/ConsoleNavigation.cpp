@@ -1,12 +1,12 @@
 #include "consoles/ConsoleNavigation.h"
 
-#include "app/Program.h"
 #include "consoles/BannerConsole.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/PagerConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "program/Program.h"
 
 #include <QComboBox>
 

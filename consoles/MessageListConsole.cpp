@@ -1,9 +1,9 @@
 #include "consoles/MessageListConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "core/Failure.h"
+#include "program/Program.h"
 
 #include <QCloseEvent>
 #include <QEvent>

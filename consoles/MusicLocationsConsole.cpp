@@ -1,6 +1,5 @@
 #include "consoles/MusicLocationsConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
@@ -15,6 +14,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QCheckBox>

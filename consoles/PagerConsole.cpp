@@ -1,8 +1,8 @@
 #include "consoles/PagerConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "core/SettingsKeys.h"
+#include "program/Program.h"
 
 PagerConsole::PagerConsole(Program& program)
     : MessageListConsole(program,

@@ -1,6 +1,5 @@
 #include "consoles/WelcomeConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "consoles/MusicLocationsConsole.h"
@@ -11,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

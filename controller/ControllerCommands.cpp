@@ -1,6 +1,5 @@
 #include "controller/ControllerCommands.h"
 
-#include "app/Program.h"
 #include "controller/ControllerActions.h"
 #include "controller/ControllerWindow.h"
 #include "controller/OutlineStates.h"
@@ -8,6 +7,7 @@
 #include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 #include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 

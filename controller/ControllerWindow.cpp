@@ -1,7 +1,5 @@
 #include "controller/ControllerWindow.h"
 
-#include "app/Program.h"
-#include "consoles/ConsoleNavigation.h"
 #include "controller/ButtonPictures.h"
 #include "controller/ImageButton.h"
 #include "controller/ListWidgetPlayList.h"
@@ -13,6 +11,8 @@
 #include "platform/PlatformFactory.h"
 #include "platform/Twips.h"
 #include "platform/WindowShapes.h"
+#include "program/Navigation.h"
+#include "program/Program.h"
 #include "selection/Mixes.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
@@ -329,7 +329,7 @@ void ControllerWindow::listGenre()
     if (party.musicFolders().isEmpty() && party.hadMusicFolders()) {
         Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
                          QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
-        ConsoleNavigation::showMusicLocations(m_program, false);
+        m_program.navigation().showMusicLocations(false);
         return;
     }
     pickList->clear();

@@ -2,10 +2,9 @@
 // track names and the consoles, each forwarded to the code that owns it.
 #include "controller/ControllerWindow.h"
 
-#include "app/Program.h"
-#include "consoles/CharacterConsole.h"
-#include "consoles/ConsoleNavigation.h"
 #include "platform/Dialogs.h"
+#include "program/Navigation.h"
+#include "program/Program.h"
 #include "selection/Mixes.h"
 #include "selection/TrackNames.h"
 
@@ -42,12 +41,12 @@ QString ControllerWindow::genreName(const QString& path)
 
 void ControllerWindow::showPreferences()
 {
-    ConsoleNavigation::bringToFront(m_program.window<CharacterConsole>());
+    m_program.navigation().showPreferences();
 }
 
 void ControllerWindow::showMusicLocations()
 {
-    ConsoleNavigation::showMusicLocations(m_program, false);
+    m_program.navigation().showMusicLocations(false);
 }
 
 void ControllerWindow::confirmChange(const QString& text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowLayout.h"
+#include "program/WindowLayout.h"
 
 #include <QString>
 

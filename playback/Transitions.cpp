@@ -58,16 +58,17 @@ void Transitions::startNextTrack()
     }
 }
 
+// With the music gone the party has stopped: nothing starts in its place.
 void Transitions::tryNextTrack()
 {
-    const QString path = m_source.advance();
-    if (path.isEmpty()) {
+    const TrackSource::Advance next = m_source.advance();
+    if (next.outcome != TrackSource::Advance::Outcome::Ready) {
         m_state.noTrack();
         m_events.trackStarted();
         return;
     }
-    m_state.trackStarted(path);
-    startOnIncomingDeck(path);
+    m_state.trackStarted(next.path);
+    startOnIncomingDeck(next.path);
     m_events.trackStarted();
 }
 

@@ -16,8 +16,10 @@ QString TrackSource::drawTrack()
     if (failed(partyLog(), "choosing a song", [&] { choice = m_chooser.choose(); }))
         return QString();
     using Outcome = SongChooser::Choice::Outcome;
-    if (choice.outcome == Outcome::MusicMissing)
+    if (choice.outcome == Outcome::MusicMissing) {
+        m_musicMissing = true;
         emit musicMissing();
+    }
     if (choice.outcome != Outcome::Chosen)
         return QString();
     const ChosenTrack& chosen = choice.track;
@@ -45,14 +47,19 @@ void TrackSource::prepareNext(QString path)
     emit nextTrackPrepared(m_records.next().artist);
 }
 
-QString TrackSource::advance()
+TrackSource::Advance TrackSource::advance()
 {
+    using Outcome = Advance::Outcome;
     Random::seedFromClock();
+    m_musicMissing = false;
     if (!m_records.advance())
         emit trackDropped(m_records.current().path);
     prepareFollowing();
     m_queue.removeRow(0);
-    return m_records.current().path;
+    if (m_musicMissing)
+        return {Outcome::MusicMissing, QString()};
+    const QString& path = m_records.current().path;
+    return path.isEmpty() ? Advance{Outcome::NoneFound, QString()} : Advance{Outcome::Ready, path};
 }
 
 // An entry that cannot be prepared (a file name too short to be a track, say)

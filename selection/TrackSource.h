@@ -20,10 +20,18 @@ public:
 
     // Draws the party's first track and prepares it as the next one.
     void prepareFirstTrack();
+    // What became of moving on to the next track.
+    struct Advance {
+        enum class Outcome { Ready, NoneFound, MusicMissing };
+        Outcome outcome = Outcome::NoneFound;
+        // The track to start now, when it is ready.
+        QString path;
+    };
+
     // The next track becomes current and the one after it is prepared; the
-    // head leaves the queue. The path of the track to start now; empty when
-    // there is none.
-    QString advance();
+    // head leaves the queue. When the music folders turned out to be gone,
+    // nothing is to start.
+    Advance advance();
     // Prepares the track at path as the next one; with no path, a drawn one.
     void prepareNext(QString path);
     // Moves a queue entry one place; when the head changes, the entry that
@@ -55,4 +63,6 @@ private:
     PlayQueue& m_queue;
     SongChooser& m_chooser;
     TrackRecords& m_records;
+    // Whether a draw since the advance began found the music gone.
+    bool m_musicMissing = false;
 };

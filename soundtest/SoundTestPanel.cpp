@@ -1,9 +1,9 @@
 #include "soundtest/SoundTestPanel.h"
 
-#include "app/Program.h"
 #include "core/Failure.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 #include "soundtest/SoundFileListing.h"
 #include "stage/character/VoiceCache.h"
 

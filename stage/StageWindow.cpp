@@ -1,7 +1,5 @@
 #include "stage/StageWindow.h"
 
-#include "app/Program.h"
-#include "app/StartUp.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/SettingsKeys.h"
@@ -12,6 +10,8 @@
 #include "platform/PlatformFactory.h"
 #include "platform/Twips.h"
 #include "platform/WindowShapes.h"
+#include "program/Navigation.h"
+#include "program/Program.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -104,7 +104,7 @@ void StageWindow::createVisibleParts()
 
 void StageWindow::load()
 {
-    StartUp::run(m_program, *this);
+    m_program.navigation().startUp(*this);
 }
 
 void StageWindow::unload()

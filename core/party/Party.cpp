@@ -218,6 +218,14 @@ Party::Tracks& Party::tracks()
     };
     connect(&source, &TrackSource::nextTrackPrepared, this, prepareIntroduction);
     connect(&m_tracks->records, &TrackRecords::nextArtistChanged, this, prepareIntroduction);
+    // A track that started before its loudness was known is evened out as
+    // soon as it is.
+    connect(m_tracks->facts.get(), &TrackFacts::loudnessKnown, this, [this](const QString& path) {
+        if (m_session && path == playingPath())
+            carryOnAfter(partyLog(), "evening out the playing track", [&] {
+                m_session->decks.current().setLoudnessGain(m_tracks->facts->deckGain(path));
+            });
+    });
     connect(&m_tracks->records, &TrackRecords::currentNamesChanged, this, [this] {
         // The strip is not played again: its texts change where they are.
         if (m_session) {
@@ -259,12 +267,17 @@ void Party::attachDecks(MediaDeck& first, MediaDeck& second, MediaDeck& voice)
     startSession();
 }
 
+// Decks without the surfaces they play beside are a fault of whoever made
+// the stage, not of the user's music.
 void Party::startSession()
 {
-    attached(m_devices.screenSurface);
-    attached(m_devices.characterSurface);
-    attached(m_devices.pulseStrip);
-    attached(m_devices.titleStrip);
+    const StageDevices& d = m_devices;
+    const bool complete = d.screenSurface && d.characterSurface && d.pulseStrip && d.titleStrip;
+    Q_ASSERT_X(complete, "Party::startSession", "a stage's decks came without its surfaces");
+    if (!complete) {
+        qCCritical(partyLog) << "A stage's decks came without its surfaces; the party waits.";
+        return;
+    }
     m_session = std::make_unique<Session>(*this, m_devices, tracks());
 }
 

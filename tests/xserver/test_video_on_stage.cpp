@@ -114,8 +114,8 @@ protected:
             GTEST_SKIP() << "ffmpeg is missing";
         qputenv("DJZUZU_AUDIO_SINK", "null");
         fixture.installProgramFiles();
-        // The one track of the music location is the one start-up prepares;
-        // the first play replaces it at once by the first request.
+        // The one track of the music location is the one start-up prepares:
+        // the first play starts it, and NEXT the first request at once.
         const QString intro = fixture.makeMusicFolder(QStringLiteral("Intro"), {});
         ASSERT_TRUE(MediaMaker::makeTone(intro + QStringLiteral("/Intro - Warm Up.mp3"), 4, 300));
         fixture.chooseLocation(intro);
@@ -398,6 +398,7 @@ protected:
 // which once left the second one playing unseen.
 TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
+    party().playOrSkip();
     party().playOrSkip();
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
     ASSERT_TRUE(MediaKinds::isVideo(party().decks().other().fileName()));
