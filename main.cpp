@@ -1,5 +1,5 @@
+#include "app/Application.h"
 #include "app/PartyRemote.h"
-#include "app/Program.h"
 #include "core/ProgramFolders.h"
 #include "platform/MallocArenas.h"
 #include "platform/MprisService.h"
@@ -36,12 +36,12 @@ int main(int argc, char** argv)
         return 1;
 
     RealPlatform platform;
-    Program program(appFolder, std::move(store), platform);
-    QObject::connect(&program, &Program::programEnded, &app, &QApplication::quit);
-    program.start();
+    Application application(appFolder, std::move(store), platform);
+    QObject::connect(&application.program(), &Program::programEnded, &app, &QApplication::quit);
+    application.start();
     // Media keys and the desktop's "now playing" reach the party from here;
     // without a session bus this is silently nothing.
-    PartyRemote remote(program);
+    PartyRemote remote(application.program());
     MprisService desktopPlayer(remote);
     return QApplication::exec();
 }

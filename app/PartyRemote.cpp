@@ -1,10 +1,8 @@
 #include "app/PartyRemote.h"
 
-#include "app/Program.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "platform/MediaDeck.h"
-#include "playback/Transitions.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -24,57 +22,54 @@ void bringForward(QWidget& window)
 
 } // namespace
 
-// The decks go with the stage: once it is unloaded there is nothing to read.
-template <class Reading> void PartyRemote::readDeck(Reading reading) const
+PartyRemote::PartyRemote(Program& program) : m_program(program)
 {
-    if (m_program.isLoaded<StageWindow>())
-        carryOnAfter(partyLog(), "reading the current deck for the desktop",
-                     [&] { reading(m_program.party().decks().current()); });
-}
-
-PartyRemote::PartyRemote(Program& program) : m_program(program), m_seen(look())
-{
-    connect(&m_program.party(), &Party::partyTicked, this, &PartyRemote::reportChanges);
+    Party& party = program.party();
+    connect(&party, &Party::currentTrackChanged, this, &RemotePlayer::currentTrackChanged);
+    connect(&party, &Party::playStateChanged, this, &RemotePlayer::statusChanged);
+    connect(&party, &Party::masterVolumeChanged, this, &RemotePlayer::masterVolumeChanged);
+    connect(&party, &Party::seeked, this, &RemotePlayer::seeked);
 }
 
 RemotePlayer::Status PartyRemote::status() const
 {
-    int state = MediaDeck::Stopped;
-    readDeck([&](const MediaDeck& deck) { state = deck.playState(); });
-    if (state == MediaDeck::Playing)
+    switch (m_program.party().playState()) {
+    case PlayState::Playing:
         return Status::Playing;
-    return state == MediaDeck::Paused ? Status::Paused : Status::Stopped;
+    case PlayState::Paused:
+        return Status::Paused;
+    case PlayState::Stopped:
+        break;
+    }
+    return Status::Stopped;
 }
 
 // The deck's track, not the next one that start-up already prepared: before
 // the first play there is none.
 std::optional<RemotePlayer::Track> PartyRemote::currentTrack() const
 {
-    const SharedVariables& v = m_program.vars;
-    if (v.DeckTrackPath.isEmpty())
+    const Party& party = m_program.party();
+    if (party.playingPath().isEmpty())
         return std::nullopt;
-    Track track{v.DeckTrackPath, v.current.title, v.current.artist, v.current.folder, 0};
-    readDeck([&](const MediaDeck& deck) { track.lengthSeconds = deck.duration(); });
-    return track;
+    const TrackRecord& current = party.currentTrack();
+    return Track{party.playingPath(), current.title, current.artist, current.folder,
+                 party.trackLength()};
 }
 
 double PartyRemote::positionSeconds() const
 {
-    double seconds = 0;
-    readDeck([&](const MediaDeck& deck) { seconds = deck.currentPosition(); });
-    return seconds;
+    return m_program.party().position();
 }
 
 int PartyRemote::masterVolume() const
 {
-    return m_program.party().fade().masterVolume;
+    return m_program.party().masterVolume();
 }
 
 template <class Command> void PartyRemote::onStage(Command command)
 {
     if (m_program.isLoaded<StageWindow>())
         carryOnAfter(partyLog(), "a command from the desktop", [&] { command(m_program.party()); });
-    reportChanges();
 }
 
 void PartyRemote::playOrSkip()
@@ -132,7 +127,7 @@ void PartyRemote::raiseWindows()
 // program alive: they are closed as their close boxes close them.
 void PartyRemote::quit()
 {
-    m_program.vars.StopRequested = true;
+    m_program.party().requestEnd();
     if (!consolesLead())
         return;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -142,37 +137,5 @@ void PartyRemote::quit()
 
 void PartyRemote::setMasterVolume(int hundredthsOfDecibel)
 {
-    m_program.party().transitions().setMasterVolume(hundredthsOfDecibel);
-    reportChanges();
-}
-
-PartyRemote::Seen PartyRemote::look() const
-{
-    const SharedVariables& v = m_program.vars;
-    return Seen{status(),
-                v.DeckTrackPath,
-                m_program.party().decks().swaps(),
-                m_program.party().fade().masterVolume,
-                v.RewindPending,
-                v.RestartCount};
-}
-
-// A new track shows as a new path or, for the same file again, as another
-// swap of the decks. A jump is a rewind that has just finished or a restart section that
-// has just sent the track back.
-void PartyRemote::reportChanges()
-{
-    const Seen now = look();
-    const Seen before = std::exchange(m_seen, now);
-    const bool newTrack = now.trackPath != before.trackPath || now.deckSwaps != before.deckSwaps;
-    if (newTrack)
-        emit currentTrackChanged();
-    if (now.status != before.status)
-        emit statusChanged();
-    if (now.volume != before.volume)
-        emit masterVolumeChanged();
-    const bool rewound = before.rewindPending && !now.rewindPending;
-    const bool restarted = !newTrack && now.restartCount > before.restartCount;
-    if (rewound || restarted)
-        emit seeked(positionSeconds());
+    m_program.party().setMasterVolume(hundredthsOfDecibel);
 }

@@ -1,17 +1,15 @@
 #include "app/StartUp.h"
 
-#include "app/Program.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
-#include "core/PartyStartUp.h"
 #include "core/SceneNames.h"
+#include "core/party/PartyStartUp.h"
 #include "platform/MovieSurface.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
-
-#include <QTimer>
 
 namespace StartUp {
 namespace {
@@ -26,49 +24,52 @@ void append(PartyStartUp::Steps& steps, const PartyStartUp::Steps& more)
 void run(Program& program, StageWindow& stage)
 {
     Party& party = program.party();
-    SharedVariables& v = party.vars;
-    PartyStartUp::Steps steps = PartyStartUp::readSettings(party);
+    const WindowLayout& layout = program.layout();
+    PartyStartUp::Steps steps = party.readSettings();
     append(steps, {
-                      [&] {
-                          stage.resize(Twips::toPixelsX(13000), stage.height());
-                          stage.move(Twips::toPixelsX(v.StageLeft - 2000), Twips::toPixelsY(-1000));
-                      },
+                      {"placing the stage",
+                       [&] {
+                           stage.resize(Twips::toPixelsX(13000), stage.height());
+                           stage.move(Twips::toPixelsX(layout.stageLeft - 2000),
+                                      Twips::toPixelsY(-1000));
+                       }},
                       // The splash would be hidden again before it could be seen.
-                      [&] { program.window<SplashWindow>(); },
+                      {"showing the splash", [&] { program.window<SplashWindow>(); }},
                   });
-    append(steps, PartyStartUp::loadStageMovies(party));
+    append(steps, party.loadStageMovies());
     append(steps, {
-                      [&] { stage.applyOutline(stage); },
-                      [&] { stage.hide(); },
-                      [&] { program.window<ControllerWindow>(); },
-                      [&] {
-                          program.window<ControllerWindow>().faceSurface->setMovie(
-                              v.GraphicsFolder + QLatin1String(SceneNames::kController));
-                      },
-                      [&] {
-                          ControllerWindow& controller = program.window<ControllerWindow>();
-                          controller.show();
-                          controller.repaint();
-                      },
-                      [&] { stage.createDecks(); },
+                      {"giving the stage its outline", [&] { stage.applyOutline(stage); }},
+                      {"hiding the stage", [&] { stage.hide(); }},
+                      {"loading the controller", [&] { program.window<ControllerWindow>(); }},
+                      {"loading the controller's face",
+                       [&] {
+                           program.window<ControllerWindow>().faceSurface->setMovie(
+                               party.folders().graphics + QLatin1String(SceneNames::kController));
+                       }},
+                      {"showing the controller",
+                       [&] {
+                           ControllerWindow& controller = program.window<ControllerWindow>();
+                           controller.show();
+                           controller.repaint();
+                       }},
+                      {"making the decks", [&] { stage.createDecks(); }},
                   });
-    append(steps, PartyStartUp::setUpDecks(party));
-    append(steps, {[&] { program.window<ControllerWindow>().listGenre(); }});
-    append(steps, PartyStartUp::prepareFirstTracks(party));
-    append(steps, {[&] {
-               if (v.MusicFolderCount != 0)
-                   return;
-               program.window<ControllerWindow>().hide();
-               stage.hide();
-               program.window<WelcomeConsole>().show();
-           }});
+    append(steps, party.setUpDecks());
+    append(steps, {{"listing the genre's tracks",
+                    [&] { program.window<ControllerWindow>().listGenre(); }}});
+    append(steps, party.prepareFirstTracks());
+    append(steps, {{"greeting a first start", [&] {
+                        if (party.hadMusicFolders())
+                            return;
+                        program.window<ControllerWindow>().hide();
+                        stage.hide();
+                        program.window<WelcomeConsole>().show();
+                    }}});
     PartyStartUp::runSteps(steps);
-    // A start-up that ended early still leaves the stage with its decks.
-    carryOnAfter(partyLog(), "making the decks", [&] { stage.createDecks(); });
-    // The tick runs however the sequence ended, but only once it has ended:
-    // showing the splash and the controller lets queued events through, and a
-    // tick then would find the decks and the move lists not yet set up.
-    carryOnAfter(partyLog(), "starting the party timer", [&] { party.partyTimer().start(); });
+    // The tick runs once start-up has ended: showing the splash and the
+    // controller lets queued events through, and a tick then would find the
+    // decks and the move lists not yet set up.
+    carryOnAfter(partyLog(), "starting the party timer", [&] { party.startTicking(); });
 }
 
 } // namespace StartUp

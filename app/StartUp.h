@@ -3,9 +3,9 @@
 class Program;
 class StageWindow;
 
-// The stage's load handler: the program's whole start-up, step by step. A type
-// mismatch (such as the size of an empty settings section) skips its step; any
-// other failure ends start-up silently where it happened.
+// The stage's load handler: the program's whole start-up, step by step, the
+// party's steps and the windows' in between. A step that fails is logged and
+// skipped; the steps after it still run.
 namespace StartUp {
 
 void run(Program& program, StageWindow& stage);

@@ -3,7 +3,7 @@
 #include "BenchReport.h"
 #include "ProgramFixture.h"
 #include "controller/ControllerWindow.h"
-#include "selection/PlayQueue.h"
+#include "selection/SongChooser.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -34,19 +34,16 @@ int main(int argc, char** argv)
     fixture.start();
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
-    Party& party = fixture.party();
-    PlayQueue& queue = fixture.party().queue();
+    SongChooser chooser(fixture.party().musicFolders());
     QVector<double> choiceMs;
     int failed = 0;
     for (int i = 0; i < choices; ++i) {
         QElapsedTimer one;
         one.start();
-        const std::optional<QString> path = party.chooseSong();
+        const SongChooser::Choice choice = chooser.choose();
         choiceMs << one.nsecsElapsed() / 1e6;
-        if (!path)
+        if (choice.outcome != SongChooser::Choice::Outcome::Chosen)
             ++failed;
-        // Keep the queue at its size so that every choice does the same work.
-        queue.removeRow(queue.size() - 1);
     }
 
     std::printf("library: %d folders x %d files (made in %.0f ms), %d choices, %d without a "

@@ -9,7 +9,7 @@
 #include "RealParty.h"
 #include "TickClock.h"
 #include "controller/ControllerWindow.h"
-#include "core/MainTick.h"
+#include "core/party/MainTick.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -52,10 +52,10 @@ int main(int argc, char** argv)
     fixture.party().playOrSkip();
     const DeckPair& decks = fixture.party().decks();
     const int swapsBefore = decks.swaps();
-    TickClock ticks(fixture.party().partyTimer());
+    TickClock ticks(*fixture.party().tickTimer());
     QElapsedTimer run;
     run.start();
-    fixture.party().partyTimer().start();
+    fixture.party().startTicking();
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QApplication::quit);
     QApplication::exec();
     const double achieved = ticks.durationsMs.size() / (run.nsecsElapsed() / 1e9);

@@ -3,7 +3,7 @@
 #include "ArrangeFade.h"
 #include "BenchReport.h"
 #include "RealParty.h"
-#include "core/MainTick.h"
+#include "core/party/MainTick.h"
 #include "platform/MediaDeck.h"
 #include "stage/StageWindow.h"
 

@@ -9,7 +9,7 @@
 #include "BenchReport.h"
 #include "RealParty.h"
 #include "TickClock.h"
-#include "core/MainTick.h"
+#include "core/party/MainTick.h"
 #include "platform/EspeakSynthesizer.h"
 #include "stage/StageWindow.h"
 #include "stage/character/ArtistIntroduction.h"
@@ -90,12 +90,12 @@ int main(int argc, char** argv)
     Party& party = fixture.party();
     party.playOrSkip();
 
-    ArtistVoices& voices = party.speech().madeIntroductions().voices();
+    ArtistVoices& voices = *party.artistVoices();
     bool making = false;
     int asked = 0;
     int made = 0;
     const auto askForNext = [&] {
-        party.prepareIntroduction(QStringLiteral("The Midnight Orchestra %1").arg(asked++));
+        voices.prepare(QStringLiteral("The Midnight Orchestra %1").arg(asked++));
     };
     QObject::connect(&voices, &ArtistVoices::clipReady, [&] {
         ++made;
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
             askForNext();
     });
 
-    TickClock ticks(party.partyTimer());
+    TickClock ticks(*party.tickTimer());
     QVector<int> stretchStarts;
     int stretch = 0;
     QTimer stretches;
@@ -121,11 +121,11 @@ int main(int argc, char** argv)
     QObject::connect(&stretches, &QTimer::timeout, beginStretch);
     beginStretch();
     stretches.start(static_cast<int>(seconds * 1000 * 2 / kStretches));
-    party.partyTimer().start();
+    party.startTicking();
     QElapsedTimer run;
     run.start();
     QApplication::exec();
-    party.partyTimer().stop();
+    party.stopTicking();
     stretchStarts << ticks.durationsMs.size();
 
     // Wall-clock and CPU times of the settled ticks of each kind of stretch.

@@ -1,6 +1,5 @@
 #include "consoles/CharacterConsole.h"
 
-#include "app/Program.h"
 #include "consoles/BannerConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "consoles/MusicLocationsConsole.h"
@@ -9,13 +8,12 @@
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "core/Move.h"
-#include "core/ProgramFolders.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "library/Genres.h"
 #include "library/MusicLocations.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 #include "stage/character/MadeIntroductions.h"
 
@@ -49,7 +47,7 @@ void setFromStored(QCheckBox* box, const QString& stored)
 
 CharacterConsole::CharacterConsole(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
+    frame = ConsoleFrame::build(*this, true, program.party().folders().graphics);
     waveBox = addBox(QStringLiteral("Wave"), 2040, 850, 2070, 195);
     bottleBox = addBox(QStringLiteral("Drink From Bottle"), 2040, 1150, 3225, 195);
     glassBox = addBox(QStringLiteral("Drink From Glass"), 2040, 1450, 3360, 195);
@@ -89,7 +87,7 @@ void CharacterConsole::load()
     carryOnAfter(windowsLog(), "showing the pager setting", [&] {
         applyFlagRule(pagerFlag, SettingsKeys::kPagerMessages, moveName(Move::Page));
     });
-    if (m_program.vars.WindowShapeOffset != 0)
+    if (m_program.layout().shapeOffset != 0)
         undockBox->show();
 }
 
@@ -114,12 +112,8 @@ void CharacterConsole::applyFlagRule(QCheckBox* flag, const QString& messageSect
                                      const QString& key)
 {
     SettingsStore& store = m_program.store();
-    SettingsTable messages = store.getAll(messageSection);
-    const bool anyMessage = !messages.isEmpty();
-    if (messageSection == SettingsKeys::kBannerMessages)
-        m_program.vars.BannerMessages = std::move(messages);
-    else
-        m_program.vars.PagerMessages = std::move(messages);
+    const bool anyMessage = !store.getAll(messageSection).isEmpty();
+    m_program.party().reloadMessages();
     if (!anyMessage) {
         store.save(SettingsKeys::kCharacterAnimations, key, QStringLiteral("0"));
         flag->setChecked(false);
@@ -147,44 +141,38 @@ void CharacterConsole::storeBoxes()
 
 void CharacterConsole::placeStage()
 {
-    SharedVariables& v = m_program.vars;
+    WindowLayout& layout = m_program.layout();
     StageWindow* stage = m_program.find<StageWindow>();
     if (undockBox->isChecked()) {
-        v.StageLeft = 800 * Twips::perPixelX();
+        layout.stageLeft = StageWindow::splitScreenLeft();
         if (stage)
             stage->move(stage->x(), Twips::toPixelsY(100));
     } else {
-        v.StageLeft = 0;
+        layout.stageLeft = 0;
     }
     if (stage)
-        stage->move(Twips::toPixelsX(v.StageLeft - 140), stage->y());
+        stage->move(Twips::toPixelsX(layout.stageLeft - 140), stage->y());
 }
 
 void CharacterConsole::finishSettings()
 {
-    SharedVariables& v = m_program.vars;
+    WindowLayout& layout = m_program.layout();
     SettingsStore& store = m_program.store();
     Program& program = m_program;
     carryOnAfter(windowsLog(), "storing the character preferences", [&] { storeBoxes(); });
-    if (v.FoldersEdited) {
+    if (layout.foldersEdited) {
         carryOnAfter(windowsLog(), "saving the music locations", [&] {
-            v.FoldersEdited = false;
+            layout.foldersEdited = false;
             // Only a loaded list knows the user's ticks; without one the chosen
             // locations stay as they are.
             if (const MusicLocationsConsole* locations = program.find<MusicLocationsConsole>())
                 MusicLocations::commit(store, locations->locationEntries(), program.appFolder());
         });
     }
-    carryOnAfter(windowsLog(), "reading the music folders",
-                 [&] { v.MusicFolders = store.getAll(SettingsKeys::kFolders); });
-    carryOnAfter(windowsLog(), "listing the genres", [&] { Genres::populate(program.party()); });
-    carryOnAfter(windowsLog(), "keeping the folder settings",
-                 [&] { v.FolderSettings = v.MusicFolders; });
     carryOnAfter(windowsLog(), "placing the stage", [&] { placeStage(); });
-    carryOnAfter(windowsLog(), "reading the pager and banner messages", [&] {
-        v.PagerMessages = store.getAll(SettingsKeys::kPagerMessages);
-        v.BannerMessages = store.getAll(SettingsKeys::kBannerMessages);
-    });
+    // The party reads what was saved, and needs its stage to play.
+    carryOnAfter(windowsLog(), "loading the stage", [&] { program.window<StageWindow>(); });
+    program.party().reloadSettings();
     // This console goes too; what follows uses the program alone.
     carryOnAfter(windowsLog(), "closing the consoles", [&] {
         program.unload<CharacterConsole>();
@@ -200,33 +188,10 @@ void CharacterConsole::finishSettings()
         ControllerWindow& controller = program.window<ControllerWindow>();
         controller.show();
         program.window<StageWindow>().show();
-        v.StopRequested = false;
+        program.party().cancelEnd();
     });
     carryOnAfter(windowsLog(), "listing the genre's tracks on the controller",
                  [&] { program.window<ControllerWindow>().listGenre(); });
-    carryOnAfter(windowsLog(), "preparing the first track", [&] { prepareFirstTrack(); });
-}
-
-// A program that started without music locations has no track prepared, and
-// the queue's first row would be taken for one: the first play would drop the
-// user's first request. Once there is music, the first track is chosen as
-// start-up chooses it. The mixes folder alone holds nothing the chooser plays.
-void CharacterConsole::prepareFirstTrack()
-{
-    SharedVariables& v = m_program.vars;
-    if (!v.next.path.isEmpty() || !v.current.path.isEmpty())
-        return;
-    const QString mixes = ProgramFolders::mixesFolder(m_program.appFolder());
-    const auto& chosen = v.MusicFolders.rows();
-    if (std::none_of(chosen.begin(), chosen.end(),
-                     [&](const SettingsTable::Row& row) { return row.first != mixes; }))
-        return;
-    m_program.window<StageWindow>();
-    Party& party = m_program.party();
-    v.MusicFolderCount = v.MusicFolders.rowCount();
-    v.next.path = party.chooseSong().value_or(QString());
-    party.prepareNextTrack(v.next.path);
-    party.advanceTracks(QString());
 }
 
 void CharacterConsole::chooseSection(const QString& section)

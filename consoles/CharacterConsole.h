@@ -50,7 +50,6 @@ private:
     void applyFlagRule(QCheckBox* flag, const QString& messageSection, const QString& key);
     void storeBoxes();
     void placeStage();
-    void prepareFirstTrack();
 
     Program& m_program;
 };

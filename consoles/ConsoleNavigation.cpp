@@ -1,12 +1,12 @@
 #include "consoles/ConsoleNavigation.h"
 
-#include "app/Program.h"
 #include "consoles/BannerConsole.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/PagerConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "program/Program.h"
 
 #include <QComboBox>
 
@@ -58,7 +58,7 @@ void closedByCloseBox(Program& program)
     program.unload<BannerConsole>();
     program.unload<WelcomeConsole>();
     program.unload<PagerConsole>();
-    program.vars.StopRequested = true;
+    program.party().requestEnd();
 }
 
 } // namespace ConsoleNavigation

@@ -1,9 +1,9 @@
 #include "consoles/MessageListConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "core/Failure.h"
+#include "program/Program.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -13,7 +13,7 @@ MessageListConsole::MessageListConsole(Program& program, const MessageListPage::
                                        QString sectionName, const char* loadingWhat)
     : m_program(program), m_sectionName(std::move(sectionName)), m_loadingWhat(loadingWhat)
 {
-    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
+    frame = ConsoleFrame::build(*this, true, program.party().folders().graphics);
     page = new MessageListPage(program, *this, kind);
 
     ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);

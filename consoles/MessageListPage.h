@@ -13,7 +13,6 @@ class QPushButton;
 class QWidget;
 class SettingsTable;
 class CharacterConsole;
-struct SharedVariables;
 
 // The page the banner and pager consoles share: a text box with a length
 // limit, ADD, a multi-select list with REMOVE, and the box that switches the
@@ -23,13 +22,12 @@ class MessageListPage : public QObject {
     Q_OBJECT
 public:
     struct Kind {
-        QString section;                          // store section of the messages
-        int longest;                              // characters a typed message may have
-        QString warning;                          // shown when a text was cut back
-        QString enableCaption;                    // caption of the enable box
-        QRect enablePlace;                        // its place and size, in twips
-        SettingsTable SharedVariables::*messages; // the program-wide copy
-        QCheckBox* CharacterConsole::*flag;       // the flag the box mirrors
+        QString section;                    // store section of the messages
+        int longest;                        // characters a typed message may have
+        QString warning;                    // shown when a text was cut back
+        QString enableCaption;              // caption of the enable box
+        QRect enablePlace;                  // its place and size, in twips
+        QCheckBox* CharacterConsole::*flag; // the flag the box mirrors
     };
 
     MessageListPage(Program& program, QWidget& console, Kind kind);

@@ -1,6 +1,5 @@
 #include "consoles/MusicLocationsConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
@@ -12,13 +11,16 @@
 #include "library/PrintablePlaylist.h"
 #include "library/TrackFacts.h"
 #include "platform/Colours.h"
+#include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -51,7 +53,7 @@ public:
 
 MusicLocationsConsole::MusicLocationsConsole(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, true, program.vars.GraphicsFolder);
+    frame = ConsoleFrame::build(*this, true, program.party().folders().graphics);
     createControls();
     ConsoleNavigation::connectSectionList(m_program, *frame.sectionList);
     connect(addButton, &QPushButton::clicked, this, [this] { addLocation(); });
@@ -118,14 +120,14 @@ void MusicLocationsConsole::load()
         const QSignalBlocker loading(evenLoudnessBox);
         evenLoudnessBox->setChecked(Loudness::evenLoudnessOn(m_program.store()));
     });
-    m_program.vars.FoldersEdited = true;
+    m_program.layout().foldersEdited = true;
 }
 
 void MusicLocationsConsole::unload()
 {
     // The list goes with the console: a later Done elsewhere must not commit
     // from a list that no longer exists and so replace the chosen locations.
-    m_program.vars.FoldersEdited = false;
+    m_program.layout().foldersEdited = false;
 }
 
 void MusicLocationsConsole::fillLocations()
@@ -234,10 +236,22 @@ void MusicLocationsConsole::makePrintableList()
         if (!console)
             return;
         console->writesPrintableList([&] {
-            PrintablePlaylist::make(folders, console->m_program.appFolder(),
-                                    [&facts](const QString& path) { return facts.tagsOf(path); });
+            console->showPrintableList(PrintablePlaylist::make(
+                folders, console->m_program.appFolder(),
+                [&facts](const QString& path) { return facts.tagsOf(path); }));
         });
     });
+}
+
+// Without a program to show it, the list would be written for nobody.
+void MusicLocationsConsole::showPrintableList(const QString& path)
+{
+    if (!DesktopOpener::open(path))
+        Dialogs::message(QStringLiteral("The printable playlist was written to \"%1\", but no "
+                                        "program to show text files was found. Open that file "
+                                        "to print it.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         Dialogs::kApplicationTitle, Dialogs::Icon::Information);
 }
 
 bool MusicLocationsConsole::writesPrintableList(const std::function<void()>& step)
@@ -255,7 +269,7 @@ bool MusicLocationsConsole::writesPrintableList(const std::function<void()>& ste
 
 void MusicLocationsConsole::done()
 {
-    m_program.vars.ChooseAttempts = 0;
+    m_program.party().forgetFailedDraws();
     const QVector<MusicLocations::Entry> entries = locationEntries();
     if (std::none_of(entries.begin(), entries.end(),
                      [](const MusicLocations::Entry& entry) { return entry.ticked; })) {

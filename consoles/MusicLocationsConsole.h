@@ -58,6 +58,7 @@ private:
     // Runs a step of making the printable list; false, with the user told,
     // when it failed.
     bool writesPrintableList(const std::function<void()>& step);
+    void showPrintableList(const QString& path);
     void search(const QString& folder);
 
     Program& m_program;

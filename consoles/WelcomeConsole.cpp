@@ -1,6 +1,5 @@
 #include "consoles/WelcomeConsole.h"
 
-#include "app/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "consoles/MusicLocationsConsole.h"
@@ -12,6 +11,7 @@
 #include "platform/Colours.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,7 +59,7 @@ QString greeting()
 
 WelcomeConsole::WelcomeConsole(Program& program) : m_program(program)
 {
-    frame = ConsoleFrame::build(*this, false, program.vars.GraphicsFolder);
+    frame = ConsoleFrame::build(*this, false, program.party().folders().graphics);
     welcomeText = new QLabel(this);
     welcomeText->setWordWrap(true);
     welcomeText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -84,8 +84,8 @@ void WelcomeConsole::activate()
         systemList->addItems(kOperatingSystems);
         systemList->setCurrentText(kChooseOperatingSystem);
     });
-    m_program.vars.ControllerState = 3;
-    const QString stored = m_program.vars.OperatingSystemName;
+    m_program.layout().controllerOutline = ControllerOutline::Docked;
+    const QString stored = m_program.layout().operatingSystem;
     const QString chosen = stored == QLatin1String("0") ? kFirstLook : stored;
     carryOnAfter(windowsLog(), "selecting the chosen operating system", [&] {
         const int index = systemList->findText(chosen);
@@ -122,7 +122,7 @@ void WelcomeConsole::openFromSectionList()
 
 void WelcomeConsole::done()
 {
-    SharedVariables& v = m_program.vars;
+    WindowLayout& layout = m_program.layout();
     SettingsStore& store = m_program.store();
     const QString chosen = systemList->currentText();
     if (chosen == kChooseOperatingSystem) {
@@ -137,8 +137,8 @@ void WelcomeConsole::done()
         store.save(SettingsKeys::kBannerMessages, message, message);
     for (Move move : kMovesSwitchedOn)
         store.save(SettingsKeys::kCharacterAnimations, moveName(move), QStringLiteral("1"));
-    v.WindowShapeOffset = chosen == kWindowsXP ? 5 : 0;
-    v.OperatingSystemName = chosen;
+    layout.shapeOffset = chosen == kWindowsXP ? 5 : 0;
+    layout.operatingSystem = chosen;
 
     Program& program = m_program;
     if (m_fromSectionList) {

@@ -1,19 +1,13 @@
 #include "controller/ControllerCommands.h"
 
-#include "app/Program.h"
 #include "controller/ControllerActions.h"
 #include "controller/ControllerWindow.h"
 #include "controller/OutlineStates.h"
 #include "core/Failure.h"
-#include "core/Numbers.h"
-#include "core/Random.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
 #include "platform/Dialogs.h"
-#include "platform/MediaDeck.h"
 #include "platform/Twips.h"
-#include "playback/Transitions.h"
+#include "program/Program.h"
 #include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
@@ -22,12 +16,6 @@
 
 namespace {
 
-namespace Song = SettingsKeys::SongInfo;
-
-// Volume steps of 200 stop at 0 (up from -200) and -8200 (down from -8000).
-constexpr int kVolumeStep = 200;
-constexpr int kHighestVolumeToRaise = -200;
-constexpr int kLowestVolumeToLower = -8000;
 constexpr double kRateStep = 0.02;
 
 // What the buttons that change a setting tell the user.
@@ -126,8 +114,8 @@ bool ControllerCommands::dispatch(const QString& command)
 
 void ControllerCommands::reportFailure()
 {
-    const SharedVariables& v = m_program.vars;
-    if (v.MusicFolderCount != 0 || party().queue().size() != 0)
+    const Party& party = m_program.party();
+    if (party.hadMusicFolders() || party.queue().size() != 0)
         return;
     Dialogs::message(QStringLiteral("Please set you Preferred Music Folders"));
     m_actions.showMusicLocations();
@@ -142,12 +130,6 @@ Party& ControllerCommands::party()
 {
     stage();
     return m_program.party();
-}
-
-void ControllerCommands::storeSongSetting(const QString& key, const QString& value)
-{
-    m_program.store().save(SettingsKeys::SongInfo::section(m_program.vars.current.path), key,
-                           value);
 }
 
 void ControllerCommands::moveSelectedEntry(int step)
@@ -188,110 +170,65 @@ void ControllerCommands::removeItem()
     // The list would select the entry that moved up; a second "RemoveItem"
     // must not take that one too.
     list.setCurrentRow(-1);
-    QString nextTrack = list.count() > 0 ? party().queue().head().path : QString();
-    party().prepareNextTrack(nextTrack);
 }
 
 void ControllerCommands::clearSongSettings()
 {
-    for (const QString& key :
-         {Song::kSongStart, Song::kSongEnd, Song::kRestartStart, Song::kRestartEnd, Song::kVolume})
-        storeSongSetting(key, QString());
-    storeSongSetting(Song::kExplicit, QStringLiteral("No"));
-    m_program.vars.current.explicitLyrics = QStringLiteral("No");
-    m_program.vars.current.songStart = {};
-    m_actions.showSongInfo();
+    party().clearSongSettings();
     m_actions.confirmChange(QStringLiteral("Song settings cleared"));
 }
 
 void ControllerCommands::toggleLyrics()
 {
-    SharedVariables& v = m_program.vars;
-    const QString explicitLyrics = v.current.explicitLyrics != QLatin1String("Yes")
-                                       ? QStringLiteral("Yes")
-                                       : QStringLiteral("No");
-    storeSongSetting(Song::kExplicit, explicitLyrics);
-    v.current.explicitLyrics = explicitLyrics;
-    m_actions.showSongInfo();
+    const QString explicitLyrics = party().toggleExplicitLyrics();
     m_actions.confirmChange(QStringLiteral("Explicit lyrics: ") + explicitLyrics);
-}
-
-bool ControllerCommands::stepVolumeUp()
-{
-    if (party().fade().masterVolume > kHighestVolumeToRaise)
-        return false;
-    party().transitions().setMasterVolume(party().fade().masterVolume + kVolumeStep);
-    return true;
-}
-
-bool ControllerCommands::stepVolumeDown()
-{
-    if (party().fade().masterVolume < kLowestVolumeToLower)
-        return false;
-    party().transitions().setMasterVolume(party().fade().masterVolume - kVolumeStep);
-    return true;
-}
-
-void ControllerCommands::storeVolume()
-{
-    storeSongSetting(Song::kVolume, QString::number(party().fade().masterVolume));
 }
 
 // At either end the note tells the volume that stays.
 void ControllerCommands::raiseSongVolume()
 {
-    if (stepVolumeUp())
-        storeVolume();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), party().fade().masterVolume));
+    const int volume = party().raiseVolume(true);
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), volume));
 }
 
 void ControllerCommands::lowerSongVolume()
 {
-    if (stepVolumeDown())
-        storeVolume();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), party().fade().masterVolume));
+    const int volume = party().lowerVolume(true);
+    m_actions.confirmChange(volumeNote(QStringLiteral("Song volume"), volume));
 }
 
 void ControllerCommands::raiseVolume()
 {
-    stepVolumeUp();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), party().fade().masterVolume));
+    const int volume = party().raiseVolume(false);
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), volume));
 }
 
 void ControllerCommands::lowerVolume()
 {
-    stepVolumeDown();
-    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), party().fade().masterVolume));
+    const int volume = party().lowerVolume(false);
+    m_actions.confirmChange(volumeNote(QStringLiteral("Volume"), volume));
 }
 
 void ControllerCommands::shoutOut()
 {
-    SharedVariables& v = m_program.vars;
-    const int siren = v.WordClipCount + 1;
-    const int clip = Random::wholeFromOneTo(siren);
-    if (clip != siren) {
-        party().say(QStringLiteral("Word%1.wav").arg(clip));
-        return;
-    }
-    party().startMove(Move::ScratchRight);
-    party().voiceDeck().setFileName(v.AppFolder + QStringLiteral("/DJWords/siren.wav"));
+    party().shoutOut();
 }
 
 void ControllerCommands::changeOutline(const QString& command)
 {
-    SharedVariables& v = m_program.vars;
-    const OutlineChange change = outlineChange(command, v.ControllerState);
+    WindowLayout& layout = m_program.layout();
+    const OutlineChange change = outlineChange(command, layout.controllerOutline);
     if (!change.changes)
         return;
     if (change.stage == OutlineChange::Stage::Shown) {
         StageWindow& stageWindow = stage();
         stageWindow.show();
-        stageWindow.move(Twips::toPixelsX(v.StageLeft - 125), Twips::toPixelsY(-300));
+        stageWindow.move(Twips::toPixelsX(layout.stageLeft - 125), Twips::toPixelsY(-300));
         m_controller.move(0, Twips::toPixelsY(4625));
     } else if (change.stage == OutlineChange::Stage::Hidden) {
         stage().hide();
     }
-    v.ControllerState = change.state;
+    layout.controllerOutline = change.outline;
     m_controller.applyOutlineState();
 }
 
@@ -312,18 +249,12 @@ void ControllerCommands::enlarge()
 
 void ControllerCommands::markSongStart()
 {
-    const double seconds = party().decks().current().currentPosition();
-    const QString position = Numbers::toText(seconds);
-    storeSongSetting(Song::kSongStart, position);
-    m_program.vars.current.songStart = StoredNumber::fromText(position);
-    m_actions.confirmChange(positionNote(QStringLiteral("Start"), seconds));
+    m_actions.confirmChange(positionNote(QStringLiteral("Start"), party().markSongStart()));
 }
 
 void ControllerCommands::markSongEnd()
 {
-    const double seconds = party().decks().current().currentPosition();
-    storeSongSetting(Song::kSongEnd, Numbers::toText(seconds));
-    m_actions.confirmChange(positionNote(QStringLiteral("End"), seconds));
+    m_actions.confirmChange(positionNote(QStringLiteral("End"), party().markSongEnd()));
 }
 
 void ControllerCommands::requestFile()
@@ -336,25 +267,20 @@ void ControllerCommands::requestFile()
     m_actions.addRequest(trackName, genreName, fileName);
 }
 
-void ControllerCommands::changeRate(double step, const QString& clip)
+void ControllerCommands::changeRate(double step)
 {
-    SharedVariables& v = m_program.vars;
-    const double rate = v.PlaybackRate + step;
-    v.PlaybackRate = Numbers::asWritten(rate);
+    const double rate = party().changeRate(step);
     m_actions.confirmChange(QStringLiteral("Tempo %1 %").arg(qRound(rate * 100)));
-    MediaDeck& voice = party().voiceDeck();
-    voice.setVolume(0);
-    voice.setFileName(v.WordsFolder + clip);
 }
 
 void ControllerCommands::speedUp()
 {
-    changeRate(kRateStep, QStringLiteral("pickitup.mp3"));
+    changeRate(kRateStep);
 }
 
 void ControllerCommands::slowDown()
 {
-    changeRate(-kRateStep, QStringLiteral("slowdown.mp3"));
+    changeRate(-kRateStep);
 }
 
 void ControllerCommands::playSong()
@@ -369,7 +295,7 @@ void ControllerCommands::stopSong()
 
 void ControllerCommands::close()
 {
-    m_program.vars.StopRequested = true;
+    m_program.party().requestEnd();
 }
 
 void ControllerCommands::minimise()

@@ -63,12 +63,8 @@ private:
     void requestPick();
 
     void moveSelectedEntry(int step);
-    bool stepVolumeUp();
-    bool stepVolumeDown();
-    void storeVolume();
-    void changeRate(double step, const QString& clip);
+    void changeRate(double step);
     void changeOutline(const QString& command);
-    void storeSongSetting(const QString& key, const QString& value);
     void reportFailure();
     StageWindow& stage();
     // The party of the stage, loading the stage when it is not.

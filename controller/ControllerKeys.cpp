@@ -1,11 +1,9 @@
 #include "controller/ControllerKeys.h"
 
-#include "app/Program.h"
 #include "controller/ControllerWindow.h"
 #include "controller/ImageButton.h"
-#include "core/DeckPair.h"
 #include "core/Failure.h"
-#include "platform/MediaDeck.h"
+#include "program/Program.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -67,9 +65,9 @@ const std::vector<Key>& keys()
     return table;
 }
 
-bool musicPlays(Party& party)
+bool musicPlays(const Party& party)
 {
-    return party.decks().isAttached() && party.decks().current().playState() == MediaDeck::Playing;
+    return party.playState() == PlayState::Playing;
 }
 
 } // namespace

@@ -1,21 +1,21 @@
 #include "controller/ControllerWindow.h"
 
-#include "app/Program.h"
-#include "consoles/ConsoleNavigation.h"
 #include "controller/ButtonPictures.h"
 #include "controller/ControllerKeys.h"
 #include "controller/ImageButton.h"
 #include "controller/ListWidgetPlayList.h"
 #include "controller/ListedTrackNames.h"
-#include "controller/WindowShapes.h"
 #include "core/Failure.h"
 #include "library/GenreListing.h"
-#include "library/Mixes.h"
 #include "platform/Colours.h"
 #include "platform/Dialogs.h"
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
 #include "platform/Twips.h"
+#include "platform/WindowShapes.h"
+#include "program/Navigation.h"
+#include "program/Program.h"
+#include "selection/Mixes.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "soundtest/SoundTestPanel.h"
@@ -299,30 +299,30 @@ void ControllerWindow::bringSongInfoToFront()
 
 void ControllerWindow::load()
 {
-    SharedVariables& v = m_program.vars;
+    WindowLayout& layout = m_program.layout();
     songInfoBox->setPlainText(QStringLiteral("Welcome to DJ Zuzu"));
-    v.PlaybackRate = 1.05;
     consolePlate->move(0, Twips::toPixelsY(-15));
     StageWindow& stage = m_program.window<StageWindow>();
     stage.show();
-    stage.move(Twips::toPixelsX(v.StageLeft - 125), Twips::toPixelsY(-300));
-    v.ControllerState = 3;
+    stage.move(Twips::toPixelsX(layout.stageLeft - 125), Twips::toPixelsY(-300));
+    layout.controllerOutline = ControllerOutline::Docked;
     applyOutlineState();
     move(0, Twips::toPixelsY(4625));
 }
 
 void ControllerWindow::unload()
 {
-    m_program.vars.StopRequested = true;
+    m_program.party().requestEnd();
 }
 
 void ControllerWindow::applyOutlineState()
 {
-    const QString coordinates = WindowShapes::controllerCoordinates(m_program.vars.ControllerState);
+    const int outline = static_cast<int>(m_program.layout().controllerOutline);
+    const QString coordinates = WindowShapes::controllerCoordinates(outline);
     // A state without an outline keeps the outline the window has.
     if (!coordinates.isEmpty())
         applyOutline(*this, coordinates);
-    faceSurface->setVariable(kOutlineVariable, QString::number(m_program.vars.ControllerState));
+    faceSurface->setVariable(kOutlineVariable, QString::number(outline));
     // A controller that grows its panels comes to the front, where they show.
     if (isVisible())
         raise();
@@ -330,23 +330,23 @@ void ControllerWindow::applyOutlineState()
 
 void ControllerWindow::applyOutline(QWidget& window, const QString& coordinates)
 {
-    const int offset = m_program.vars.WindowShapeOffset;
+    const int offset = m_program.layout().shapeOffset;
     m_inside->move(Twips::kFrameSide, Twips::kFrameTop + offset);
     WindowShapes::applyOutline(window, WindowShapes::parseCoordinates(coordinates, offset));
 }
 
 void ControllerWindow::listGenre()
 {
-    const SharedVariables& v = m_program.vars;
+    const Party& party = m_program.party();
     // Start-up lists before it has counted the locations: nothing to say then.
-    if (v.FolderSettings.isEmpty() && v.MusicFolderCount != 0) {
+    if (party.musicFolders().isEmpty() && party.hadMusicFolders()) {
         Dialogs::message(QStringLiteral("You must have at least 1 music location set"),
                          QStringLiteral("No Music Locations"), Dialogs::Icon::Critical);
-        ConsoleNavigation::showMusicLocations(m_program, false);
+        m_program.navigation().showMusicLocations(false);
         return;
     }
     m_listedNames->listPicks(
-        GenreListing::folderOfGenre(v.FolderSettings, genreBox->currentText()));
+        GenreListing::folderOfGenre(party.musicFolders(), genreBox->currentText()));
 }
 
 bool ControllerWindow::addRequest(const QString& trackName, const QString& genre,
@@ -360,8 +360,8 @@ void ControllerWindow::requestPickedEntry()
     const QListWidgetItem* selected = pickList->currentItem();
     if (!selected)
         return;
-    const bool mix = m_program.party().queue().requestPick(ListedTrackNames::pickedEntry(*selected),
-                                                           genreBox->currentText());
+    const bool mix = m_program.party().requestPick(ListedTrackNames::pickedEntry(*selected),
+                                                   genreBox->currentText());
     if (!mix) {
         pickList->show();
         genreBox->show();
@@ -371,7 +371,7 @@ void ControllerWindow::requestPickedEntry()
 
 void ControllerWindow::switchSong(int from, int to)
 {
-    m_program.party().queue().switchSong(from, to);
+    m_program.party().moveQueueEntry(from, to);
     showSongInfo();
 }
 
@@ -387,12 +387,12 @@ QString ControllerWindow::songSetting(const QString& song, const QString& key)
 
 QString ControllerWindow::folderOfGenre(const QString& genre)
 {
-    return TrackNames::folderOfGenre(m_program.vars.FolderSettings, genre);
+    return m_program.party().folderOfGenre(genre);
 }
 
 void ControllerWindow::showSongInfo()
 {
-    songInfoBox->setPlainText(songInformationText(m_program.vars));
+    songInfoBox->setPlainText(m_program.party().songInformationText());
 }
 
 void ControllerWindow::closeEvent(QCloseEvent* event)

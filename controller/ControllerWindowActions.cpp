@@ -2,23 +2,31 @@
 // track names and the consoles, each forwarded to the code that owns it.
 #include "controller/ControllerWindow.h"
 
-#include "app/Program.h"
-#include "consoles/CharacterConsole.h"
-#include "consoles/ConsoleNavigation.h"
-#include "library/Mixes.h"
-#include "selection/PlayQueue.h"
+#include "platform/Dialogs.h"
+#include "program/Navigation.h"
+#include "program/Program.h"
+#include "selection/Mixes.h"
 #include "selection/TrackNames.h"
 
 #include <QCursor>
 
 void ControllerWindow::removeQueueRow(int row)
 {
-    m_program.party().queue().removeRow(row);
+    m_program.party().removeQueueEntry(row);
 }
 
+// A cancelled or empty name saves nothing; a mix that was not saved is never
+// lost without a word.
 QString ControllerWindow::saveList()
 {
-    return Mixes::save(m_program.vars.AppFolder, m_program.party().queue().entries());
+    const QString name = Dialogs::input(QStringLiteral("Type in the name of the Playlist"),
+                                        QStringLiteral("Playlist"));
+    const Mixes::Saved saved = m_program.party().saveMix(name);
+    if (saved.outcome == Mixes::Saved::Outcome::Saved)
+        return name;
+    if (const QString refusal = saved.refusal(); !refusal.isEmpty())
+        Dialogs::message(refusal, Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+    return QString();
 }
 
 QString ControllerWindow::trackName(const QString& path)
@@ -33,12 +41,12 @@ QString ControllerWindow::genreName(const QString& path)
 
 void ControllerWindow::showPreferences()
 {
-    ConsoleNavigation::bringToFront(m_program.window<CharacterConsole>());
+    m_program.navigation().showPreferences();
 }
 
 void ControllerWindow::showMusicLocations()
 {
-    ConsoleNavigation::showMusicLocations(m_program, false);
+    m_program.navigation().showMusicLocations(false);
 }
 
 void ControllerWindow::confirmChange(const QString& text)

@@ -1,6 +1,6 @@
 #include "controller/ListedTrackNames.h"
 
-#include "core/Party.h"
+#include "core/party/Party.h"
 #include "library/GenreListing.h"
 #include "library/MediaKinds.h"
 #include "library/ShownNames.h"

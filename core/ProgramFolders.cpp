@@ -18,6 +18,12 @@ bool isInstalledCopy(const QString& appFolder)
 
 } // namespace
 
+PartyFolders partyFolders(const QString& appFolder)
+{
+    return {appFolder, appFolder + kGraphics + QLatin1Char('/'),
+            appFolder + QStringLiteral("/DJWords/")};
+}
+
 QString find(const QString& executableFolder)
 {
     if (QFileInfo(executableFolder + kGraphics).isDir())

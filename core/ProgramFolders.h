@@ -2,8 +2,18 @@
 
 #include <QString>
 
+// The folders a party plays from: the program's own, its scenes' and its
+// clips'. The last two end in a separator, so that a name follows at once.
+struct PartyFolders {
+    QString app;
+    QString graphics;
+    QString words;
+};
+
 // Where the program's own folders lie, and where it may write its files.
 namespace ProgramFolders {
+
+PartyFolders partyFolders(const QString& appFolder);
 
 // The program's folder: the executable's own when "DJGraphics" lies beside it
 // (a build tree), else the data folder of an installed copy

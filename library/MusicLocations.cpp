@@ -64,39 +64,21 @@ bool isMixes(const QString& path, const QString& mixesFolder)
     return QDir::cleanPath(path) == QDir::cleanPath(mixesFolder);
 }
 
-Notice noMusicNotice(const SettingsTable& chosen, const QString& mixesFolder)
+bool anyMusicChosen(const SettingsTable& chosen, const QString& mixesFolder)
 {
-    QStringList gone;
-    bool anyMusicChosen = false;
-    for (const SettingsTable::Row& row : chosen.rows()) {
-        if (isMixes(row.first, mixesFolder))
-            continue;
-        anyMusicChosen = true;
-        if (!isThere(row.first))
-            gone << QDir::toNativeSeparators(row.first);
-    }
-    if (!anyMusicChosen)
-        return {QStringLiteral("No Music Chosen"),
-                QStringLiteral("No music folder is chosen, so there is nothing to play. Tick the "
-                               "folders to play on the Music Locations page.")};
-    if (!gone.isEmpty())
-        return {QStringLiteral("Missing Music Files"),
-                QStringLiteral("These music folders are not there any more: they were renamed "
-                               "or removed.\n\n%1\n\nPlease check your music locations and try "
-                               "again.")
-                    .arg(gone.join(QLatin1Char('\n')))};
-    return {QStringLiteral("Missing Music Files"),
-            QStringLiteral("No music that DJ Zuzu plays was found in the chosen music folders. "
-                           "Please check your music locations and try again.")};
+    for (const SettingsTable::Row& row : chosen.rows())
+        if (!isMixes(row.first, mixesFolder))
+            return true;
+    return false;
 }
 
-Notice folderGoneNotice(const QString& path)
+QStringList goneFolders(const SettingsTable& chosen, const QString& mixesFolder)
 {
-    return {QStringLiteral("Missing Music Folder"),
-            QStringLiteral("The music folder \"%1\" (%2) is not there any more: it was renamed "
-                           "or removed. Its genre is left out and the party plays on from the "
-                           "other folders; choose it again on the Music Locations page.")
-                .arg(nameOf(path), QDir::toNativeSeparators(path))};
+    QStringList gone;
+    for (const SettingsTable::Row& row : chosen.rows())
+        if (!isMixes(row.first, mixesFolder) && !isThere(row.first))
+            gone << row.first;
+    return gone;
 }
 
 } // namespace MusicLocations

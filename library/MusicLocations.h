@@ -3,6 +3,7 @@
 #include "core/SettingsTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class SettingsStore;
@@ -47,15 +48,10 @@ bool isThere(const QString& path);
 // when a mix is first saved: not being there yet, it is not gone.
 bool isMixes(const QString& path, const QString& mixesFolder);
 
-// What to tell the user when the party finds nothing to play in the chosen
-// locations (folder, genre name), "Mixes" (mixesFolder) among them: that no
-// music is chosen, which folders are gone, or that none holds music it plays.
-struct Notice {
-    QString title;
-    QString text;
-};
-Notice noMusicNotice(const SettingsTable& chosen, const QString& mixesFolder);
-// The notice, once, for a chosen folder found gone while the party plays.
-Notice folderGoneNotice(const QString& path);
+// The chosen locations (folder, genre name) that are music folders, not the
+// program's mixes folder.
+bool anyMusicChosen(const SettingsTable& chosen, const QString& mixesFolder);
+// The chosen music folders that are gone.
+QStringList goneFolders(const SettingsTable& chosen, const QString& mixesFolder);
 
 } // namespace MusicLocations

@@ -6,8 +6,6 @@
 #include "library/ListingSort.h"
 #include "library/MediaKinds.h"
 #include "library/ShownNames.h"
-#include "platform/DesktopOpener.h"
-#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,7 +105,7 @@ QByteArray encode(const QString& text)
     return encoder.encode(text);
 }
 
-void make(const SettingsTable& folders, const QString& appFolder, const TagLookup& tagsOf)
+QString make(const SettingsTable& folders, const QString& appFolder, const TagLookup& tagsOf)
 {
     const QString filePath =
         ProgramFolders::writableFolder(appFolder) + QStringLiteral("/TempFile.txt");
@@ -117,13 +115,7 @@ void make(const SettingsTable& folders, const QString& appFolder, const TagLooku
         throw Failure(FailureKind::Other,
                       QStringLiteral("\"%1\": %2")
                           .arg(QDir::toNativeSeparators(filePath), file.errorString()));
-    // Without a program to show it, the list would be written for nobody.
-    if (!DesktopOpener::open(filePath))
-        Dialogs::message(QStringLiteral("The printable playlist was written to \"%1\", but no "
-                                        "program to show text files was found. Open that file "
-                                        "to print it.")
-                             .arg(QDir::toNativeSeparators(filePath)),
-                         Dialogs::kApplicationTitle, Dialogs::Icon::Information);
+    return filePath;
 }
 
 } // namespace PrintablePlaylist

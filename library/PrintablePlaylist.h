@@ -35,9 +35,8 @@ QByteArray encode(const QString& text);
 
 // Writes the list of the chosen locations to "TempFile.txt" in the program's
 // folder (the user's own for an installed copy, ProgramFolders::writableFolder),
-// replacing the previous one, and opens it in the desktop's editor (or says
-// where it is when the desktop has none). Throws when the file cannot be
-// written.
-void make(const SettingsTable& folders, const QString& appFolder, const TagLookup& tagsOf = {});
+// replacing the previous one; returns its path. Throws when the file cannot
+// be written.
+QString make(const SettingsTable& folders, const QString& appFolder, const TagLookup& tagsOf = {});
 
 } // namespace PrintablePlaylist

@@ -1,17 +1,16 @@
 #include "library/TrackFacts.h"
 
 #include "library/Loudness.h"
-#include "platform/BackgroundLoudnessMeter.h"
-#include "platform/BackgroundTagReader.h"
+#include "library/TrackFactsSources.h"
 
-TrackFacts::TrackFacts(const SettingsStore& store, std::unique_ptr<BackgroundTagReader> tagReader,
-                       std::unique_ptr<BackgroundLoudnessMeter> loudnessMeter, QObject* parent)
+TrackFacts::TrackFacts(const SettingsStore& store, std::unique_ptr<TagSource> tagReader,
+                       std::unique_ptr<LoudnessSource> loudnessMeter, QObject* parent)
     : QObject(parent), m_store(store), m_tagReader(std::move(tagReader)),
       m_loudnessMeter(std::move(loudnessMeter))
 {
-    connect(m_tagReader.get(), &BackgroundTagReader::tagsRead, this,
+    connect(m_tagReader.get(), &TagSource::tagsRead, this,
             [this](const QString& path) { tagsRead(path); });
-    connect(m_loudnessMeter.get(), &BackgroundLoudnessMeter::loudnessKnown, this,
+    connect(m_loudnessMeter.get(), &LoudnessSource::loudnessKnown, this,
             [this](const QString& path) { emit loudnessKnown(path); });
 }
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-class BackgroundLoudnessMeter;
-class BackgroundTagReader;
+class LoudnessSource;
+class TagSource;
 class SettingsStore;
 
 // What the party knows of its tracks beyond their file names: the title and
@@ -24,8 +24,8 @@ class SettingsStore;
 class TrackFacts : public QObject {
     Q_OBJECT
 public:
-    TrackFacts(const SettingsStore& store, std::unique_ptr<BackgroundTagReader> tagReader,
-               std::unique_ptr<BackgroundLoudnessMeter> loudnessMeter, QObject* parent = nullptr);
+    TrackFacts(const SettingsStore& store, std::unique_ptr<TagSource> tagReader,
+               std::unique_ptr<LoudnessSource> loudnessMeter, QObject* parent = nullptr);
     ~TrackFacts() override;
 
     // The track is next to play: its tags and loudness are found before any
@@ -57,7 +57,7 @@ private:
     void tagsRead(const QString& path);
 
     const SettingsStore& m_store;
-    std::unique_ptr<BackgroundTagReader> m_tagReader;
-    std::unique_ptr<BackgroundLoudnessMeter> m_loudnessMeter;
+    std::unique_ptr<TagSource> m_tagReader;
+    std::unique_ptr<LoudnessSource> m_loudnessMeter;
     std::vector<TagWait> m_tagWaits;
 };

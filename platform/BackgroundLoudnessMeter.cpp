@@ -16,7 +16,7 @@ const TrackLoudness kUnmeasurable{-std::numeric_limits<double>::infinity(), 0.0}
 
 BackgroundLoudnessMeter::BackgroundLoudnessMeter(const QString& cachePath, Measure measure,
                                                  TagReader tagReader, QObject* parent)
-    : QObject(parent), m_measure(std::move(measure)), m_tagReader(std::move(tagReader)),
+    : LoudnessSource(parent), m_measure(std::move(measure)), m_tagReader(std::move(tagReader)),
       m_cachePath(cachePath), m_queue(std::make_unique<BackgroundPathQueue>(
                                   [this](const QString& path, const std::atomic<bool>& abandoning) {
                                       findOne(path, abandoning);

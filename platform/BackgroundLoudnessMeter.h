@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Loudness.h"
+#include "library/TrackFactsSources.h"
 #include "library/TrackTags.h"
 
 #include <QHash>
@@ -25,7 +26,7 @@ class TrackFactsCache;
 // measured counts as silent (gain 0) for this run and is tried again in the
 // next. Measuring takes a core for a fraction of a second per file: ask for
 // the tracks about to play, not the whole library.
-class BackgroundLoudnessMeter : public QObject {
+class BackgroundLoudnessMeter : public LoudnessSource {
     Q_OBJECT
 public:
     using Measure = std::function<std::optional<TrackLoudness>(const QString& path,
@@ -43,15 +44,12 @@ public:
     std::optional<TrackLoudness> loudnessOf(const QString& path) const;
     // The gain a deck applies to play the file at the reference level
     // (Loudness::gainDecibels); nothing until the loudness is known.
-    std::optional<double> gainOf(const QString& path) const;
+    std::optional<double> gainOf(const QString& path) const override;
 
     // Finds the file's loudness before all others waiting: the next track.
-    void requestSoon(const QString& path);
+    void requestSoon(const QString& path) override;
     // Finds the files' loudness after those already asked for.
     void request(const QStringList& paths);
-
-signals:
-    void loudnessKnown(const QString& path, const TrackLoudness& loudness, double gainDecibels);
 
 private:
     void findOne(const QString& path, const std::atomic<bool>& abandoning);

@@ -13,7 +13,7 @@ constexpr int kSavesWrittenTogether = 256;
 } // namespace
 
 BackgroundTagReader::BackgroundTagReader(const QString& cachePath, Reader reader, QObject* parent)
-    : QObject(parent), m_reader(std::move(reader)), m_cachePath(cachePath),
+    : TagSource(parent), m_reader(std::move(reader)), m_cachePath(cachePath),
       m_queue(std::make_unique<BackgroundPathQueue>(
           [this](const QString& path, const std::atomic<bool>&) { readOne(path); },
           [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/TrackFactsSources.h"
 #include "library/TrackTags.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ class TrackFactsCache;
 // changes. Files that have no tags, cannot be read or are gone get tags with
 // empty texts. What this run has read stays in memory for tagsOf(); a file
 // changed during the run keeps the tags first read.
-class BackgroundTagReader : public QObject {
+class BackgroundTagReader : public TagSource {
     Q_OBJECT
 public:
     using Reader = std::function<std::optional<TrackTags>(const QString& path)>;
@@ -34,17 +35,16 @@ public:
     ~BackgroundTagReader() override;
 
     // The tags read in this run, without ReplayGain; nothing until they are.
-    std::optional<TrackTags> tagsOf(const QString& path) const;
+    std::optional<TrackTags> tagsOf(const QString& path) const override;
 
     // Reads the files' tags after those already asked for; files read in this
     // run are not read again, and their tagsRead does not come again.
-    void request(const QStringList& paths);
+    void request(const QStringList& paths) override;
     // Reads this file's tags before all others waiting: a track about to be
     // shown.
-    void requestSoon(const QString& path);
+    void requestSoon(const QString& path) override;
 
 signals:
-    void tagsRead(const QString& path, const TrackTags& tags);
     // Nothing is waiting to be read any more.
     void allRead();
 

@@ -1,13 +1,22 @@
 #include "playback/PlayControls.h"
 
-#include "core/Party.h"
-#include "core/VideoPlacement.h"
+#include "core/DeckPair.h"
+#include "core/ProgramFolders.h"
+#include "core/TrackChange.h"
 #include "platform/MediaDeck.h"
+#include "playback/Transitions.h"
+#include "playback/VideoPlacement.h"
+#include "stage/character/MoveSequencer.h"
 
-PlayControls::PlayControls(Party& party) : m_party(party) {}
+PlayControls::PlayControls(DeckPair& decks, MediaDeck& voice, Transitions& transitions,
+                           MoveSequencer& moves, TrackChange& state, const PartyFolders& folders)
+    : m_decks(decks), m_voice(voice), m_transitions(transitions), m_moves(moves), m_state(state),
+      m_folders(folders)
+{
+}
 
 // A failure still goes to the caller, but when the next tracks would not open
-// the party is left running: the main tick's fade-point check then tries the
+// the party is left running: the tick's fade-point check then tries the
 // tracks after them, as it does for a track that fails during the party,
 // instead of the music stopping for good after the track now playing.
 void PlayControls::playOrSkip()
@@ -15,32 +24,23 @@ void PlayControls::playOrSkip()
     try {
         startOrSkip();
     } catch (...) {
-        SharedVariables& v = m_party.vars;
-        v.FirstPlay = false;
-        v.PlaybackRunning = true;
+        m_state.setRunning(true);
         throw;
     }
 }
 
-// The first play runs two transitions: the prepared next track starts and at
-// once the one after it takes over. Later plays resume a paused track or skip
-// to the next one.
+// A paused track plays on; otherwise the next track starts.
 void PlayControls::startOrSkip()
 {
-    SharedVariables& v = m_party.vars;
-    if (v.FirstPlay) {
-        m_party.fadeTheTracks();
-        v.FirstPlay = false;
-    }
-    m_party.startMove(Move::Listen);
-    MediaDeck& current = m_party.decks().current();
+    m_moves.startMove(Move::Listen);
+    MediaDeck& current = m_decks.current();
     if (current.playState() == MediaDeck::Paused) {
         current.play();
         return;
     }
-    m_party.fadeTheTracks();
-    if (!v.DeckTrackPath.isEmpty())
-        v.PlaybackRunning = true;
+    m_transitions.startNextTrack();
+    if (!m_state.deckPath().isEmpty())
+        m_state.setRunning(true);
 }
 
 // Stopping puts the picture away as for a track that has none, so the stage
@@ -48,28 +48,26 @@ void PlayControls::startOrSkip()
 // way is called off: its swap would start the stopped deck again.
 void PlayControls::stopMusic()
 {
-    SharedVariables& v = m_party.vars;
-    m_party.decks().current().stop();
-    m_party.decks().other().stop();
-    v.ScreenChangePending = false;
-    VideoPlacement::park(m_party.decks().current());
-    VideoPlacement::park(m_party.decks().other());
+    m_decks.current().stop();
+    m_decks.other().stop();
+    m_state.screenChangeCalledOff();
+    VideoPlacement::park(m_decks.current());
+    VideoPlacement::park(m_decks.other());
 }
 
 void PlayControls::togglePause()
 {
-    MediaDeck& current = m_party.decks().current();
+    MediaDeck& current = m_decks.current();
     if (current.playState() == MediaDeck::Paused)
         current.play();
     else
         current.pause();
 }
 
-// The scratch clip plays at once; the main tick sends the track back to its
-// start when the clip has played out.
+// The scratch clip plays at once; the tick sends the track back to its start
+// when the clip has played out.
 void PlayControls::rewind()
 {
-    SharedVariables& v = m_party.vars;
-    m_party.voiceDeck().setFileName(v.WordsFolder + QStringLiteral("Scratch2.wav"));
-    v.RewindPending = true;
+    m_voice.setFileName(m_folders.words + QStringLiteral("Scratch2.wav"));
+    m_state.rewindStarted();
 }

@@ -2,13 +2,11 @@
 
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "core/Party.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/MediaKinds.h"
-#include "library/Mixes.h"
 #include "library/TrackFiles.h"
-#include "platform/Dialogs.h"
+#include "selection/Mixes.h"
 #include "selection/PlayListView.h"
 #include "selection/TrackNames.h"
 
@@ -43,9 +41,22 @@ QString untaggedFile(const QString& folder, const QString& name)
     return listedFile(folder, name, MediaKind::Music);
 }
 
+// The names of a mix that a request loads: the play list is listed afresh
+// from the queue once the mix is in.
+class Unlisted : public PlayListView {
+public:
+    void add(const QString&) override {}
+    void removeAt(int) override {}
+    void clear() override {}
+};
+
 } // namespace
 
-PlayQueue::PlayQueue(Party& party, PlayListView& playList) : m_party(party), m_playList(playList) {}
+PlayQueue::PlayQueue(SettingsStore& store, const SettingsTable& musicFolders,
+                     PlayListView& playList)
+    : m_store(store), m_musicFolders(musicFolders), m_playList(playList)
+{
+}
 
 const QueueEntry& PlayQueue::head() const
 {
@@ -53,19 +64,32 @@ const QueueEntry& PlayQueue::head() const
     return m_entries.empty() ? kNone : m_entries.front();
 }
 
-bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const QString& fullPath)
+QString PlayQueue::followingPath() const
 {
-    const SharedVariables& v = m_party.vars;
-    const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
+    return size() > 1 ? m_entries[1].path : QString();
+}
+
+void PlayQueue::setFollowingPath(const QString& path)
+{
+    if (size() > 1)
+        m_entries[1].path = path;
+}
+
+QueueOutcome PlayQueue::addRequest(const QString& trackName, const QString& genre,
+                                   const QString& fullPath)
+{
+    const QString folder = TrackNames::folderOfGenre(m_musicFolders, genre);
     QString name = trackName;
     QString path = fullPath;
     if (!folder.isEmpty()) {
         if (name.startsWith(kMixTag)) {
-            m_party.loadMix(listedFile(folder, name.mid(kMixTagLength), MediaKind::Mix));
-            // The stage lists the mix in its own list; the controller's must
-            // show the queue too, or its entries stop naming their rows.
+            Unlisted unlisted;
+            QueueOutcome loaded =
+                loadMix(listedFile(folder, name.mid(kMixTagLength), MediaKind::Mix), unlisted);
+            // The play list must show the queue as it now is, or its entries
+            // stop naming their rows.
             refillPlayList();
-            return true;
+            return loaded;
         }
         // A known genre's track is found in that genre's folder, whatever
         // folder it was picked from.
@@ -76,35 +100,39 @@ bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const
             path = untaggedFile(folder, name);
         }
     }
-    if (refuseWhenFull(name))
-        return false;
-    append(QueueEntry::fromSongSettings(m_party.store(), genre, name, path));
-    return true;
+    if (isFull())
+        return refused(name);
+    append(QueueEntry::fromSongSettings(m_store, genre, name, path));
+    return {};
 }
 
-bool PlayQueue::requestPick(const QString& entry, const QString& genre)
+QueueOutcome PlayQueue::requestPick(const QString& entry, const QString& genre)
 {
-    SharedVariables& v = m_party.vars;
-    m_party.startMove(Move::GetRecord);
-    const QString folder = TrackNames::folderOfGenre(v.FolderSettings, genre);
-    if (entry.startsWith(kMixTag)) {
-        Mixes::load(*this, m_playList,
-                    listedFile(folder, entry.mid(kMixTagLength), MediaKind::Mix));
-        return true;
-    }
+    const QString folder = TrackNames::folderOfGenre(m_musicFolders, genre);
+    if (entry.startsWith(kMixTag))
+        return loadMix(listedFile(folder, entry.mid(kMixTagLength), MediaKind::Mix), m_playList);
     const bool video = entry.startsWith(kVideoTag);
     const QString name = video ? entry.mid(kVideoTagLength) : entry;
     const QString path =
         video ? listedFile(folder, name, MediaKind::Video) : untaggedFile(folder, name);
-    if (refuseWhenFull(name))
-        return false;
+    if (isFull())
+        return refused(name);
 
-    SettingsStore& store = m_party.store();
     const double picked =
-        Numbers::toNumber(store.get(SettingsKeys::kMostPicked, path, QStringLiteral("0")));
-    store.save(SettingsKeys::kMostPicked, path, Numbers::toText(picked + 1));
-    append(QueueEntry::fromSongSettings(store, genre, name, path));
-    return false;
+        Numbers::toNumber(m_store.get(SettingsKeys::kMostPicked, path, QStringLiteral("0")));
+    m_store.save(SettingsKeys::kMostPicked, path, Numbers::toText(picked + 1));
+    append(QueueEntry::fromSongSettings(m_store, genre, name, path));
+    return {};
+}
+
+QueueOutcome PlayQueue::loadMix(const QString& fileName, PlayListView& names)
+{
+    return Mixes::load(*this, names, fileName);
+}
+
+QueueOutcome PlayQueue::refused(const QString& name) const
+{
+    return {QueueOutcome::Kind::QueueFull, name, 0};
 }
 
 void PlayQueue::append(QueueEntry entry)
@@ -120,52 +148,7 @@ void PlayQueue::append(QueueEntry entry, PlayListView& names)
     names.add(m_entries.back().name);
 }
 
-bool PlayQueue::refuseWhenFull(const QString& name)
-{
-    if (!isFull())
-        return false;
-    Dialogs::message(QStringLiteral("The play queue is full: it holds at most %1 tracks. "
-                                    "\"%2\" was not added.")
-                         .arg(kCapacity)
-                         .arg(name),
-                     Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
-    return true;
-}
-
-// Each step is skipped on failure so that the list and the song information
-// are brought up to date whatever happened before.
-void PlayQueue::switchSong(int from, int to)
-{
-    if ((from == 0 && to == 1) || (from == 1 && to == 0)) {
-        // The entry about to become the head must be the prepared next track;
-        // one without a file gets a chosen track, written back into it.
-        carryOnAfter(partyLog(), "preparing the next track", [&] { prepareFollowingTrack(); });
-    }
-    bool moved = false;
-    carryOnAfter(partyLog(), "moving a queue row", [&] { moved = moveRow(from, to); });
-    if (moved)
-        carryOnAfter(partyLog(), "listing the queue", [&] { refillPlayList(); });
-}
-
-void PlayQueue::prepareFollowingTrack()
-{
-    QString path = size() > 1 ? m_entries[1].path : QString();
-    // Choosing a track appends it, so the entries may move meanwhile; the
-    // chosen track is written back even when preparing it fails later on.
-    const auto writeBack = [&] {
-        if (size() > 1)
-            m_entries[1].path = path;
-    };
-    try {
-        m_party.prepareNextTrack(path);
-    } catch (...) {
-        writeBack();
-        throw;
-    }
-    writeBack();
-}
-
-bool PlayQueue::moveRow(int from, int to)
+bool PlayQueue::moveEntry(int from, int to)
 {
     const int last = size() - 1;
     if (from < 0 || to < 0 || from > last || to > last || from == to)
@@ -191,16 +174,4 @@ void PlayQueue::removeRow(int row)
         return;
     m_entries.erase(m_entries.begin() + row);
     m_playList.removeAt(row);
-}
-
-// A track whose artist no one knows has no artist line.
-QString songInformationText(const SharedVariables& v)
-{
-    const QString newLine = QStringLiteral("\r\n");
-    const QString artistLine = v.current.artist.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral("Artist: ") + v.current.artist + newLine;
-    return QStringLiteral("Title: ") + v.current.title + newLine + artistLine +
-           QStringLiteral("Explicit Lyrics: ") + v.current.explicitLyrics + newLine +
-           QStringLiteral("Folder: ") + v.current.folder + newLine + newLine;
 }

@@ -1,157 +1,98 @@
 #include "selection/SongChooser.h"
 
-#include "core/Failure.h"
-#include "core/Party.h"
-#include "core/ProgramFolders.h"
 #include "core/Random.h"
-#include "library/Genres.h"
+#include "core/SettingsTable.h"
 #include "library/MediaKinds.h"
 #include "library/MusicLocations.h"
-#include "platform/Dialogs.h"
 #include "selection/TrackNames.h"
 
 #include <QDir>
 #include <algorithm>
 
-namespace {
-
-int stepTicksFor(const QString& genre)
-{
-    if (genre == QLatin1String("Slow Jams"))
-        return 13;
-    if (genre == QLatin1String("Dance Party"))
-        return 5;
-    return 7;
-}
-
-} // namespace
-
-SongChooser::SongChooser(Party& party) : m_party(party) {}
-
-std::optional<QString> SongChooser::chooseSong()
-{
-    std::optional<QString> song;
-    carryOnAfter(partyLog(), "choosing a song", [&] { song = chooseFromFolders(); });
-    return song;
-}
+SongChooser::SongChooser(const SettingsTable& musicFolders) : m_musicFolders(musicFolders) {}
 
 // One attempt after the other. An attempt fails when the drawn folder lists no
 // playable file (it is empty, missing, holds only mixes, or starts with
 // "mixes.txt"); fifty failed attempts in a row mean the music has gone.
-std::optional<QString> SongChooser::chooseFromFolders()
+SongChooser::Choice SongChooser::choose()
 {
-    SharedVariables& v = m_party.vars;
+    using Outcome = Choice::Outcome;
+    Choice choice;
     int picks = 0;
     for (;;) {
-        ++v.ChooseAttempts;
-        if (v.ChooseAttempts == kAttemptLimit) {
-            reportMissingMusic();
-            return std::nullopt;
+        ++m_attempts;
+        if (m_attempts == kAttemptLimit) {
+            choice.outcome = Outcome::MusicMissing;
+            return choice;
         }
-        if (v.ChooseAttempts > kAttemptLimit)
-            return std::nullopt;
-        if (v.FolderSettings.isEmpty())
-            return std::nullopt;
-        const int row = Random::index(v.FolderSettings.rowCount());
-        const QString folder = v.FolderSettings.key(row) + QLatin1Char('/');
+        if (m_attempts > kAttemptLimit || m_musicFolders.isEmpty())
+            return choice;
+        const int row = Random::index(m_musicFolders.rowCount());
+        const QString folder = m_musicFolders.key(row) + QLatin1Char('/');
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-        if (files.isEmpty() && !MusicLocations::isThere(v.FolderSettings.key(row)))
-            tellFolderGone(v.FolderSettings.key(row));
+        if (files.isEmpty())
+            noteIfGone(m_musicFolders.key(row), choice);
         if (files.isEmpty() || files.first() == QLatin1String("mixes.txt") ||
             std::none_of(files.begin(), files.end(), MediaKinds::isPlayable))
             continue;
-        v.ChooseAttempts = 0;
-        if (const std::optional<QString> fileName = pickFrom(files, picks))
-            return take(folder, *fileName);
+        m_attempts = 0;
+        const QString fileName = pickFrom(files, picks);
+        if (!fileName.isEmpty()) {
+            choice.outcome = Outcome::Chosen;
+            choice.track = take(folder, fileName);
+            return choice;
+        }
     }
 }
 
-std::optional<QString> SongChooser::pickFrom(const QStringList& files, int& picks)
+void SongChooser::noteIfGone(const QString& folder, Choice& choice)
 {
-    SharedVariables& v = m_party.vars;
+    if (m_foundGone.contains(folder) || MusicLocations::isThere(folder))
+        return;
+    m_foundGone.insert(folder);
+    choice.goneFolders << folder;
+}
+
+QString SongChooser::pickFrom(const QStringList& files, int& picks)
+{
     for (;;) {
         if (++picks > kPicksBeforeForgetting) {
             picks = 0;
-            v.RecentTracks.fill(QString());
+            forgetRecent();
         }
         const int count = files.size();
         const QString picked = files.at(count <= 1 ? 0 : Random::index(count));
-        if (picked.endsWith(QLatin1String("pla")))
-            return std::nullopt;
+        if (MediaKinds::isMix(picked))
+            return QString();
         if (MediaKinds::isPlayable(picked) && !isRecent(MediaKinds::nameWithoutExtension(picked)))
             return picked;
     }
 }
 
+void SongChooser::forgetRecent()
+{
+    m_recent.fill(QString());
+}
+
 // An empty name is never recent: the unused slots would match it for ever.
 bool SongChooser::isRecent(const QString& trackName) const
 {
-    return !trackName.isEmpty() && m_party.vars.RecentTracks.contains(trackName);
+    return !trackName.isEmpty() &&
+           std::find(m_recent.begin(), m_recent.end(), trackName) != m_recent.end();
 }
 
-std::optional<QString> SongChooser::take(const QString& folder, const QString& fileName)
+ChosenTrack SongChooser::take(const QString& folder, const QString& fileName)
 {
-    SharedVariables& v = m_party.vars;
-    QString fullPath = folder + fileName;
-    const QString trackName = TrackNames::trackName(fullPath);
-    const QString genre = TrackNames::genreName(fullPath);
-    m_party.showChosenTrack(trackName, genre);
-    v.RecentTracks[m_recentSlot] = trackName;
+    ChosenTrack chosen;
+    chosen.path = folder + fileName;
+    chosen.trackName = TrackNames::trackName(chosen.path);
+    chosen.genre = TrackNames::genreName(chosen.path);
+    m_recent[m_recentSlot] = chosen.trackName;
     m_recentSlot = (m_recentSlot + 1) % kRecentRing;
-    m_party.setStepTicks(stepTicksFor(genre));
     if (fileName.startsWith(QLatin1String("(video)")))
-        fullPath = folder + fileName.mid(10);
-    const QString queuedName =
-        MediaKinds::isVideo(fileName) ? QStringLiteral("(video) - ") + trackName : trackName;
-    if (!m_party.requestTrack(queuedName, genre, QString()))
-        return std::nullopt;
-    return fullPath;
-}
-
-// Once for each folder, after the tick: its genre goes from the lists.
-void SongChooser::tellFolderGone(const QString& folder)
-{
-    if (m_toldGone.contains(folder) ||
-        MusicLocations::isMixes(folder, ProgramFolders::mixesFolder(m_party.appFolder())))
-        return;
-    m_toldGone.insert(folder);
-    Party& party = m_party;
-    QMetaObject::invokeMethod(
-        &party,
-        [&party, folder] {
-            const MusicLocations::Notice notice = MusicLocations::folderGoneNotice(folder);
-            Dialogs::message(notice.text, notice.title, Dialogs::Icon::Exclamation);
-            carryOnAfter(partyLog(), "listing the genres", [&] { Genres::populate(party); });
-        },
-        Qt::QueuedConnection);
-}
-
-void SongChooser::reportMissingMusic()
-{
-    const MusicLocations::Notice notice = MusicLocations::noMusicNotice(
-        m_party.vars.FolderSettings, ProgramFolders::mixesFolder(m_party.appFolder()));
-    Dialogs::message(notice.text, notice.title, Dialogs::Icon::Critical);
-    carryOnAfter(partyLog(), "stopping the music", [this] { m_party.stopMusic(); });
-    m_party.reportMissingMusic();
-}
-
-std::optional<QString> SongChooser::takeNextTrack(const QString&)
-{
-    Random::seedFromClock();
-    try {
-        m_party.advanceTracks(QString());
-    } catch (const Failure& failure) {
-        logFailure(partyLog(), "taking the next track", failure);
-        if (failure.kind() == FailureKind::InvalidCall)
-            reportMissingMusic();
-        return std::nullopt;
-    } catch (const std::exception& failure) {
-        logFailure(partyLog(), "taking the next track", failure);
-        return std::nullopt;
-    }
-    // A current record without a path: the chooser found nothing to play.
-    const QString& path = m_party.vars.current.path;
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+        chosen.path = folder + fileName.mid(10);
+    chosen.queuedName = MediaKinds::isVideo(fileName)
+                            ? QStringLiteral("(video) - ") + chosen.trackName
+                            : chosen.trackName;
+    return chosen;
 }

@@ -1,14 +1,10 @@
 #include "soundtest/SoundTestPanel.h"
 
-#include "app/Program.h"
 #include "core/Failure.h"
 #include "platform/Dialogs.h"
-#include "platform/MediaDeck.h"
 #include "platform/Twips.h"
-#include "playback/Transitions.h"
+#include "program/Program.h"
 #include "soundtest/SoundFileListing.h"
-#include "stage/StageWindow.h"
-#include "stage/character/Speech.h"
 #include "stage/character/VoiceCache.h"
 
 #include <QCloseEvent>
@@ -29,7 +25,7 @@ SoundTestPanel::SoundTestPanel(Program& program) : QWidget(nullptr, Qt::Window),
     setWindowTitle(QStringLiteral("Scripting Engine"));
     resize(Twips::toPixelsX(7230), Twips::toPixelsY(4800));
 
-    folderBox = new QLineEdit(program.vars.WordsFolder, this);
+    folderBox = new QLineEdit(program.party().folders().words, this);
     Twips::place(folderBox, 120, 225, 4485, 330);
     fileList = new QListWidget(this);
     Twips::place(fileList, 105, 765, 4485, 3375);
@@ -75,12 +71,8 @@ void SoundTestPanel::loadSoundFiles()
         return;
     }
     fileList->clear();
-    QVector<QString>& sortArea = m_program.vars.FileList;
-    sortArea.fill(QString());
-    for (int slot = 1; slot <= listing.files.size(); ++slot)
-        sortArea[slot] = listing.files[slot - 1];
     fileList->addItems(listing.files);
-    if (QDir::cleanPath(folder) == QDir::cleanPath(m_program.vars.WordsFolder))
+    if (QDir::cleanPath(folder) == QDir::cleanPath(m_program.party().folders().words))
         listMadeClips();
     if (listing.found > listing.files.size())
         Dialogs::message(QStringLiteral("The folder holds %1 sound files; only the first %2 are "
@@ -114,14 +106,13 @@ void SoundTestPanel::playSelected()
     const QString madeClip = selected.first()->data(kMadeClipRole).toString();
     // The panel can outlive the stage; asking for the stage then would start
     // the whole program again.
-    if (!m_program.isLoaded<StageWindow>())
-        return;
     Party& party = m_program.party();
+    if (!party.hasStage())
+        return;
     if (madeClip.isEmpty())
-        carryOnAfter(windowsLog(), "saying a clip", [&] { party.say(clip); });
+        carryOnAfter(windowsLog(), "saying a clip", [&] { party.sayClip(clip); });
     else
-        carryOnAfter(windowsLog(), "saying a made clip",
-                     [&] { party.speech().sayMadeClip(madeClip); });
+        carryOnAfter(windowsLog(), "saying a made clip", [&] { party.sayMadeClip(madeClip); });
 }
 
 void SoundTestPanel::moveNext()
@@ -140,18 +131,15 @@ void SoundTestPanel::playAndMoveNext()
 
 void SoundTestPanel::playEffect(const QString& clip)
 {
-    if (!m_program.isLoaded<StageWindow>())
+    if (!m_program.party().hasStage())
         return;
     // A clip that will not open is simply not heard.
-    carryOnAfter(windowsLog(), "playing an effect", [&] {
-        m_program.party().voiceDeck().setFileName(m_program.vars.AppFolder +
-                                                  QStringLiteral("/DJWords/") + clip);
-    });
+    carryOnAfter(windowsLog(), "playing an effect", [&] { m_program.party().playWordClip(clip); });
 }
 
 void SoundTestPanel::turnMusicDown()
 {
-    m_program.party().transitions().setMasterVolume(-2500);
+    m_program.party().setMasterVolume(-2500);
 }
 
 void SoundTestPanel::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 #include "stage/SplashWindow.h"
 
-#include "app/Program.h"
 #include "platform/Colours.h"
+#include "program/Program.h"
 
 #include <QGuiApplication>
 #include <QLabel>

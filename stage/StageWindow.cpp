@@ -1,10 +1,5 @@
 #include "stage/StageWindow.h"
 
-#include "app/Program.h"
-#include "app/StartUp.h"
-#include "controller/ControllerKeys.h"
-#include "controller/ControllerWindow.h"
-#include "controller/WindowShapes.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/SettingsKeys.h"
@@ -14,6 +9,9 @@
 #include "platform/MovieSurface.h"
 #include "platform/PlatformFactory.h"
 #include "platform/Twips.h"
+#include "platform/WindowShapes.h"
+#include "program/Navigation.h"
+#include "program/Program.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -56,13 +54,12 @@ StageWindow::StageWindow(Program& program) : QWidget(nullptr, kWindowFlags), m_p
     Party& party = program.party();
     party.attachStage(devices());
     connect(&party, &Party::chosenTrackShown, this, &StageWindow::showChosenTrack);
-    ControllerKeys::install(*this, program);
 }
 
 // The party lets go of the devices before they go with the window.
 StageWindow::~StageWindow()
 {
-    if (m_program.party().hasStage() && &m_program.party().characterSurface() == characterSurface)
+    if (m_program.party().playsOn(*characterSurface))
         m_program.party().detachStage();
 }
 
@@ -123,13 +120,12 @@ void StageWindow::createVisibleParts()
 
 void StageWindow::load()
 {
-    StartUp::run(m_program, *this);
+    m_program.navigation().startUp(*this);
 }
 
 void StageWindow::unload()
 {
-    carryOnAfter(windowsLog(), "stopping the party timer",
-                 [this] { m_program.party().partyTimer().stop(); });
+    m_program.party().stopTicking();
 }
 
 void StageWindow::showChosenTrack(const QString& trackName)
@@ -140,26 +136,23 @@ void StageWindow::showChosenTrack(const QString& trackName)
 
 void StageWindow::applyOutline(QWidget& window)
 {
-    SharedVariables& v = m_program.vars;
+    WindowLayout& layout = m_program.layout();
     SettingsStore& store = m_program.store();
-    v.TalkInterval = 350;
-    v.OperatingSystemName = store.get(SettingsKeys::OperatingSystem::kSection,
-                                      SettingsKeys::OperatingSystem::kVersion, QStringLiteral("0"));
+    layout.operatingSystem =
+        store.get(SettingsKeys::OperatingSystem::kSection, SettingsKeys::OperatingSystem::kVersion,
+                  QStringLiteral("0"));
     const QString splitScreen =
         store.get(SettingsKeys::Preferences::kSection, SettingsKeys::Preferences::kSplitScreen,
                   QStringLiteral("0"));
-    if (v.OperatingSystemName == QLatin1String("Windows XP")) {
-        v.WindowShapeOffset = 5;
-        v.TalkInterval = 525;
-    } else {
-        v.WindowShapeOffset = 0;
-        v.TalkInterval = 200;
-    }
+    // The character talks less often on the look with the slower machines.
+    const bool windowsXp = layout.operatingSystem == QLatin1String("Windows XP");
+    layout.shapeOffset = windowsXp ? 5 : 0;
+    m_program.party().setTalkInterval(windowsXp ? 525 : 200);
     if (Numbers::toNumber(splitScreen) != 0)
-        v.StageLeft = static_cast<int>(Numbers::roundHalfEven(800.0 * Twips::perPixelX()));
+        layout.stageLeft = splitScreenLeft();
     if (&window != this || !isZoomed()) {
-        m_inside->move(Twips::kFrameSide, Twips::kFrameTop + v.WindowShapeOffset);
-        WindowShapes::applyOutline(window, WindowShapes::stageOutline(v.WindowShapeOffset));
+        m_inside->move(Twips::kFrameSide, Twips::kFrameTop + layout.shapeOffset);
+        WindowShapes::applyOutline(window, WindowShapes::stageOutline(layout.shapeOffset));
     } else {
         fitToWindow();
     }
@@ -167,7 +160,7 @@ void StageWindow::applyOutline(QWidget& window)
 
 void StageWindow::showOutline()
 {
-    const int offset = m_program.vars.WindowShapeOffset;
+    const int offset = m_program.layout().shapeOffset;
     m_view->clearMask();
     m_view->setGeometry(rect());
     Twips::setZoom(m_inside, 1.0);
@@ -180,7 +173,7 @@ void StageWindow::showOutline()
 // middle; the window is black around it and has no outline of its own.
 void StageWindow::fitToWindow()
 {
-    const int offset = m_program.vars.WindowShapeOffset;
+    const int offset = m_program.layout().shapeOffset;
     const QRegion outline = outlineRegion(offset);
     const QRect shown = outline.boundingRect();
     const double zoom = std::min(static_cast<double>(width()) / shown.width(),
@@ -229,10 +222,9 @@ void StageWindow::toggleFullScreen()
 // it is exposed.
 void StageWindow::keepControllerInFront()
 {
-    ControllerWindow* controller = m_program.find<ControllerWindow>();
-    if (!controller || (isZoomed() && !(windowHandle() && windowHandle()->isExposed())))
+    if (isZoomed() && !(windowHandle() && windowHandle()->isExposed()))
         return;
-    controller->keepInFrontOf(isZoomed() ? this : nullptr);
+    m_program.navigation().keepControllerInFront(isZoomed() ? this : nullptr);
 }
 
 bool StageWindow::eventFilter(QObject* watched, QEvent* event)
@@ -243,13 +235,18 @@ bool StageWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+int StageWindow::splitScreenLeft()
+{
+    return static_cast<int>(Numbers::roundHalfEven(800.0 * Twips::perPixelX()));
+}
+
 void StageWindow::placeStage()
 {
     if (m_placing || isZoomed())
         return;
     m_placing = true;
     resize(Twips::toPixelsX(kStageWidth), height());
-    move(Twips::toPixelsX(m_program.vars.StageLeft - 140), Twips::toPixelsY(-300));
+    move(Twips::toPixelsX(m_program.layout().stageLeft - 140), Twips::toPixelsY(-300));
     m_placing = false;
 }
 

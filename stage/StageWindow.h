@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Party.h"
+#include "core/party/Party.h"
 
 #include <QWidget>
 #include <memory>
@@ -47,6 +47,9 @@ public:
     void createDecks();
 
     void applyOutline(QWidget& window);
+    // Where the stage's left edge goes, in twips, when it stands beside the
+    // controller on a split screen.
+    static int splitScreenLeft();
     // Puts the stage back at its place and width after a move or a resize.
     void placeStage();
 

@@ -1,6 +1,7 @@
 #include "CharacterTest.h"
 
 #include "core/Failure.h"
+#include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
 #include <QLabel>
@@ -9,14 +10,6 @@
 namespace {
 
 using Again = ScriptedRandom::AfterLast;
-
-SettingsTable messages(std::initializer_list<const char*> texts)
-{
-    QVector<SettingsTable::Row> rows;
-    for (const char* text : texts)
-        rows.append({QString::fromLatin1(text), QString::fromLatin1(text)});
-    return SettingsTable(rows);
-}
 
 struct ScreenMoveCase {
     Move move;
@@ -30,17 +23,22 @@ class ScreenMoveTest : public CharacterTest,
 TEST_P(ScreenMoveTest, ShowsItsMovieOnAnIdleScreenUnlessAVideoPlays)
 {
     const ScreenMoveCase& c = GetParam();
+    const QString deckTrack = QString::fromLatin1(c.deckTrack);
+    party().requestTrack(TrackNames::trackName(deckTrack), "Elsewhere", deckTrack);
+    party().playOrSkip();
+    party().playOrSkip();
+    ASSERT_EQ(party().playingPath(), deckTrack);
     ScriptedRandom draws({0.1}, Again::Repeat);
-    v().BannerMessages = messages({"HAPPY BIRTHDAY"});
-    v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
-    moves().setStepTicks(13);
+    storeMessages(SettingsKeys::kBannerMessages, {"HAPPY BIRTHDAY"});
+    CharacterState state = party().character();
+    state.stepTicks = 13;
+    party().arrangeCharacter(state);
     FakeDeck& other = fixture.secondDeck();
     other.setFileName(QStringLiteral("/music/Video/last.mpg"));
     const int loadsBefore = screen().loadHistory.size();
 
     startMove(c.move);
-    moves().step();
-    moves().step();
+    fixture.tick(2);
 
     if (!c.shownMovie) {
         EXPECT_EQ(screen().loadHistory.size(), loadsBefore);
@@ -52,7 +50,7 @@ TEST_P(ScreenMoveTest, ShowsItsMovieOnAnIdleScreenUnlessAVideoPlays)
     EXPECT_TRUE(screen().playing());
     EXPECT_EQ(party().character().stepTicks, 7) << "the character's tempo is reset";
     // The last track's video leaves the other deck, its picture hidden.
-    EXPECT_EQ(other.fileName(), v().DeckTrackPath);
+    EXPECT_EQ(other.fileName(), deckTrack);
     EXPECT_FALSE(other.showDisplay());
 }
 
@@ -75,9 +73,10 @@ class BannerDrawTest : public CharacterTest,
 TEST_P(BannerDrawTest, TwoDrawsInFiveShowVoxWithoutText)
 {
     const BannerDrawCase& c = GetParam();
+    storeMessages(SettingsKeys::kBannerMessages, {"WELCOME", "DANCE!"});
     ScriptedRandom draws({c.kindDraw, 0.6});
-    v().BannerMessages = messages({"WELCOME", "DANCE!"});
-    party().showBanner();
+    startMove(Move::Banner);
+    fixture.tick(2);
     EXPECT_EQ(screen().movie(), graphic(c.movie));
     if (c.text) {
         EXPECT_EQ(screen().variables.value("sBannerText"), c.text);
@@ -96,16 +95,15 @@ INSTANTIATE_TEST_SUITE_P(Draws, BannerDrawTest,
 TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
 {
     ScriptedRandom draws({0.1}, Again::Repeat);
-    v().BannerMessages = SettingsTable();
     const QString before = screen().movie();
     screen().setFrameNum(screen().totalFrames() - 2);
-    EXPECT_NO_THROW(party().showBanner());
+    startMove(Move::Banner);
+    fixture.tick(2);
     EXPECT_EQ(screen().frameNum(), 0);
     EXPECT_EQ(screen().movie(), before);
 
     // The banner move keeps trying and runs its course.
-    startMove(Move::Banner);
-    EXPECT_EQ(stepsUntilMoveChanges(), 1 + 38 * 8);
+    EXPECT_EQ(2 + stepsUntilMoveChanges(), 1 + 38 * 8);
     EXPECT_EQ(screen().movie(), before);
 }
 
@@ -136,8 +134,8 @@ protected:
 
 TEST_F(PagerTest, AMessageIsPlacedEachTimeThePagerComesIntoView)
 {
+    storeMessages(SettingsKeys::kPagerMessages, {"DJ ZUZU", "VANTREL!"});
     ScriptedRandom draws({0.0, 0.9});
-    v().PagerMessages = messages({"DJ ZUZU", "VANTREL!"});
     character().frameCounts["HeadDiz7.swf"] = 60;
     startMove(Move::Page);
     fixture.tick(2);
@@ -154,7 +152,6 @@ TEST_F(PagerTest, AMessageIsPlacedEachTimeThePagerComesIntoView)
 TEST_F(PagerTest, WithoutPagerMessagesThePagerShowsWhatTheBoxHolds)
 {
     ScriptedRandom noDraws({});
-    v().PagerMessages = SettingsTable();
     character().frameCounts["HeadDiz7.swf"] = 60;
     startMove(Move::Page);
     fixture.tick(2);

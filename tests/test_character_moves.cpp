@@ -26,7 +26,9 @@ TEST_P(ListTimedMoveTest, LastsTheStartTickPlusItsListsStepsAtTheGenresTempo)
 {
     const LengthCase& c = GetParam();
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
-    moves().setStepTicks(c.stepTicks);
+    CharacterState state = party().character();
+    state.stepTicks = c.stepTicks;
+    party().arrangeCharacter(state);
     startMove(c.move);
     EXPECT_EQ(stepsUntilMoveChanges(), 1 + c.steps * (c.stepTicks + 1));
 }
@@ -51,17 +53,12 @@ TEST_F(CharacterTest, TheIdleMoveEndsByAskingForSomethingToSayOrDo)
 
 TEST_F(CharacterTest, AnEndThatCannotBeMeasuredEndsTheMoveAtItsFirstStep)
 {
-    // A sequencer whose lengths were never built, as when start-up stopped
-    // before them: a move by list ends at its first step.
-    MoveSequencer unbuilt(party(), party().character());
-    unbuilt.startMove(Move::Point);
-    int ticks = 0;
-    while (unbuilt.character().move == Move::Point && ticks < 100) {
-        unbuilt.step();
-        ++ticks;
-    }
-    EXPECT_EQ(ticks, 1 + 8);
-    EXPECT_EQ(unbuilt.character().move, Move::Idle);
+    // A new stage learns the move lengths again, last in start-up: until then
+    // a move by list ends at its first step.
+    fixture.attachStage();
+    startMove(Move::Point);
+    EXPECT_EQ(stepsUntilMoveChanges(100), 1 + 8);
+    EXPECT_EQ(party().character().move, Move::Idle);
 }
 
 class FrameTimedMoveTest : public CharacterTest,
@@ -72,14 +69,13 @@ TEST_P(FrameTimedMoveTest, EndsAtTheFirstStepPastItsLastFramesWithoutReloadingIt
     const auto [move, movie] = GetParam();
     character().frameCounts[movie] = 30;
     startMove(move);
-    moves().step();
-    moves().step();
+    fixture.tick();
+    fixture.tick();
     EXPECT_EQ(character().movie(), graphic(movie));
     EXPECT_FALSE(character().loop());
 
     character().setFrameNum(27);
-    for (int tick = 0; tick < 7; ++tick)
-        moves().step();
+    fixture.tick(7);
     EXPECT_EQ(party().character().move, move) << "frame 27 of 30 is not the end";
     character().setFrameNum(28);
     EXPECT_EQ(stepsUntilMoveChanges(), 8);
@@ -99,40 +95,32 @@ TEST_F(CharacterTest, ListeningDuringAVideoReplacesTheTransitionsMovieAndStartsA
     // The same movie under another spelling counts as another movie.
     character().setMovie(graphic("headbob10.swf"));
     startMove(Move::Listen);
-    moves().step();
-    moves().step();
+    fixture.tick();
+    fixture.tick();
     EXPECT_EQ(character().movie(), graphic("HeadDiz10.swf"));
     EXPECT_EQ(character().frameNum(), 40);
 
     character().advanceFrames(5);
-    moves().step();
+    fixture.tick();
     EXPECT_EQ(character().frameNum(), 45);
 
     fixture.firstDeck().setFileName(QStringLiteral("/music/Rock/a.mp3"));
-    moves().step();
+    fixture.tick();
     EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
 }
 
-// Start-up stops before it sets the decks when a stage movie will not load,
-// and the tick runs on: the moves that read the decks go on as if nothing
-// played, the listener in its music pose and the teaser ending at once.
-TEST_F(CharacterTest, BeforeTheDecksAreSetTheMovesThatReadThemGoOnAsIfNothingPlays)
+// The stage makes its decks after its first paint: until they join, the
+// party does not tick, and the character stays as it was.
+TEST_F(CharacterTest, BeforeTheDecksJoinTheCharacterWaits)
 {
-    struct Case {
-        Move move;
-        bool stillRunning;
-    };
-    ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
-    fixture.party().decks().release();
-    for (const Case& c : {Case{Move::Listen, true}, Case{Move::Teaser, false}}) {
-        SCOPED_TRACE(moveName(c.move).toStdString());
-        character().setMovie(graphic("HeadDiz3.swf"));
-        startMove(c.move);
-        moves().step();
-        moves().step();
-        EXPECT_EQ(character().movie(), graphic("HeadDiz1.swf"));
-        EXPECT_EQ(party().character().move == c.move, c.stillRunning);
-    }
+    fixture.attachStage(false);
+    ASSERT_FALSE(party().hasStage());
+    character().setMovie(graphic("HeadDiz3.swf"));
+    startMove(Move::Listen);
+    fixture.tick(20);
+    EXPECT_EQ(character().movie(), graphic("HeadDiz3.swf"));
+    EXPECT_EQ(party().character().move, Move::Listen);
+    EXPECT_EQ(party().character().step, 0);
 }
 
 TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
@@ -140,19 +128,18 @@ TEST_F(CharacterTest, AnInterruptedMoveResumesWithoutItsStartActions)
     character().frameCounts["HeadDiz5.swf"] = 60;
     character().setFrameNum(5);
     startMove(Move::GetRecord);
-    moves().step();
+    fixture.tick();
     EXPECT_EQ(character().frameNum(), 0) << "a fresh start rewinds the movie";
-    moves().step();
+    fixture.tick();
     character().setFrameNum(10);
-    for (int tick = 0; tick < 3; ++tick)
-        moves().step();
+    fixture.tick(3);
 
     // A move on the screen surface leaves the character's movie alone.
     startMove(Move::Banner);
-    moves().step();
-    moves().step();
+    fixture.tick();
+    fixture.tick();
     startMove(Move::GetRecord);
-    moves().step();
+    fixture.tick();
     EXPECT_EQ(character().frameNum(), 10);
     EXPECT_EQ(character().loadHistory.count(graphic("HeadDiz5.swf")), 1);
 }
@@ -173,8 +160,10 @@ TEST_F(RandomMoveTest, TheWalkOnNeverComesFromTheDrawButAnyOtherEligibleKeyDoes)
     // Rows: ZubSmile (reset to "0" by start-up), ZubBomb, ZubRight, ZubListen,
     // ZubGetRecord. The first draw lands on ZubSmile and is drawn again.
     ScriptedRandom draws({0.0, 0.3});
-    moves().restore({Move::Beer, 9, party().character().stepTicks, party().character().talking});
-    moves().chooseRandomMove();
+    party().arrangeCharacter(
+        {Move::Beer, 9, party().character().stepTicks, party().character().talking});
+    // With nothing in particular to say, the character draws a move.
+    party().sayClip(QString());
     EXPECT_EQ(party().character().move, Move::Bomb);
     EXPECT_EQ(party().character().step, 0);
     EXPECT_EQ(draws.used(), 2u);
@@ -192,11 +181,10 @@ protected:
 TEST_F(UnknownMoveTest, ADrawnKeyThatNamesNoMoveLeavesTheCharacterWithoutARunningMove)
 {
     ScriptedRandom draws({0.0});
-    moves().chooseRandomMove();
+    party().sayClip(QString());
     EXPECT_EQ(party().character().move, Move::None);
     const QStringList loaded = character().loadHistory;
-    for (int tick = 0; tick < 50; ++tick)
-        moves().step();
+    fixture.tick(50);
     EXPECT_EQ(party().character().move, Move::None);
     EXPECT_EQ(character().loadHistory, loaded);
 }
@@ -226,18 +214,16 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
     FakeDeck& current = fixture.firstDeck();
     FakeDeck& other = fixture.secondDeck();
     current.setFileName(QStringLiteral("/music/Rock/a.mp3"));
-    QueueEntry next;
-    next.path = QStringLiteral("/music/Rock/next.mp3");
-    next.teaseStart = 40;
-    resizeQueue(party().queue(), 0);
-    party().queue().append(next);
-    v().next.songStart = 0;
-    v().ArtistToAnnounce = QStringLiteral("Neon Comets");
-    fixture.party().transitions().setMasterVolume(-200);
+    // The next request, from a mix line with a tease start, moved to the head.
+    party().queueMix(fixture.makeFile(
+        "Mixes/Tease.pla", "Rock','Neon Comets - Next','/music/Rock/next.mp3','0','','40\n"));
+    party().moveQueueEntry(1, 0);
+    ASSERT_EQ(party().queue().head().path, "/music/Rock/next.mp3");
+    fixture.party().setMasterVolume(-200);
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -900; });
 
     startMove(Move::Teaser);
-    moves().step();
+    fixture.tick();
     EXPECT_EQ(current.volume(), -750);
     EXPECT_EQ(other.volume(), -900);
     EXPECT_EQ(other.fileName(), "/music/Rock/next.mp3");
@@ -247,10 +233,9 @@ TEST_F(CharacterTest, TheTeaserPlaysTheNextRequestOnTheOtherDeck)
 
     // The other deck is already past the next track's start + 3 s: the teaser
     // stops it and announces the artist (here, without intros, a new move).
-    moves().step();
+    fixture.tick();
     EXPECT_EQ(other.playState(), MediaDeck::Stopped);
     EXPECT_EQ(current.volume(), -200);
-    EXPECT_EQ(v().ArtistToAnnounce, "");
     EXPECT_EQ(party().character().move, Move::GetRecord);
 }
 

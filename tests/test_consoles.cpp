@@ -94,7 +94,7 @@ TEST_F(ConsolesTest, CharacterConsoleReadsPreferencesAndHoldsFlagsOffWithoutMess
     EXPECT_EQ(store().get(kAnimations, "ZubBanner"), "0");
     EXPECT_TRUE(character.pagerFlag->isChecked());
     EXPECT_TRUE(character.pagerFlag->isEnabled());
-    EXPECT_FALSE(fixture.vars().PagerMessages.isEmpty());
+    EXPECT_FALSE(fixture.party().pagerMessages().isEmpty());
 }
 
 // On at first; Done stores the user's choice, and the console shows it again.
@@ -133,7 +133,7 @@ TEST_F(ConsolesTest, FinishSettingsPlacesTheStage)
     StageWindow& stage = fixture.stage();
     const int topBefore = stage.y();
     console<CharacterConsole>().finishSettings();
-    EXPECT_EQ(fixture.vars().StageLeft, 0);
+    EXPECT_EQ(fixture.layout().stageLeft, 0);
     EXPECT_EQ(stage.x(), Twips::toPixelsX(-140));
     EXPECT_EQ(stage.y(), topBefore);
 
@@ -142,7 +142,7 @@ TEST_F(ConsolesTest, FinishSettingsPlacesTheStage)
     character.finishSettings();
     // 11860 and 100 twips at 15 twips per pixel.
     const int stageLeft = 800 * Twips::perPixelX();
-    EXPECT_EQ(fixture.vars().StageLeft, stageLeft);
+    EXPECT_EQ(fixture.layout().stageLeft, stageLeft);
     EXPECT_EQ(stage.x(), Twips::toPixelsX(stageLeft - 140));
     EXPECT_EQ(stage.y(), Twips::toPixelsY(100));
     EXPECT_EQ(store().get("Preferences", "SplitScreen"), "1");
@@ -293,8 +293,8 @@ TEST(OperatingSystemConsole, NextAtTheFirstStartStoresDefaultsAndLeadsOn)
                            "THIS IS A COOL PRODUCT"}));
     for (const char* move : {"ZubBanner", "ZubPage", "ZubShot", "ZubBeer", "ZubPoint"})
         EXPECT_EQ(store.get(kAnimations, move), "1") << move;
-    EXPECT_EQ(fixture.vars().WindowShapeOffset, 5);
-    EXPECT_EQ(fixture.vars().OperatingSystemName, "Windows XP");
+    EXPECT_EQ(fixture.layout().shapeOffset, 5);
+    EXPECT_EQ(fixture.layout().operatingSystem, "Windows XP");
     ASSERT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
     EXPECT_TRUE(fixture.program().find<MusicLocationsConsole>()->isVisible());
     EXPECT_TRUE(welcome.isVisible());
@@ -315,7 +315,7 @@ TEST_F(ConsolesTest, NextFromTheSectionListSwitchesTheMovesOnAndClosesTheConsole
         EXPECT_EQ(store().get(kAnimations, move), "1") << move;
     EXPECT_FALSE(fixture.program().isLoaded<CharacterConsole>());
     EXPECT_FALSE(fixture.program().isLoaded<WelcomeConsole>());
-    EXPECT_FALSE(fixture.vars().BannerMessages.isEmpty());
+    EXPECT_FALSE(fixture.party().bannerMessages().isEmpty());
 }
 
 TEST(OperatingSystemConsole, ClosingItAtTheFirstStartEndsTheProgram)
@@ -323,7 +323,7 @@ TEST(OperatingSystemConsole, ClosingItAtTheFirstStartEndsTheProgram)
     ProgramFixture fixture;
     fixture.start();
     fixture.program().find<WelcomeConsole>()->close();
-    EXPECT_TRUE(fixture.vars().StopRequested);
+    EXPECT_TRUE(fixture.party().endIsRequested());
     fixture.tick();
     EXPECT_TRUE(fixture.program().ended());
 }

@@ -5,13 +5,15 @@
 #include "controller/ControllerCommands.h"
 #include "controller/ControllerWindow.h"
 #include "controller/OutlineStates.h"
-#include "controller/WindowShapes.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
+#include "core/party/PartyStartUp.h"
 #include "platform/Twips.h"
-#include "playback/Transitions.h"
+#include "platform/WindowShapes.h"
 #include "stage/StageWindow.h"
-#include "stage/character/MoveSequencer.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QListWidget>
 #include <QPolygon>
@@ -79,11 +81,18 @@ protected:
         controller = fixture.program().find<ControllerWindow>();
         actions.playList = controller->playList;
         commands = std::make_unique<ControllerCommands>(fixture.program(), *controller, actions);
-        v().current.path = kTrack;
+        // The track the song settings are for plays: the prepared track first,
+        // then it, on the first deck.
+        seed(QStringLiteral("Explicit"), QString());
+        party().requestTrack(QStringLiteral("Artist - Song"), QStringLiteral("Elsewhere"), kTrack);
+        party().playOrSkip();
+        party().playOrSkip();
+        ASSERT_EQ(party().currentTrack().path, kTrack);
     }
     void TearDown() override { Random::setSource(nullptr); }
 
-    SharedVariables& v() { return fixture.vars(); }
+    Party& party() { return fixture.party(); }
+    QString songBox() { return controller->songInfoBox->toPlainText(); }
     bool send(const QString& command) { return commands->dispatch(command); }
     QString setting(const QString& key)
     {
@@ -92,6 +101,16 @@ protected:
     void seed(const QString& key, const QString& value)
     {
         fixture.store().save(QStringLiteral("SongInfo\\") + kTrack, key, value);
+    }
+    // The words folder holds count word clips, counted as start-up counts them.
+    void makeWordClips(int count)
+    {
+        QDir folder(party().folders().words);
+        for (const QString& name : folder.entryList({"Word*"}, QDir::Files))
+            folder.remove(name);
+        for (int n = 1; n <= count; ++n)
+            QFile(folder.filePath(QStringLiteral("Word%1.wav").arg(n))).open(QIODevice::WriteOnly);
+        PartyStartUp::runSteps(party().setUpDecks());
     }
 
     ProgramFixture fixture;
@@ -135,8 +154,8 @@ TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
         SCOPED_TRACE(std::string(c.command) + " from " + std::to_string(c.volumeBefore) + " / " +
                      std::to_string(c.rateBefore));
         seed(QStringLiteral("Volume"), QStringLiteral("-1234"));
-        fixture.party().transitions().setMasterVolume(c.volumeBefore);
-        v().PlaybackRate = c.rateBefore;
+        party().setMasterVolume(c.volumeBefore);
+        party().changeRate(c.rateBefore - party().rate());
         voice.setVolume(-1700);
         voice.loadHistory.clear();
         actions.notes.clear();
@@ -145,9 +164,9 @@ TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
         EXPECT_EQ(actions.notes, QStringList{QLatin1String(c.note)});
         EXPECT_EQ(fixture.party().fade().masterVolume, c.volumeAfter);
         EXPECT_EQ(setting(QStringLiteral("Volume")), c.storedVolume ? c.storedVolume : "-1234");
-        EXPECT_EQ(v().PlaybackRate, c.rateAfter);
+        EXPECT_EQ(party().rate(), c.rateAfter);
         if (c.answerClip) {
-            EXPECT_EQ(voice.loadHistory, QStringList{v().WordsFolder + c.answerClip});
+            EXPECT_EQ(voice.loadHistory, QStringList{party().folders().words + c.answerClip});
             EXPECT_EQ(voice.volume(), 0);
             EXPECT_EQ(voice.playState(), MediaDeck::Playing);
         } else {
@@ -157,18 +176,18 @@ TEST_F(ControllerCommandsTest, VolumeAndRateCommandsStepWithinTheirBounds)
     }
 }
 
+// The track came with an empty flag: anything but Yes becomes Yes.
 TEST_F(ControllerCommandsTest, LyricsTogglesTheExplicitFlag)
 {
-    const std::pair<const char*, const char*> cases[] = {{"", "Yes"}, {"No", "Yes"}, {"Yes", "No"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "Yes"}, {"Yes", "No"}, {"No", "Yes"}};
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(before);
-        v().current.explicitLyrics = QLatin1String(before);
-        actions.calls.clear();
+        ASSERT_EQ(party().currentTrack().explicitLyrics, before);
         actions.notes.clear();
         send(QStringLiteral("Lyrics"));
-        EXPECT_EQ(v().current.explicitLyrics, after);
+        EXPECT_EQ(party().currentTrack().explicitLyrics, after);
         EXPECT_EQ(setting(QStringLiteral("Explicit")), after);
-        EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
+        EXPECT_TRUE(songBox().contains(QStringLiteral("Explicit Lyrics: ") + after));
         EXPECT_EQ(actions.notes, QStringList{QStringLiteral("Explicit lyrics: ") + after});
     }
 }
@@ -179,8 +198,9 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
                               "RestartStart", "RestartEnd", "Volume",     "Explicit"};
     for (const QString& key : keys)
         seed(key, QStringLiteral("12"));
-    v().current.explicitLyrics = QStringLiteral("Yes");
-    v().current.songStart = 12;
+    send(QStringLiteral("Lyrics"));
+    ASSERT_EQ(party().currentTrack().explicitLyrics, "Yes");
+    actions.notes.clear();
 
     send(QStringLiteral("defaults"));
 
@@ -189,24 +209,24 @@ TEST_F(ControllerCommandsTest, DefaultsClearTheTrackSettingsButNotTheTease)
     EXPECT_EQ(setting(QStringLiteral("Explicit")), "No");
     for (const char* key : {"TeaseStart", "TeaseEnd", "TeasePoint"})
         EXPECT_EQ(setting(QLatin1String(key)), "12") << key;
-    EXPECT_EQ(v().current.explicitLyrics, "No");
-    EXPECT_TRUE(v().current.songStart.isEmpty());
-    EXPECT_EQ(actions.calls, QStringList{"ShowSongInfo"});
+    EXPECT_EQ(party().currentTrack().explicitLyrics, "No");
+    EXPECT_TRUE(party().currentTrack().songStart.isEmpty());
+    EXPECT_TRUE(songBox().contains(QStringLiteral("Explicit Lyrics: No")));
     EXPECT_EQ(actions.notes, QStringList{"Song settings cleared"});
 }
 
 TEST_F(ControllerCommandsTest, BeginAndEndStoreTheCurrentDeckPosition)
 {
-    fixture.party().decks().attach(fixture.stage().secondDeck(), fixture.stage().firstDeck());
-    fixture.secondDeck().setCurrentPosition(83.25);
+    ASSERT_EQ(&party().decks().current(), &fixture.stage().firstDeck());
+    fixture.firstDeck().setCurrentPosition(83.25);
     send(QStringLiteral("Begin"));
     EXPECT_EQ(setting(QStringLiteral("SongStart")), "83.25");
-    EXPECT_EQ(v().current.songStart.value(), 83.25);
+    EXPECT_EQ(party().currentTrack().songStart.value(), 83.25);
 
-    fixture.secondDeck().setCurrentPosition(201.5);
+    fixture.firstDeck().setCurrentPosition(201.5);
     send(QStringLiteral("End"));
     EXPECT_EQ(setting(QStringLiteral("SongEnd")), "201.5");
-    EXPECT_EQ(v().current.songStart.value(), 83.25);
+    EXPECT_EQ(party().currentTrack().songStart.value(), 83.25);
     EXPECT_EQ(actions.notes, QStringList({"Start set at 1:23", "End set at 3:21"}));
 }
 
@@ -270,8 +290,8 @@ TEST_F(ControllerCommandsTest, ANameInAnotherCaseIsNoCommand)
             }
     EXPECT_FALSE(send(QStringLiteral("Volume Up")));
     EXPECT_EQ(fixture.party().fade().masterVolume, -200);
-    EXPECT_FALSE(v().StopRequested);
-    EXPECT_EQ(v().PlaybackRate, 1.05);
+    EXPECT_FALSE(party().endIsRequested());
+    EXPECT_EQ(party().rate(), 1.05);
     EXPECT_TRUE(actions.calls.isEmpty());
 }
 
@@ -299,13 +319,13 @@ TEST_F(ControllerCommandsTest, OutlineCommandsFollowTheStateTable)
     };
     const QRegion marker(0, 0, 1, 1);
     StageWindow& stage = fixture.stage();
-    v().WindowShapeOffset = 5;
-    v().StageLeft = 12000;
+    fixture.layout().shapeOffset = 5;
+    fixture.layout().stageLeft = 12000;
     for (const OutlineCase& c : cases) {
         for (bool stageVisible : {false, true}) {
             SCOPED_TRACE(std::string(c.command) + " from " + std::to_string(c.from) +
                          (stageVisible ? ", stage shown" : ", stage hidden"));
-            v().ControllerState = c.from;
+            fixture.layout().controllerOutline = static_cast<ControllerOutline>(c.from);
             controller->setMask(marker);
             stage.setVisible(stageVisible);
             controller->move(7, 7);
@@ -313,7 +333,8 @@ TEST_F(ControllerCommandsTest, OutlineCommandsFollowTheStateTable)
             send(QLatin1String(c.command));
 
             const int expectedState = c.to == 0 ? c.from : c.to;
-            EXPECT_EQ(v().ControllerState, expectedState);
+            EXPECT_EQ(fixture.layout().controllerOutline,
+                      static_cast<ControllerOutline>(expectedState));
             const QRegion expectedMask =
                 c.to == 0 ? marker
                           : QRegion(QPolygon(WindowShapes::parseCoordinates(
@@ -331,31 +352,39 @@ TEST_F(ControllerCommandsTest, OutlineCommandsFollowTheStateTable)
     }
 }
 
-TEST_F(ControllerCommandsTest, AFailureSendsTheUserToTheMusicFoldersOnlyWithNothingToPlay)
+// A command that fails (here: the party has lost its stage) sends the user to
+// the music folders only when the party has neither music folders nor a queue.
+TEST(ControllerCommandFailure, SendsTheUserToTheMusicFoldersOnlyWithNothingToPlay)
 {
     struct Case {
-        int folders;
-        int queued;
+        bool folder;
+        bool queued;
         bool told;
     };
-    for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
-        SCOPED_TRACE(std::to_string(c.folders) + " folders, " + std::to_string(c.queued) +
-                     " queued");
-        v().MusicFolderCount = c.folders;
-        resizeQueue(fixture.party().queue(), c.queued);
-        fixture.party().decks().release();
-        v().current.songStart = 7;
+    for (const Case& c :
+         {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(std::string(c.folder ? "a folder" : "no folder") +
+                     (c.queued ? ", queued" : ", nothing queued"));
+        ProgramFixture fixture;
+        if (c.folder)
+            fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+        fixture.start();
+        if (c.queued)
+            fixture.party().requestTrack(QStringLiteral("x"), QStringLiteral("Elsewhere"),
+                                         QStringLiteral("/elsewhere/x.mp3"));
+        RecordedActions actions;
+        ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
+        actions.playList = controller.playList;
+        ControllerCommands commands(fixture.program(), controller, actions);
+        fixture.party().detachStage();
         fixture.dialogs.messages.clear();
-        actions.calls.clear();
 
-        EXPECT_TRUE(send(QStringLiteral("Begin")));
+        EXPECT_TRUE(commands.dispatch(QStringLiteral("Begin")));
 
-        EXPECT_EQ(v().current.songStart.value(), 7);
         ASSERT_EQ(fixture.dialogs.messages.size(), c.told ? 1 : 0);
         if (c.told) {
             const ScriptedDialogs::Message& message = fixture.dialogs.messages.first();
             EXPECT_EQ(message.text, "Please set you Preferred Music Folders");
-            EXPECT_EQ(message.title, "DJ Zuzu");
             EXPECT_EQ(message.icon, Dialogs::Icon::None);
             EXPECT_EQ(message.buttons, Dialogs::Buttons::Ok);
         }
@@ -390,10 +419,10 @@ TEST_F(ControllerCommandsTest, ZuzuSaysAWordClipOrOnTheLastDrawPlaysTheSiren)
                           {3, 0.5, "Word3.wav", Move::Talk}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.wordClips) + " clips, draw " + std::to_string(c.draw));
+        makeWordClips(c.wordClips);
         Random::setSource([draw = c.draw] { return draw; });
-        v().WordClipCount = c.wordClips;
-        MoveSequencer& moves = fixture.party().moves();
-        moves.restore({Move::Idle, 4, moves.character().stepTicks, moves.character().talking});
+        const CharacterState character = party().character();
+        party().arrangeCharacter({Move::Idle, 4, character.stepTicks, character.talking});
         voice.loadHistory.clear();
 
         send(QStringLiteral("Zuzu"));
@@ -423,7 +452,7 @@ TEST_F(ControllerCommandsTest, WindowCommandsShowListsMinimiseAndClose)
     EXPECT_TRUE(controller->isMinimized());
 
     send(QStringLiteral("Close"));
-    EXPECT_TRUE(v().StopRequested);
+    EXPECT_TRUE(party().endIsRequested());
     fixture.tick();
     EXPECT_TRUE(fixture.program().ended());
 }

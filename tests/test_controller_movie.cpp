@@ -30,7 +30,7 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     const auto click = [&controllerFace](const char* command) {
         EXPECT_TRUE(controllerFace.click(QLatin1String(command))) << command;
     };
-    SharedVariables& v = fixture.vars();
+    const WindowLayout& layout = fixture.layout();
 
     // The face offers every command, each spelled as the table spells it,
     // and the two image buttons it stands for.
@@ -42,14 +42,13 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     known.sort();
     EXPECT_EQ(offered, known);
 
-    fixture.party().transitions().setMasterVolume(-400);
+    fixture.party().setMasterVolume(-400);
     click("VolumeUp");
     EXPECT_EQ(fixture.party().fade().masterVolume, -200);
     click("ShowConsole");
-    EXPECT_EQ(v.ControllerState, 4);
+    EXPECT_EQ(layout.controllerOutline, ControllerOutline::DockedWithConsole);
     click("PlaySong");
-    EXPECT_FALSE(v.FirstPlay);
-    EXPECT_TRUE(v.PlaybackRunning);
+    EXPECT_TRUE(fixture.party().trackChange().running());
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 
     // The face's pause and stage buttons are clicks on their image buttons;
@@ -59,16 +58,16 @@ TEST(ControllerMovie, ClicksOnTheFaceReachTheCommands)
     click("PlaySong");
     EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
     click("Enlarge");
-    ASSERT_EQ(v.ControllerState, 1);
+    ASSERT_EQ(layout.controllerOutline, ControllerOutline::Alone);
     ASSERT_FALSE(fixture.stage().isVisible());
     click("Image1");
     EXPECT_TRUE(fixture.stage().isVisible());
     click("Image1");
     EXPECT_FALSE(fixture.stage().isVisible());
-    EXPECT_EQ(v.ControllerState, 1);
+    EXPECT_EQ(layout.controllerOutline, ControllerOutline::Alone);
 
     click("Close");
-    EXPECT_TRUE(v.StopRequested);
+    EXPECT_TRUE(fixture.party().endIsRequested());
 }
 
 // The window tells its face which outline it shows and which of the two

@@ -2,8 +2,8 @@
 
 #include "controller/ControllerWindow.h"
 #include "controller/ImageButton.h"
-#include "controller/WindowShapes.h"
 #include "platform/Twips.h"
+#include "platform/WindowShapes.h"
 #include "playback/Transitions.h"
 #include "soundtest/SoundTestPanel.h"
 #include "stage/StageWindow.h"
@@ -150,8 +150,8 @@ TEST_F(ControllerWindowTest, Image1HidesTheStageAndShowsItAgainElsewhere)
 {
     StageWindow& stage = fixture.stage();
     ASSERT_TRUE(stage.isVisible());
-    const int state = fixture.vars().ControllerState;
-    const QRegion outline = controller->mask();
+    const ControllerOutline outline = fixture.layout().controllerOutline;
+    const QRegion mask = controller->mask();
 
     QTest::mouseClick(controller->stageToggleImage, Qt::LeftButton);
     EXPECT_FALSE(stage.isVisible());
@@ -159,8 +159,8 @@ TEST_F(ControllerWindowTest, Image1HidesTheStageAndShowsItAgainElsewhere)
     EXPECT_TRUE(stage.isVisible());
     EXPECT_EQ(stage.pos(), QPoint(Twips::toPixelsX(100), Twips::toPixelsY(100)));
     EXPECT_EQ(controller->pos(), QPoint(Twips::toPixelsX(100), Twips::toPixelsY(5225)));
-    EXPECT_EQ(fixture.vars().ControllerState, state);
-    EXPECT_EQ(controller->mask(), outline);
+    EXPECT_EQ(fixture.layout().controllerOutline, outline);
+    EXPECT_EQ(controller->mask(), mask);
 }
 
 TEST_F(ControllerWindowTest, TheGenreBoxIsAListToChooseFromAndTakesNoTyping)
@@ -191,7 +191,7 @@ TEST_F(ControllerWindowTest, AChangedSettingIsConfirmedBesideThePointer)
         return nullptr;
     };
     FakeSurface& face = fixture.surface(controller->faceSurface);
-    fixture.party().transitions().setMasterVolume(-200);
+    fixture.party().setMasterVolume(-200);
     face.sendCommand(QStringLiteral("VolumeDown2"));
     ASSERT_NE(note(), nullptr);
     EXPECT_TRUE(note()->isVisible());
@@ -213,9 +213,9 @@ TEST_F(ControllerWindowTest, TheHiddenButtonOpensTheSoundTestPanel)
 
 TEST_F(ControllerWindowTest, TheOutlineFollowsTheWindowsXpOffset)
 {
-    SharedVariables& v = fixture.vars();
-    v.WindowShapeOffset = 5;
-    v.ControllerState = 3;
+    WindowLayout& layout = fixture.layout();
+    layout.shapeOffset = 5;
+    layout.controllerOutline = ControllerOutline::Docked;
     controller->applyOutlineState();
     const QRect bar = controller->mask().boundingRect();
     EXPECT_EQ(bar.left(), 26);
@@ -226,7 +226,7 @@ TEST_F(ControllerWindowTest, TheOutlineFollowsTheWindowsXpOffset)
     EXPECT_EQ(controller->inside()->pos(), QPoint(4, 28));
 
     // A state without an outline keeps the one the window has.
-    v.ControllerState = 0;
+    layout.controllerOutline = ControllerOutline::Unset;
     controller->applyOutlineState();
     EXPECT_EQ(controller->mask().boundingRect(), bar);
 }

@@ -12,10 +12,10 @@
 #include "controller/ControllerWindow.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "core/VideoPlacement.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/RealPlatform.h"
+#include "playback/VideoPlacement.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
@@ -120,7 +120,7 @@ protected:
         ASSERT_FALSE(library.isEmpty());
     }
 
-    SharedVariables& v() { return fixture.vars(); }
+    const TrackRecord& current() { return fixture.party().currentTrack(); }
     ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
 
     void click(QWidget* widget)
@@ -170,9 +170,9 @@ protected:
     // Ticks until the current track changes; returns the new one.
     QString nextTransition()
     {
-        const QString playing = v().current.path;
-        tickUntil([&] { return v().current.path != playing; }, 15000);
-        return v().current.path;
+        const QString playing = current().path;
+        tickUntil([&] { return current().path != playing; }, 15000);
+        return current().path;
     }
 
     RealPlatform platform;
@@ -228,19 +228,20 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     request(face, QStringLiteral("Mixes"), QStringLiteral("(mix) - Warm Up"));
     const int queued = fixture.party().queue().size();
 
-    // The first play starts the prepared track and at once the first request.
+    // The first play starts the prepared track; NEXT the first request.
     ASSERT_TRUE(face.click(QStringLiteral("PlaySong")));
-    ASSERT_TRUE(v().PlaybackRunning);
-    EXPECT_EQ(v().current.path, nightDrive);
+    ASSERT_TRUE(face.click(QStringLiteral("Next")));
+    ASSERT_TRUE(fixture.party().trackChange().running());
+    EXPECT_EQ(current().path, nightDrive);
     EXPECT_EQ(fixture.party().queue().size(), queued - 2);
     EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
-    EXPECT_EQ(v().current.artist, "Neon Comets");
+    EXPECT_EQ(current().artist, "Neon Comets");
 
     // Into the video by itself: the screen opens and the video takes it.
     ASSERT_EQ(nextTransition(), lights);
     MediaDeck& videoDeck = fixture.party().decks().current();
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenOpen.swf"));
-    ASSERT_TRUE(tickUntil([&] { return !v().ScreenChangePending; }, 15000));
+    ASSERT_TRUE(tickUntil([&] { return !fixture.party().trackChange().screenChanging(); }, 15000));
     EXPECT_EQ(videoDeck.left(), VideoPlacement::kWindowLeft);
     EXPECT_EQ(videoDeck.playState(), MediaDeck::Playing);
     EXPECT_TRUE(controller().songInfoBox->toPlainText().contains("Title: Lights"));
@@ -249,9 +250,13 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_EQ(nextTransition(), rainRoom);
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
     EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
-    EXPECT_EQ(v().current.artist, "");
+    EXPECT_EQ(current().artist, "");
     ASSERT_TRUE(tickUntil(
-        [&] { return !v().ScreenChangePending && !fixture.party().fade().active; }, 15000));
+        [&] {
+            return !fixture.party().trackChange().screenChanging() &&
+                   !fixture.party().fade().active;
+        },
+        15000));
     EXPECT_EQ(videoDeck.fileName(), "");
 
     // The playing track's own settings, then the rest of the queue as a mix.
@@ -259,7 +264,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_TRUE(face.click(QStringLiteral("VolumeDown")));
     EXPECT_EQ(fixture.party().fade().masterVolume, volume - 200);
     ASSERT_TRUE(face.click(QStringLiteral("Lyrics")));
-    EXPECT_EQ(v().current.explicitLyrics, "Yes");
+    EXPECT_EQ(current().explicitLyrics, "Yes");
     fixture.dialogs.inputAnswers << QStringLiteral("After Party");
     ASSERT_TRUE(face.click(QStringLiteral("SaveList")));
     EXPECT_EQ(fixture.dialogs.prompts.last(), "Type in the name of the Playlist");

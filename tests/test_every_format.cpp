@@ -89,9 +89,9 @@ TEST_F(EveryFormatTest, EachKindIsListedRequestedAndQueuedWithItsOwnFile)
         fixture.chooseLocation(folder);
         fixture.start();
         // The chooser took the folder's one file as the first track...
-        EXPECT_EQ(fixture.vars().next.path, folder + "/Song." + extension);
+        EXPECT_EQ(fixture.party().nextTrack().path, folder + "/Song." + extension);
         // ... and a pick from the list reaches that file, not a rebuilt ".mp3".
-        fixture.party().queue().requestPick(entryOf(extension), extension);
+        fixture.party().requestPick(entryOf(extension), extension);
         const int row = fixture.party().queue().size() - 1;
         EXPECT_EQ(fixture.party().queue().entries().at(row).path, folder + "/Song." + extension);
         EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
@@ -105,12 +105,11 @@ TEST_F(EveryFormatTest, AMixOfEveryKindLoadsBackAndAnOldMixReachesTheFileNowTher
     fixture.chooseLocation(all);
     fixture.start();
     ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
-    PlayQueue& queue = fixture.party().queue();
+    const PlayQueue& queue = fixture.party().queue();
     for (const char* extension : {"flac", "opus", "mp4", "mkv"})
         controller.addRequest("Song", "Elsewhere", all + "/Song." + extension);
     const int saved = queue.size();
-    fixture.dialogs.inputAnswers << "Every kind";
-    fixture.party().saveMix();
+    fixture.party().saveMix("Every kind");
     const QString mixes = fixture.appFolder() + "/Mixes/";
     controller.loadMix(mixes + "Every kind.pla");
     ASSERT_EQ(queue.size(), 2 * saved);

@@ -1,6 +1,8 @@
 #include "ProgramFixture.h"
 #include "QtPrinters.h"
 #include "WidgetTexts.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
 
 #include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"
@@ -43,20 +45,18 @@ TEST(Genres, SortedForTheControllerWithTheFirstStoredLocationSelected)
 
     const QStringList sorted{"80s", "Blues", "rock"};
     EXPECT_EQ(party.genreNames(), sorted);
-    EXPECT_EQ(party.defaultGenre(), "Mix All Genres");
     EXPECT_EQ(texts(controllerGenres), sorted);
     EXPECT_EQ(controllerGenres->currentText(), "rock");
-    EXPECT_EQ(fixture.vars().MusicFolders.rowCount(), 3);
+    EXPECT_EQ(party.musicFolders().rowCount(), 3);
 }
 
 TEST(Genres, WithoutLocationsTheGenresStayEmpty)
 {
     ProgramFixture fixture;
     fixture.start();
-    fixture.party().listGenres({"stale"}, "stale");
-    EXPECT_NO_THROW(Genres::populate(fixture.party()));
+    fixture.program().find<ControllerWindow>()->genreBox->addItem("stale");
+    EXPECT_NO_THROW(fixture.party().reloadSettings());
     EXPECT_TRUE(fixture.party().genreNames().isEmpty());
-    EXPECT_EQ(fixture.party().defaultGenre(), "");
     EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->count(), 0);
 }
 
@@ -116,7 +116,9 @@ TEST(GenreListing, NoFolderEntriesAfterLocationsWereCountedOpensTheLocationsCons
     ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3"}));
     fixture.start();
-    fixture.vars().FolderSettings = SettingsTable();
+    // The locations were taken out of the store behind the party's back.
+    fixture.store().deleteSection(SettingsKeys::kFolders);
+    fixture.party().reloadSettings();
     ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
     controller.listGenre();
 

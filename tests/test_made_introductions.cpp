@@ -82,29 +82,28 @@ protected:
             fixture.fakes().trackTags[trackPath] = *trackTags;
         fixture.chooseLocation(folder);
         fixture.start();
-        fixture.vars().TalkInterval = 30000;
+        fixture.party().setTalkInterval(30000);
     }
 
     ~MadeIntroductionTestOn() override { gate.release(1000); }
 
-    ArtistVoices& voices() { return fixture.party().speech().madeIntroductions().voices(); }
+    ArtistVoices& voices() { return *fixture.party().artistVoices(); }
     QString madeClip() { return VoiceCache::clipPath(VoiceCache::defaultFolder(), artist); }
-    QString shippedClip() { return fixture.vars().WordsFolder + artist + ".wav"; }
+    QString shippedClip() { return fixture.party().folders().words + artist + ".wav"; }
 
     // Start-up made the track the next one; its clip is asked for once the
     // start-up event is done.
     void letThePreparationRun() { QCoreApplication::processEvents(); }
 
-    // The end of the listen move introduces the artist of the new track.
+    // The party's one track plays (again): the end of the listen move that
+    // starts with it introduces its artist.
     QString introductionPlayed()
     {
-        SharedVariables& v = fixture.vars();
-        v.ArtistToAnnounce = artist;
-        fixture.party().startMove(Move::Listen);
         FakeDeck& voice = fixture.voiceDeck();
         voice.loadHistory.clear();
+        fixture.party().playOrSkip();
         for (int step = 0; step < 5000 && fixture.party().character().move == Move::Listen; ++step)
-            fixture.party().moves().step();
+            fixture.tick();
         return voice.loadHistory.isEmpty() ? QString() : voice.loadHistory.last();
     }
 
@@ -140,8 +139,9 @@ TEST_P(MadeForAnyName, ANewNextTracksArtistIsMadeOnceAndIntroduced)
     EXPECT_EQ(introductionPlayed(), madeClip());
     EXPECT_EQ(fixture.party().character().move, Move::Talk);
 
+    // The track comes up next again: its clip is not made again.
     const QDateTime written = QFileInfo(madeClip()).lastModified();
-    fixture.party().prepareIntroduction(artist);
+    fixture.party().playOrSkip();
     QCoreApplication::processEvents();
     EXPECT_FALSE(voices().isMaking(artist));
     EXPECT_EQ(QFileInfo(madeClip()).lastModified(), written);
@@ -214,11 +214,8 @@ TEST_P(NumberedTrack, TheIntroductionWaitsForTheTagsArtist)
     ASSERT_TRUE(QTest::qWaitFor([&] { return facts.tagsOf(trackPath).has_value(); }, kClipMadeMs));
     letThePreparationRun();
     EXPECT_FALSE(voices().isMaking(QStringLiteral("03")));
-    EXPECT_EQ(fixture.vars().next.artist, c.artist);
+    EXPECT_EQ(fixture.party().nextTrack().artist, c.artist);
     EXPECT_EQ(voices().isMaking(QString::fromUtf8(c.artist)), *c.artist != '\0');
-
-    fixture.party().playOrSkip();
-    EXPECT_EQ(fixture.vars().ArtistToAnnounce, c.artist);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,7 +244,7 @@ using MadeIntroductionWindowTest = MadeIntroductionTestOn<ProgramFixture>;
 TEST_F(MadeIntroductionWindowTest, TheSoundTestListsAndPlaysMadeClipsAfterTheWordsFolders)
 {
     startParty(Voice::None);
-    QFile shipped(fixture.vars().WordsFolder + "Word1.wav");
+    QFile shipped(fixture.party().folders().words + "Word1.wav");
     ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
     ASSERT_TRUE(QDir().mkpath(VoiceCache::defaultFolder()));
     QFile made(madeClip());

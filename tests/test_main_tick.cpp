@@ -2,10 +2,13 @@
 #include "PartyFixture.h"
 #include "ProgramFixture.h"
 
-#include "core/MainTick.h"
+#include "ScriptedRandom.h"
+#include "core/SceneNames.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
 #include "core/TickPacer.h"
+#include "core/party/MainTick.h"
 #include "stage/StageWindow.h"
-#include "stage/character/MoveSequencer.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -18,45 +21,70 @@ template <class Fixture> class StartedTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
+        folder = fixture.makeMusicFolder(QStringLiteral("Rock"), {track()});
+        fixture.chooseLocation(folder);
+        seedStore(fixture.store());
         fixture.start();
+        for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()})
+            deck->durations[path()] = 221; // fade point 200
     }
-    SharedVariables& v() { return fixture.vars(); }
-    MoveSequencer& moves() { return fixture.party().moves(); }
+    // The one track of the folder.
+    virtual const char* track() const { return "a.mp3"; }
+    // Settings a test stores before start-up.
+    virtual void seedStore(SettingsStore&) {}
+    QString path() const { return folder + "/" + track(); }
+    void setSongSetting(SettingsStore& store, const QString& key, const QString& value)
+    {
+        store.save(SettingsKeys::SongInfo::section(path()), key, value);
+    }
     const CharacterState& character() { return fixture.party().character(); }
+    void switchMove(Move move)
+    {
+        CharacterState state = character();
+        state.move = move;
+        fixture.party().arrangeCharacter(state);
+    }
+    // The track plays on the second deck, which the first play makes current.
+    FakeDeck& playing() { return fixture.secondDeck(); }
 
     Fixture fixture;
+    QString folder;
 };
 
 using MainTickTest = StartedTest<PartyFixture>;
 using StageTickTest = StartedTest<ProgramFixture>;
 
-TEST_F(MainTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
+// During a video a talk move asks for nothing else, so the move the check
+// set stays visible after the tick.
+class VideoTickTest : public MainTickTest {
+protected:
+    const char* track() const override { return "clip.mpg"; }
+};
+
+TEST_F(VideoTickTest, OnlyAnIdleCharacterStartsToTalkEveryIntervalPlusOneTicks)
 {
-    // During a video track a talk move asks for nothing else, so the move the
-    // check set stays visible after the tick.
-    v().current.path = QStringLiteral("/music/clip.mpg");
-    moves().switchMove(Move::Beer);
+    fixture.party().playOrSkip();
+    switchMove(Move::Beer);
     // An interval of 0 resets the count at the next tick, whatever came before.
-    v().TalkInterval = 0;
+    fixture.party().setTalkInterval(0);
     fixture.tick(1);
-    v().TalkInterval = 4;
+    fixture.party().setTalkInterval(4);
     fixture.tick(5);
     EXPECT_EQ(character().move, Move::Beer);
 
-    moves().switchMove(Move::Idle);
+    switchMove(Move::Idle);
     fixture.tick(4);
     EXPECT_NE(character().move, Move::Talk);
-    moves().switchMove(Move::Idle);
+    switchMove(Move::Idle);
     fixture.tick(1);
     EXPECT_EQ(character().move, Move::Talk);
 }
 
 TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
 {
-    fixture.party().transitions().setMasterVolume(-1000);
+    fixture.party().setMasterVolume(-1000);
     arrangeFade(fixture.party(), [](FadeState& fade) { fade.otherDeckVolume = -3000; });
-    v().PlaybackRate = 1.03;
+    fixture.party().changeRate(-0.02);
     fixture.firstDeck().setVolume(0);
     fixture.tick();
     EXPECT_EQ(fixture.firstDeck().volume(), -1000);
@@ -64,46 +92,47 @@ TEST_F(MainTickTest, AppliesVolumesAndRateToTheDecksByRole)
     EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 
     // A rate the deck refuses is skipped: the track plays on at its last rate.
-    v().PlaybackRate = -0.01;
+    fixture.party().changeRate(-1.04);
     fixture.tick();
     EXPECT_DOUBLE_EQ(fixture.firstDeck().rate(), 1.03);
 }
 
-TEST_F(MainTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
+class SongStartTickTest : public MainTickTest {
+protected:
+    void seedStore(SettingsStore& store) override { setSongSetting(store, "SongStart", "12.5"); }
+};
+
+TEST_F(SongStartTickTest, TheRewindEndsWhenTheScratchClipHasPlayedOut)
 {
+    fixture.party().playOrSkip();
     FakeDeck& voice = fixture.voiceDeck();
-    voice.durations["scratch.wav"] = 1.0;
-    voice.setFileName(QStringLiteral("scratch.wav"));
-    v().RewindPending = true;
-    v().current.songStart = 12.5;
-    fixture.firstDeck().setFileName(QStringLiteral("a.mp3"));
-    fixture.firstDeck().setCurrentPosition(80);
+    const QString scratch = fixture.party().folders().words + "Scratch2.wav";
+    voice.durations[scratch] = 1.0;
+    playing().setCurrentPosition(80);
+    fixture.party().rewind();
 
     fixture.tick();
-    EXPECT_TRUE(v().RewindPending);
+    EXPECT_TRUE(fixture.party().trackChange().rewindPending());
     voice.advance(1.0);
     fixture.tick();
-    EXPECT_FALSE(v().RewindPending);
-    EXPECT_DOUBLE_EQ(fixture.firstDeck().currentPosition(), 12.5);
-    EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Playing);
+    EXPECT_FALSE(fixture.party().trackChange().rewindPending());
+    EXPECT_DOUBLE_EQ(playing().currentPosition(), 12.5);
+    EXPECT_EQ(playing().playState(), MediaDeck::Playing);
 }
 
-TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
+TEST_F(VideoTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
 {
-    FakeSurface& screen = fixture.surface(&fixture.party().screenSurface());
-    screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
+    FakeSurface& screen = fixture.screenSurface();
     screen.frameCounts["ScreenOpen.swf"] = 30;
-    screen.setMovie(v().GraphicsFolder + "ScreenOpen.swf");
-    v().ScreenChangePending = true;
-    fixture.party().decks().swap();
-    fixture.secondDeck().setFileName(QStringLiteral("clip.mpg"));
+    fixture.party().playOrSkip();
+    ASSERT_EQ(screen.movie(), fixture.party().folders().graphics + "ScreenOpen.swf");
 
     screen.setFrameNum(18);
     fixture.tick();
-    EXPECT_TRUE(v().ScreenChangePending);
+    EXPECT_TRUE(fixture.party().trackChange().screenChanging());
     screen.setFrameNum(19);
     fixture.tick();
-    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_FALSE(fixture.party().trackChange().screenChanging());
     EXPECT_EQ(screen.frameNum(), 21);
     EXPECT_EQ(fixture.secondDeck().left(), 7635);
     EXPECT_EQ(fixture.secondDeck().width(), 4230);
@@ -111,11 +140,22 @@ TEST_F(MainTickTest, TheScreenSwapsOnceWhenTheScreenMoviePassesFrame18)
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
 }
 
-TEST_F(StageTickTest, NoBoxOfTheStageShowsThePagerText)
+class PagerTickTest : public StageTickTest {
+protected:
+    void seedStore(SettingsStore& store) override
+    {
+        store.save(SettingsKeys::kPagerMessages, "CALL ME", "CALL ME");
+    }
+};
+
+TEST_F(PagerTickTest, NoBoxOfTheStageShowsThePagerText)
 {
-    fixture.party().pagerText() = QStringLiteral("CALL ME");
-    moves().switchMove(Move::Beer);
+    fixture.characterSurface().frameCounts[SceneNames::kPage] = 40;
+    switchMove(Move::Page);
+    fixture.tick(2);
+    fixture.characterSurface().setFrameNum(21);
     fixture.tick();
+    ASSERT_EQ(fixture.party().pagerText(), "CALL ME");
     for (const QLabel* label : fixture.stage().findChildren<QLabel*>())
         EXPECT_FALSE(label->isVisibleTo(&fixture.stage()) && label->text() == "CALL ME");
 }
@@ -124,7 +164,7 @@ TEST_F(StageTickTest, NoBoxOfTheStageShowsThePagerText)
 // plays: not before the first play, nor while paused or stopped.
 TEST_F(MainTickTest, TheCharacterMovieIsToldWhetherATrackPlays)
 {
-    FakeSurface& character = fixture.surface(&fixture.party().characterSurface());
+    FakeSurface& character = fixture.characterSurface();
     auto told = [&] {
         fixture.tick();
         return character.variables.value(QStringLiteral("sMusicPlaying"));
@@ -141,78 +181,90 @@ TEST_F(MainTickTest, TheCharacterMovieIsToldWhetherATrackPlays)
 }
 
 struct RestartCase {
-    const char* deckTrack;
-    int restartLimit;
+    const char* track;
+    // The draw that gives the jumps the track may make: 0 below a half, else 1.
+    double limitDraw;
     int expectedJumps;
 };
 
-class RestartCueTest : public MainTickTest, public ::testing::WithParamInterface<RestartCase> {};
+class RestartCueTest : public MainTickTest, public ::testing::WithParamInterface<RestartCase> {
+protected:
+    const char* track() const override { return GetParam().track; }
+    void seedStore(SettingsStore& store) override
+    {
+        setSongSetting(store, "RestartStart", "30");
+        setSongSetting(store, "RestartEnd", "20");
+    }
+};
 
 TEST_P(RestartCueTest, TheRestartSectionRepeatsLimitPlusOneTimes)
 {
     const RestartCase& c = GetParam();
-    FakeDeck& deck = fixture.firstDeck();
-    deck.setFileName(QString::fromLatin1(c.deckTrack));
-    v().DeckTrackPath = QString::fromLatin1(c.deckTrack);
-    v().current.restartStart = 30;
-    v().current.restartEnd = 20;
-    v().RestartArmed = true;
-    v().RestartLimit = c.restartLimit;
-    v().RestartCount = 0;
-    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 200; });
-    v().VideoSwitched = true;
+    {
+        // The draws of the first play: the track to follow, then the limit.
+        const ScriptedRandom draws({0.0, c.limitDraw});
+        fixture.party().playOrSkip();
+    }
+    QList<double> seeks;
+    QObject::connect(&fixture.party(), &Party::seeked, [&](double position) { seeks << position; });
 
     int jumps = 0;
     QVector<Move> moves;
+    FakeDeck& deck = playing();
     deck.setCurrentPosition(25);
     for (int tick = 0; tick < 2000 && deck.currentPosition() < 60; ++tick) {
         const double before = deck.currentPosition();
         deck.setCurrentPosition(before + 0.1);
-        fixture.party().checkCues(deck);
+        fixture.tick();
         if (deck.currentPosition() < before)
             ++jumps;
         if (moves.isEmpty() || moves.last() != character().move)
             moves << character().move;
     }
     EXPECT_EQ(jumps, c.expectedJumps);
+    EXPECT_EQ(seeks.size(), c.expectedJumps);
     EXPECT_EQ(moves.value(1, Move::None), Move::ScratchRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, RestartCueTest,
-                         ::testing::Values(RestartCase{"a.mp3", 0, 1}, RestartCase{"a.mp3", 1, 2},
-                                           RestartCase{"v.mpg", 1, 0}));
+                         ::testing::Values(RestartCase{"a.mp3", 0.0, 1},
+                                           RestartCase{"a.mp3", 0.9, 2},
+                                           RestartCase{"v.mpg", 0.9, 0}));
 
-TEST_F(MainTickTest, NoRestartForAnEmptyOrZeroRestartStart)
-{
-    FakeDeck& deck = fixture.firstDeck();
-    deck.setFileName(QStringLiteral("a.mp3"));
-    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 200; });
-    for (const char* start : {"", "0"}) {
-        v().current.restartStart = StoredNumber::fromText(QString::fromLatin1(start));
-        v().current.restartEnd = 1;
-        v().RestartArmed = true;
-        deck.setCurrentPosition(50);
-        fixture.party().checkCues(deck);
-        EXPECT_DOUBLE_EQ(deck.currentPosition(), 50) << start;
+class NoRestartTest : public MainTickTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void seedStore(SettingsStore& store) override
+    {
+        setSongSetting(store, "RestartStart", QString::fromLatin1(GetParam()));
+        setSongSetting(store, "RestartEnd", "1");
     }
+};
+
+TEST_P(NoRestartTest, NoRestartForAnEmptyOrZeroRestartStart)
+{
+    fixture.party().playOrSkip();
+    playing().setCurrentPosition(50);
+    fixture.tick();
+    EXPECT_DOUBLE_EQ(playing().currentPosition(), 50);
 }
 
-TEST_F(MainTickTest, WithFadePointZeroTheTalkCueComesInTheFirstSecond)
-{
-    FakeDeck& deck = fixture.firstDeck();
-    deck.setFileName(QStringLiteral("a.mp3"));
-    arrangeFade(fixture.party(), [](FadeState& fade) { fade.fadePoint = 0; });
-    v().current.songStart = {};
-    moves().switchMove(Move::Beer);
-    deck.setCurrentPosition(1.5);
-    fixture.party().checkCues(deck);
-    EXPECT_EQ(character().move, Move::Beer);
-    EXPECT_EQ(v().current.songStart.value(), 0);
+INSTANTIATE_TEST_SUITE_P(Starts, NoRestartTest, ::testing::Values("", "0"));
 
-    deck.setCurrentPosition(0.5);
-    fixture.party().checkCues(deck);
+// The character talks for a second from the fade point over 1.8 (111.1 s of
+// the fade point 200), and a track whose song start was cleared starts at 0.
+TEST_F(MainTickTest, TheTalkCueComesAtTheFadePointOverOnePointEight)
+{
+    fixture.party().playOrSkip();
+    fixture.party().clearSongSettings();
+    switchMove(Move::Beer);
+    playing().setCurrentPosition(112.5);
+    fixture.tick();
+    EXPECT_EQ(character().move, Move::Beer);
+    EXPECT_EQ(fixture.party().currentTrack().songStart.value(), 0);
+
+    playing().setCurrentPosition(111.5);
+    fixture.tick();
     EXPECT_EQ(character().move, Move::Talk);
-    EXPECT_EQ(character().step, 0);
 }
 
 // The timer fires when asked, or late by the given milliseconds; the pacer's

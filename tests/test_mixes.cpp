@@ -70,8 +70,7 @@ protected:
         fixture.start();
         ASSERT_EQ(queue().size(), 1);
     }
-    SharedVariables& v() { return fixture.vars(); }
-    PlayQueue& queue() { return fixture.party().queue(); }
+    const PlayQueue& queue() { return fixture.party().queue(); }
     const QueueEntry& queued(int row) { return queue().entries().at(row); }
     void writeMix(const QString& name, const QByteArray& content)
     {
@@ -84,11 +83,7 @@ protected:
         QFile file(mixes + "/" + name + ".pla");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void save(const QString& name)
-    {
-        fixture.dialogs.inputAnswers << name;
-        fixture.party().saveMix();
-    }
+    Mixes::Saved save(const QString& name) { return fixture.party().saveMix(name); }
 
     Fixture fixture;
     QString dance;
@@ -108,7 +103,8 @@ TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
 {
     fixture.store().save("SongInfo\\" + dance + "/b.mp3", "Volume", "-400");
     controller().addRequest("b", "Dance", QString());
-    save("Party");
+    fixture.dialogs.inputAnswers << "Party";
+    EXPECT_EQ(controller().saveList(), "Party");
 
     EXPECT_EQ(fixture.dialogs.prompts, QStringList({"Type in the name of the Playlist"}));
     EXPECT_EQ(readMix("Party"),
@@ -130,9 +126,9 @@ TEST_F(MixesTest, ASavedQueueLoadsBackWithTheClosingApostropheInTheLastField)
 TEST_F(MixFileTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
 {
     for (const char* name : {"../evil", "a/b", "a\\b", "..", "x..y"}) {
-        fixture.dialogs.messages.clear();
-        save(QString::fromLatin1(name));
-        EXPECT_EQ(fixture.dialogs.messages.size(), 1) << name;
+        const Mixes::Saved saved = save(QString::fromLatin1(name));
+        EXPECT_EQ(saved.outcome, Mixes::Saved::Outcome::NameRefused) << name;
+        EXPECT_FALSE(saved.refusal().isEmpty()) << name;
     }
     EXPECT_TRUE(QDir(mixes).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_FALSE(QFile::exists(fixture.appFolder() + "/evil.pla"));
@@ -140,22 +136,21 @@ TEST_F(MixFileTest, NamesThatCouldLeaveTheMixesFolderAreRefused)
 
 TEST_F(MixFileTest, ACancelledNameSavesNothing)
 {
-    save(QString());
+    const Mixes::Saved saved = save(QString());
     EXPECT_TRUE(QDir(mixes).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+    EXPECT_EQ(saved.outcome, Mixes::Saved::Outcome::NoName);
+    EXPECT_TRUE(saved.refusal().isEmpty());
 }
 
 TEST_F(MixFileTest, ASaveThatCannotBeWrittenTellsTheUserWhereAndWhy)
 {
     QDir(mixes).removeRecursively();
-    save("Party");
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    const ScriptedDialogs::Message& told = fixture.dialogs.messages.first();
-    EXPECT_TRUE(
-        told.text.startsWith("The playlist could not be saved as \"" + mixes + "/Party.pla\": "))
-        << told.text.toStdString();
-    EXPECT_FALSE(told.text.endsWith(": ")) << "no reason given";
-    EXPECT_EQ(told.icon, Dialogs::Icon::Exclamation);
+    const Mixes::Saved saved = save("Party");
+    ASSERT_EQ(saved.outcome, Mixes::Saved::Outcome::NotWritten);
+    const QString told = saved.refusal();
+    EXPECT_TRUE(told.startsWith("The playlist could not be saved as \"" + mixes + "/Party.pla\": "))
+        << told.toStdString();
+    EXPECT_FALSE(told.endsWith(": ")) << "no reason given";
 }
 
 TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)
@@ -188,8 +183,8 @@ TEST_F(MixFileTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
     writeMix("Binary", QByteArray("\0\xff\xfe','\x01", 8).repeated(1000));
     fixture.party().queueMix(mixes + "/Binary.pla");
     EXPECT_EQ(queue().size(), 2);
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("Nowhere.pla"));
+    ASSERT_EQ(fixture.notices.size(), 1);
+    EXPECT_TRUE(fixture.notices[0].text().contains("Nowhere.pla"));
 }
 
 TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
@@ -207,7 +202,7 @@ TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.behaviour);
-        resizeQueue(queue(), 1);
+        resizeQueue(fixture.party(), 1);
         controller().playList->clear();
         controller().playList->addItem("a");
         writeMix("Odd", testCase.content);
@@ -223,12 +218,12 @@ TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
 
 TEST_F(MixFileTest, AMixLoadsWhatFitsInTheQueueAndSaysSoOnce)
 {
-    resizeQueue(queue(), PlayQueue::kCapacity - 2);
+    resizeQueue(fixture.party(), PlayQueue::kCapacity - 2);
     writeMix("Five", QByteArray("G','T','P','0','0','0','0','0','0',''\r\n").repeated(5));
     fixture.party().queueMix(mixes + "/Five.pla");
     EXPECT_EQ(queue().size(), PlayQueue::kCapacity);
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("first 2 tracks"));
+    ASSERT_EQ(fixture.notices.size(), 1);
+    EXPECT_TRUE(fixture.notices[0].text().contains("first 2 tracks"));
 }
 
 TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
@@ -242,10 +237,9 @@ TEST_F(MixesTest, RequestingAMixAppendsItsTracks)
     controller().requestPickedEntry();
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "x"}));
 
-    // ...and so does a request, which the stage loads into its own list.
+    // ...and so does a request.
     controller().addRequest("(mix) - Party", "Mixes", QString());
     EXPECT_EQ(queue().size(), 3);
-    EXPECT_EQ(fixture.party().loadedMixEntries(), QStringList({"x"}));
     EXPECT_EQ(texts(controller().playList), QStringList({"a", "x", "x"}));
 }
 

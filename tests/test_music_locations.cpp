@@ -7,6 +7,7 @@
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "core/PartyNotice.h"
 #include "core/SettingsStore.h"
 #include "core/SettingsTable.h"
 #include "library/MusicLocations.h"
@@ -73,7 +74,7 @@ TEST_F(MusicLocationsTest, ListTicksExactPathsOnly)
     EXPECT_EQ(ticked(list()), QStringList{paths[0]});
     EXPECT_TRUE(console().frame.sectionList->isEnabled());
     EXPECT_EQ(console().frame.sectionList->currentText(), "Music Locations");
-    EXPECT_TRUE(fixture.vars().FoldersEdited);
+    EXPECT_TRUE(fixture.layout().foldersEdited);
 }
 
 // On by default; the box shows the stored choice and stores each change at
@@ -104,7 +105,7 @@ TEST_F(MusicLocationsTest, DoneCommitsTheTicksInListOrderThenMixes)
     EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[2], mixes()}));
     EXPECT_EQ(fixture.store().get(kFolders, paths[2]), "Pop");
     EXPECT_FALSE(fixture.program().isLoaded<MusicLocationsConsole>());
-    EXPECT_FALSE(fixture.vars().FoldersEdited);
+    EXPECT_FALSE(fixture.layout().foldersEdited);
     EXPECT_EQ(fixture.program().find<ControllerWindow>()->genreBox->currentText(), "Pop");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
@@ -218,7 +219,7 @@ TEST_F(MusicLocationsTest, CloseBoxThenDoneElsewhereKeepsTheChosenLocations)
     fixture.start();
     list()->item(0)->setCheckState(Qt::Unchecked);
     console().close();
-    EXPECT_FALSE(fixture.vars().FoldersEdited);
+    EXPECT_FALSE(fixture.layout().foldersEdited);
 
     fixture.program().window<BannerConsole>().frame.doneButton->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), QStringList{paths[0]});
@@ -263,11 +264,15 @@ TEST(NoMusicNotice, SaysWhatIsTrue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MusicLocations::Notice notice =
-            MusicLocations::noMusicNotice(SettingsTable(c.chosen), mixes);
-        EXPECT_EQ(notice.title, c.title);
-        EXPECT_TRUE(notice.text.contains(c.saying)) << notice.text.toStdString();
-        EXPECT_EQ(notice.text.contains("renamed"), c.saying == gone);
+        const SettingsTable chosen(c.chosen);
+        const PartyNotice notice =
+            MusicLocations::anyMusicChosen(chosen, mixes)
+                ? PartyNotice::musicMissing(MusicLocations::goneFolders(chosen, mixes))
+                : PartyNotice::noMusicChosen();
+        EXPECT_EQ(notice.title(), c.title);
+        EXPECT_TRUE(notice.text().contains(c.saying)) << notice.text().toStdString();
+        EXPECT_EQ(notice.text().contains("renamed"), c.saying == gone);
+        EXPECT_TRUE(notice.leadsToMusicLocations());
     }
 }
 
@@ -365,7 +370,7 @@ TEST(FirstStart, FromTheWelcomeToAStageWithGenres)
     EXPECT_EQ(controller.genreBox->count(), 2);
     EXPECT_EQ(controller.pickList->count(), 2);
     EXPECT_EQ(fixture.store().get("Operating System", "Version"), "Windows 2000");
-    EXPECT_FALSE(fixture.vars().StopRequested);
+    EXPECT_FALSE(fixture.party().endIsRequested());
 }
 
 // The consoles' Done leaves a first start where any later start begins: a
@@ -386,16 +391,19 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
     locations.addButton->click();
     locations.frame.doneButton->click();
 
-    SharedVariables& v = fixture.vars();
-    ASSERT_FALSE(v.next.path.isEmpty());
-    ASSERT_EQ(fixture.party().queue().size(), 1);
-    EXPECT_EQ(v.MusicFolderCount, 2);
+    const Party& party = fixture.party();
+    ASSERT_FALSE(party.nextTrack().path.isEmpty());
+    ASSERT_EQ(party.queue().size(), 1);
+    EXPECT_TRUE(party.hadMusicFolders());
+    EXPECT_EQ(party.musicFolders().rowCount(), 2);
     ControllerWindow& controller = *program.find<ControllerWindow>();
     controller.pickList->setCurrentItem(
         controller.pickList->findItems("b", Qt::MatchExactly).first());
     controller.requestPickedEntry();
+    // The prepared track first, then the request.
     fixture.party().playOrSkip();
-    EXPECT_EQ(v.current.path, rock + "/b.mp3");
+    fixture.party().playOrSkip();
+    EXPECT_EQ(party.currentTrack().path, rock + "/b.mp3");
     EXPECT_EQ(fixture.party().decks().current().fileName(), rock + "/b.mp3");
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
@@ -409,7 +417,7 @@ TEST(FirstStart, WithoutMusicDonePreparesNothingAndSaysNoMore)
     fixture.dialogs.messageAnswers << Dialogs::Answer::Yes;
     program.find<MusicLocationsConsole>()->frame.doneButton->click();
     EXPECT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_TRUE(fixture.vars().next.path.isEmpty());
+    EXPECT_TRUE(fixture.party().nextTrack().path.isEmpty());
     EXPECT_EQ(fixture.party().queue().size(), 0);
     EXPECT_FALSE(program.isLoaded<MusicLocationsConsole>());
 }

@@ -31,7 +31,7 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
     fixture.chooseLocation(odd);
     fixture.chooseLocation(fixture.appFolder() + "/Mixes");
     fixture.start();
-    PlayQueue& queue = fixture.party().queue();
+    const PlayQueue& queue = fixture.party().queue();
     ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
 
     controller.genreBox->setCurrentText("Odd");
@@ -71,20 +71,21 @@ TEST(OddFileNames, AreListedRequestedPlayedAndKeptInAMix)
 
     // The mix format escapes nothing: the separator inside a name splits that
     // one line at the wrong place. Every other row comes back as it was saved.
-    resizeQueue(queue, 0);
+    const int before = queue.size();
     controller.loadMix(fixture.appFolder() + "/Mixes/Odd names.pla");
-    ASSERT_EQ(queue.size(), saved.size());
+    ASSERT_EQ(queue.size(), before + saved.size());
     for (int row = 0; row < saved.size(); ++row) {
         SCOPED_TRACE(saved[row].name.toStdString());
+        const QueueEntry& reread = queue.entries().at(before + row);
         if (saved[row].name == kSpoiling) {
-            EXPECT_EQ(queue.entries().at(row).name, "Left");
+            EXPECT_EQ(reread.name, "Left");
             continue;
         }
         QueueEntry reloaded = saved[row];
         reloaded.volume += "'";
         reloaded.teasePoint.reset();
-        EXPECT_EQ(queue.entries().at(row), reloaded);
-        EXPECT_EQ(queue.entries().at(row).volume, saved[row].volume + "'");
+        EXPECT_EQ(reread, reloaded);
+        EXPECT_EQ(reread.volume, saved[row].volume + "'");
     }
 }
 

@@ -140,7 +140,6 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
         writeFile(folder + "/" + file.name, file.content);
     fixture.chooseLocation(folder);
     fixture.start();
-    SharedVariables& v = fixture.vars();
     // Play as the user presses it: the controller handles a failing command.
     fixture.program().find<ControllerWindow>()->onFaceCommand("PlaySong");
 
@@ -156,7 +155,7 @@ TEST_F(RealDeckParty, BrokenFilesAmongTheMusicAreSkippedAndThePartyPlaysOn)
         },
         40000);
     EXPECT_TRUE(partied) << "good tracks started: " << goodStarts;
-    EXPECT_TRUE(v.PlaybackRunning);
+    EXPECT_TRUE(fixture.party().trackChange().running());
     EXPECT_LT(slowestTickMs, 3000);
     ASSERT_TRUE(tickUntil(
         [&] { return fixture.party().decks().current().playState() == MediaDeck::Playing; }, 5000));

@@ -87,7 +87,7 @@ public:
     {
         if (!fixture.program().isLoaded<StageWindow>())
             return {QStringLiteral("ended")};
-        const SharedVariables& v = fixture.vars();
+        const TrackChange& change = fixture.party().trackChange();
         QStringList seen;
         for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck(), &fixture.voiceDeck()})
             seen << QStringLiteral("%1 state %2 at %3 volume %4")
@@ -98,8 +98,8 @@ public:
         seen << QStringLiteral("deck swaps %1, move %2, rewind %3, running %4, master volume %5")
                     .arg(fixture.party().decks().swaps())
                     .arg(moveName(fixture.party().character().move))
-                    .arg(v.RewindPending)
-                    .arg(v.PlaybackRunning)
+                    .arg(change.rewindPending())
+                    .arg(change.running())
                     .arg(fixture.party().fade().masterVolume);
         return seen;
     }
@@ -241,7 +241,7 @@ protected:
         return metadata.value("mpris:trackid").value<QDBusObjectPath>().path();
     }
 
-    SharedVariables& v() { return party.fixture.vars(); }
+    const TrackRecord& current() { return party.fixture.party().currentTrack(); }
     FakeDeck& currentDeck()
     {
         return dynamic_cast<FakeDeck&>(party.fixture.party().decks().current());
@@ -264,9 +264,9 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     QVariantMap changed = changesUntil({"Metadata", "PlaybackStatus"});
     EXPECT_EQ(changed.value("PlaybackStatus"), "Playing");
     const QVariantMap first = changed.value("Metadata").toMap();
-    EXPECT_TRUE(kTracks.contains(QFileInfo(v().DeckTrackPath).fileName()));
-    EXPECT_EQ(first.value("xesam:title"), v().current.title);
-    EXPECT_EQ(first.value("xesam:artist"), QStringList{v().current.artist});
+    EXPECT_TRUE(kTracks.contains(QFileInfo(party.fixture.party().playingPath()).fileName()));
+    EXPECT_EQ(first.value("xesam:title"), current().title);
+    EXPECT_EQ(first.value("xesam:artist"), QStringList{current().artist});
     EXPECT_EQ(first.value("xesam:album"), "Rock");
     EXPECT_EQ(first.value("mpris:length"), qlonglong(currentDeck().duration() * 1e6));
     EXPECT_EQ(desktop.property("Metadata").toMap(), first);
@@ -276,7 +276,7 @@ TEST_F(PartyOnTheBus, TrackStatusAndVolumeFollowTheParty)
     party.fixture.tick();
     const QVariantMap second = changesUntil({"Metadata"}).value("Metadata").toMap();
     EXPECT_NE(trackIdOf(second), trackIdOf(first));
-    EXPECT_EQ(second.value("xesam:title"), v().current.title);
+    EXPECT_EQ(second.value("xesam:title"), current().title);
 
     party.press(QStringLiteral("VolumeDown2"));
     party.fixture.tick();
@@ -308,11 +308,21 @@ TEST_F(PartyOnTheBus, TheRewindAndTheRestartAreSeeks)
     EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(0)});
     EXPECT_EQ(desktop.property("Position"), qlonglong(0));
 
-    v().current.restartStart = 20;
-    v().current.restartEnd = 10;
+    // A track prepared from now on has a restart section.
+    for (const QString& track : kTracks) {
+        const QString section = QStringLiteral("SongInfo\\") +
+                                party.fixture.party().musicFolders().key(0) + "/" + track;
+        party.fixture.store().save(section, QStringLiteral("RestartStart"), QStringLiteral("20"));
+        party.fixture.store().save(section, QStringLiteral("RestartEnd"), QStringLiteral("10"));
+    }
+    party.press(QStringLiteral("Next"));
+    party.press(QStringLiteral("Next"));
+    party.fixture.tick();
+    BusSignalRecorder restarts(desktop.connection, kService, kPath, kPlayer,
+                               QStringLiteral("Seeked"));
     currentDeck().advance(21);
     party.fixture.tick();
-    EXPECT_EQ(seeks.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(10000000)});
+    EXPECT_EQ(restarts.takeNext(kBusAnswerMs).arguments(), QVariantList{qlonglong(10000000)});
 }
 
 TEST_F(PartyOnTheBus, TheDesktopsVolumeIsTheMasterVolume)
@@ -324,7 +334,8 @@ TEST_F(PartyOnTheBus, TheDesktopsVolumeIsTheMasterVolume)
     EXPECT_EQ(party.fixture.party().fade().masterVolume, -602);
     party.fixture.tick();
     EXPECT_EQ(currentDeck().volume(), -602);
-    EXPECT_EQ(party.fixture.store().get(QStringLiteral("SongInfo\\") + v().DeckTrackPath,
+    EXPECT_EQ(party.fixture.store().get(QStringLiteral("SongInfo\\") +
+                                            party.fixture.party().playingPath(),
                                         QStringLiteral("Volume"), QStringLiteral("unset")),
               "unset");
 }

@@ -5,9 +5,12 @@
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
 #include "selection/PlayQueue.h"
+#include "selection/TrackNames.h"
+#include "selection/TrackRecords.h"
 #include "stage/StageWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -32,8 +35,8 @@ protected:
         fixture.start();
         ASSERT_EQ(queue().size(), 1);
     }
-    SharedVariables& v() { return fixture.vars(); }
-    PlayQueue& queue() { return fixture.party().queue(); }
+    Party& party() { return fixture.party(); }
+    const PlayQueue& queue() { return party().queue(); }
     const QueueEntry& queued(int row) { return queue().entries().at(row); }
     QStringList queuedNames()
     {
@@ -132,14 +135,14 @@ TEST_F(QueueRecordTest, ARowCopiesTheTracksSettingsAsWholeSeconds)
 // queue while the entry waits for its file.
 TEST_F(QueueRecordTest, AnEntryWithoutAFileGetsTheChosenTrackWhenItMovesToTheHead)
 {
-    QueueEntry withoutFile;
-    withoutFile.name = "N";
-    queue().append(withoutFile);
-    queue().switchSong(1, 0);
+    const QString mix = fixture.makeFile("Mixes/No file.pla", "Dance','N\n");
+    party().queueMix(mix);
+    ASSERT_EQ(queued(1).name, "N");
+    party().moveQueueEntry(1, 0);
     ASSERT_EQ(queue().size(), 3);
     EXPECT_EQ(queued(0).name, "N");
     EXPECT_EQ(queued(0).path, dance + "/a.mp3");
-    EXPECT_EQ(v().next.path, queued(0).path);
+    EXPECT_EQ(party().nextTrack().path, queued(0).path);
 }
 
 TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
@@ -147,15 +150,15 @@ TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
     controller().addRequest("b", "Dance", QString());
     controller().addRequest("c", "Dance", QString());
     controller().switchSong(1, 0);
-    EXPECT_EQ(v().next.path, dance + "/b.mp3");
+    EXPECT_EQ(party().nextTrack().path, dance + "/b.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"b", "a", "c"}));
     EXPECT_EQ(playList(), queuedNames());
 
     controller().switchSong(0, 1);
-    EXPECT_EQ(v().next.path, dance + "/a.mp3");
+    EXPECT_EQ(party().nextTrack().path, dance + "/a.mp3");
     controller().switchSong(1, 2);
     EXPECT_EQ(queuedNames(), QStringList({"a", "c", "b"}));
-    EXPECT_EQ(v().next.path, dance + "/a.mp3");
+    EXPECT_EQ(party().nextTrack().path, dance + "/a.mp3");
 
     // The first entry cannot move up nor the last one down.
     controller().switchSong(0, -1);
@@ -163,56 +166,59 @@ TEST_F(PlayQueueTest, SwappingRowsZeroAndOneChangesThePreparedTrack)
     EXPECT_EQ(queuedNames(), QStringList({"a", "c", "b"}));
     EXPECT_EQ(playList(), queuedNames());
     EXPECT_EQ(controller().songInfoBox->toPlainText(),
-              QString(songInformationText(v())).replace("\r\n", "\n"));
+              party().songInformationText().replace("\r\n", "\n"));
 }
 
 TEST_F(PlayQueueTest, AdvancingTakesTheRequestInRowOneAsTheNextTrack)
 {
     controller().addRequest("b", "Dance", QString());
-    fixture.party().advanceTracks();
-    EXPECT_EQ(v().current.path, dance + "/a.mp3");
-    EXPECT_EQ(v().next.path, dance + "/b.mp3");
+    party().playOrSkip();
+    EXPECT_EQ(party().currentTrack().path, dance + "/a.mp3");
+    EXPECT_EQ(party().nextTrack().path, dance + "/b.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"b"}));
     EXPECT_EQ(playList(), queuedNames());
 
     // With only row 0 left, a track is chosen, appended and moves up.
-    fixture.party().advanceTracks();
-    EXPECT_EQ(v().current.path, dance + "/b.mp3");
-    EXPECT_EQ(v().next.path, dance + "/a.mp3");
+    party().playOrSkip();
+    EXPECT_EQ(party().currentTrack().path, dance + "/b.mp3");
+    EXPECT_EQ(party().nextTrack().path, dance + "/a.mp3");
     EXPECT_EQ(queuedNames(), QStringList({"a"}));
     EXPECT_EQ(playList(), queuedNames());
 }
 
 TEST_F(QueueRecordTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
 {
-    QString plain = "/music/Pop/Plain Name.mp3";
-    fixture.party().prepareNextTrack(plain);
-    EXPECT_EQ(v().next.songStart.value(), 0);
-    EXPECT_TRUE(v().next.songEnd.isEmpty());
-    EXPECT_TRUE(v().next.restartStart.isEmpty());
-    EXPECT_EQ(v().next.volume.value(), -200);
-    EXPECT_EQ(v().next.explicitLyrics, "No");
-    EXPECT_EQ(v().next.artist, "");
-    EXPECT_EQ(v().next.title, "Plain Name");
-    EXPECT_EQ(v().next.folder, "Pop");
+    // A request that becomes the head is the track prepared next.
+    const auto prepareNext = [&](const QString& path) {
+        party().requestTrack(TrackNames::trackName(path), "Pop", path);
+        party().removeQueueEntry(0);
+    };
+    prepareNext("/music/Pop/Plain Name.mp3");
+    const TrackRecord& next = party().nextTrack();
+    EXPECT_EQ(next.songStart.value(), 0);
+    EXPECT_TRUE(next.songEnd.isEmpty());
+    EXPECT_TRUE(next.restartStart.isEmpty());
+    EXPECT_EQ(next.volume.value(), -200);
+    EXPECT_EQ(next.explicitLyrics, "No");
+    EXPECT_EQ(next.artist, "");
+    EXPECT_EQ(next.title, "Plain Name");
+    EXPECT_EQ(next.folder, "Pop");
     // A track whose artist no one knows shows no artist line.
-    SharedVariables shown;
-    shown.current = v().next;
-    EXPECT_EQ(songInformationText(shown),
+    EXPECT_EQ(TrackRecords::informationText(next),
               "Title: Plain Name\r\nExplicit Lyrics: No\r\nFolder: Pop\r\n\r\n");
 
     QString set = "/music/Pop/Band - Hit.mp3";
     fixture.store().save(songInfo(set), "SongStart", "4.5");
     fixture.store().save(songInfo(set), "Volume", "");
     fixture.store().save(songInfo(set), "Explicit", "Yes");
-    fixture.party().prepareNextTrack(set);
-    fixture.party().advanceTracks();
-    EXPECT_EQ(v().current.songStart.value(), 4.5);
-    EXPECT_EQ(v().current.volume.value(), -200);
-    EXPECT_EQ(v().current.explicitLyrics, "Yes");
-    EXPECT_EQ(v().current.artist, "Band");
-    EXPECT_EQ(v().ArtistToAnnounce, "Band");
-    EXPECT_EQ(songInformationText(v()),
+    prepareNext(set);
+    party().playOrSkip();
+    const TrackRecord& current = party().currentTrack();
+    EXPECT_EQ(current.songStart.value(), 4.5);
+    EXPECT_EQ(current.volume.value(), -200);
+    EXPECT_EQ(current.explicitLyrics, "Yes");
+    EXPECT_EQ(current.artist, "Band");
+    EXPECT_EQ(party().songInformationText(),
               "Title: Hit\r\nArtist: Band\r\nExplicit Lyrics: Yes\r\nFolder: Pop\r\n\r\n");
 }
 
@@ -220,7 +226,7 @@ TEST_F(PlayQueueTest, RemovingARowKeepsThePlayListInStep)
 {
     for (const char* name : {"b", "c", "d"})
         controller().addRequest(name, "Dance", QString());
-    queue().removeRow(2);
+    controller().removeQueueRow(2);
     EXPECT_EQ(queuedNames(), QStringList({"a", "b", "d"}));
     EXPECT_EQ(playList(), queuedNames());
     EXPECT_EQ(queue().size(), 3);
@@ -234,32 +240,33 @@ TEST_F(PlayQueueTest, WhatThePlayListShowsPlaysInThatOrder)
         controller().addRequest(name, "Dance", QString());
     controller().switchSong(4, 3);
     controller().switchSong(1, 0);
-    queue().removeRow(4);
+    controller().removeQueueRow(4);
     ASSERT_EQ(playList(), QStringList({"b", "a", "c", "e"}));
 
     for (const char* expected : {"b", "a", "c", "e"}) {
         SCOPED_TRACE(expected);
         ASSERT_EQ(playList(), queuedNames());
         ASSERT_EQ(playList().first(), expected);
-        fixture.party().advanceTracks();
-        EXPECT_EQ(v().current.path, dance + "/" + expected + ".mp3");
+        party().playOrSkip();
+        EXPECT_EQ(party().currentTrack().path, dance + "/" + expected + ".mp3");
     }
 }
 
 TEST_F(PlayQueueTest, AFullQueueRefusesRequestsAndOverwritesNothing)
 {
-    resizeQueue(queue(), PlayQueue::kCapacity);
+    resizeQueue(party(), PlayQueue::kCapacity);
 
     EXPECT_FALSE(controller().addRequest("b", "Dance", QString()));
     pick("c");
     EXPECT_EQ(queue().size(), PlayQueue::kCapacity);
     EXPECT_EQ(queued(1000).name, "1000");
+    QCoreApplication::processEvents();
     EXPECT_EQ(fixture.dialogs.messages.size(), 2);
     EXPECT_TRUE(fixture.dialogs.messages[0].text.contains("full"));
     EXPECT_EQ(fixture.store().get(kTrends, dance + "/c.mp3"), "");
 
     // Taking the head away still works on a full table.
-    queue().removeRow(0);
+    controller().removeQueueRow(0);
     EXPECT_EQ(queued(999).name, "1000");
     EXPECT_EQ(queue().size(), PlayQueue::kCapacity - 1);
 }

@@ -2,9 +2,9 @@
 #include "MediaMaker.h"
 #include "ProgramFixture.h"
 
-#include "core/MainTick.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/party/MainTick.h"
 #include "platform/MediaDeck.h"
 #include "platform/RealPlatform.h"
 #include "selection/TrackNames.h"
@@ -54,12 +54,11 @@ TEST(PlaythroughOnRealDecks, ThreeTracksPlayThroughTwoTransitionsByThemselves)
     }
     fixture.chooseLocation(folder);
     fixture.start();
-    SharedVariables& v = fixture.vars();
     Party& party = fixture.party();
-    ASSERT_TRUE(v.next.path.startsWith(folder));
+    ASSERT_TRUE(party.nextTrack().path.startsWith(folder));
 
     party.playOrSkip();
-    ASSERT_TRUE(v.PlaybackRunning);
+    ASSERT_TRUE(party.trackChange().running());
     ASSERT_EQ(party.fade().fadePoint, 4);
     const DeckPair& decks = party.decks();
     const int swapsAtPlay = decks.swaps();

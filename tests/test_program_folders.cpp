@@ -5,11 +5,11 @@
 #include "ScriptedDialogs.h"
 #include "core/ProgramFolders.h"
 #include "library/GenreListing.h"
-#include "library/Mixes.h"
 #include "library/MusicLocations.h"
 #include "library/PrintablePlaylist.h"
 #include "platform/DesktopOpener.h"
 #include "platform/SqliteSettingsStore.h"
+#include "selection/Mixes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,12 +84,6 @@ TEST_F(ProgramFoldersTest, ABuiltProgramWritesInItsOwnFolderAnInstalledOneInTheU
 // music locations list as the genre "Mixes"; the printable list goes there too.
 TEST_F(ProgramFoldersTest, AnInstalledCopySavesMixesAndTheListWhereTheUserFindsThem)
 {
-    ScriptedDialogs dialogs;
-    QStringList opened;
-    DesktopOpener::setOpener([&](const QString& file) {
-        opened << file;
-        return true;
-    });
     const QString installed = install();
     const QString mixes = usersOwn() + "/Mixes";
 
@@ -102,16 +96,12 @@ TEST_F(ProgramFoldersTest, AnInstalledCopySavesMixesAndTheListWhereTheUserFindsT
 
     QueueEntry rock;
     rock.genre = "Rock";
-    dialogs.inputAnswers << "Late Night";
-    Mixes::save(installed, {rock});
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(Mixes::save(installed, "Late Night", {rock}).outcome, Mixes::Saved::Outcome::Saved);
     EXPECT_EQ(GenreListing::listFolder(mixes + "/"), QStringList{"(mix) - Late Night"});
     EXPECT_TRUE(QDir(installed + "/Mixes").isEmpty());
 
-    PrintablePlaylist::make(folders, installed);
-    EXPECT_EQ(opened, QStringList{usersOwn() + "/TempFile.txt"});
+    EXPECT_EQ(PrintablePlaylist::make(folders, installed), usersOwn() + "/TempFile.txt");
     EXPECT_TRUE(QFile::exists(usersOwn() + "/TempFile.txt"));
-    DesktopOpener::setOpener({});
 }
 
 } // namespace

@@ -35,7 +35,6 @@ protected:
         fixture.start();
         ASSERT_EQ(fixture.party().queue().size(), 1);
     }
-    SharedVariables& v() { return fixture.vars(); }
     ControllerWindow& controller() { return *fixture.program().find<ControllerWindow>(); }
     void pick(const QString& entry)
     {
@@ -90,6 +89,8 @@ TEST_F(RequestFilesTest, ATrackWhoseFileWentAwayIsDroppedWithAWord)
     fixture.firstDeck().unopenable << dance + "/Gone.mp3";
     fixture.secondDeck().unopenable << dance + "/Gone.mp3";
 
+    // The prepared track, then the request whose file went away.
+    next();
     next();
     QCoreApplication::processEvents();
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);

@@ -4,9 +4,9 @@
 // DJZUZU_PICTURES_DIR set it renders the pictures of tools/pictures/ there,
 // and with DJZUZU_FILMSTRIP set to a scene name it writes every frame of that
 // scene side by side to /tmp/<name>-strip.png for the artist to check motion.
-#include "controller/WindowShapes.h"
 #include "platform/QmlSurface.h"
 #include "platform/Twips.h"
+#include "platform/WindowShapes.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,10 +2,10 @@
 // the scene contract of DJGraphics/README.md.
 #include "ControllerFace.h"
 #include "ShippedScene.h"
-#include "controller/WindowShapes.h"
 #include "platform/QmlSurface.h"
 #include "platform/SceneFile.h"
 #include "platform/Twips.h"
+#include "platform/WindowShapes.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

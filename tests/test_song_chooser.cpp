@@ -3,17 +3,21 @@
 #include "QueueTesting.h"
 #include "ScriptedRandom.h"
 
+#include "consoles/MusicLocationsConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsTable.h"
 #include "library/ShownNames.h"
+#include "selection/SongChooser.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,8 +44,7 @@ TEST(TrackNames, SplitPathsAndTrackNames)
         EXPECT_EQ(shown.artist, c.artist) << c.song;
         EXPECT_EQ(shown.title, c.title) << c.song;
     }
-    // Too short a file name is an invalid call, which a transition turns into
-    // the missing-music message.
+    // Too short a file name is no track.
     EXPECT_THROW(TrackNames::trackName(QStringLiteral("/m/ab")), Failure);
 }
 
@@ -54,83 +57,83 @@ TEST(TrackNames, ConvertToPathTakesTheFirstFolderOfTheGenre)
     EXPECT_EQ(TrackNames::folderOfGenre(SettingsTable(), "Rock"), "");
 }
 
-TEST(SongChooser, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
-{
+// The chooser alone, drawing from the folders given.
+class ChooserTest : public ::testing::Test {
+protected:
+    QString folder(const QString& genre, const QStringList& files)
+    {
+        const QString made = fixture.makeMusicFolder(genre, files);
+        rows << SettingsTable::Row{made, genre};
+        folders = SettingsTable(rows);
+        return made;
+    }
+    QString drawn()
+    {
+        const SongChooser::Choice choice = chooser.choose();
+        return choice.outcome == SongChooser::Choice::Outcome::Chosen ? choice.track.path
+                                                                      : QString();
+    }
+
     PartyFixture fixture;
-    const QString folder = fixture.makeMusicFolder("Solo", {"only.mp3"});
-    fixture.chooseLocation(folder);
-    fixture.start();
-    SharedVariables& v = fixture.vars();
+    QVector<SettingsTable::Row> rows;
+    SettingsTable folders;
+    SongChooser chooser{folders};
+};
 
-    // Start-up chose the track twice: the second choice had to forget the
-    // first, so slot 0 of the ring was emptied before slot 1 was written.
-    EXPECT_EQ(v.RecentTracks[0], "");
-    EXPECT_EQ(v.RecentTracks[1], "only");
-    EXPECT_EQ(v.next.path, folder + "/only.mp3");
-    EXPECT_EQ(v.current.path, folder + "/only.mp3");
-
-    EXPECT_EQ(fixture.party().chooseSong(), folder + "/only.mp3");
-    EXPECT_EQ(v.RecentTracks[1], "");
-    EXPECT_EQ(v.RecentTracks[2], "only");
-    EXPECT_EQ(v.ChooseAttempts, 0);
-    EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
+// The only track is refused while it is recent, until a hundred refusals make
+// the chooser forget the recent tracks.
+TEST_F(ChooserTest, AOneFileFolderRefusesItsTrackAHundredTimesThenTakesIt)
+{
+    const QString solo = folder("Solo", {"only.mp3"});
+    EXPECT_EQ(drawn(), solo + "/only.mp3");
+    EXPECT_EQ(drawn(), solo + "/only.mp3");
+    EXPECT_EQ(drawn(), solo + "/only.mp3");
 }
 
-TEST(SongChooser, TheRecentRingAvoidsTracksChosenLately)
+TEST_F(ChooserTest, TheRecentRingAvoidsTracksChosenLately)
 {
-    PartyFixture fixture;
-    const QString folder = fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3", "c.mp3"});
-    fixture.chooseLocation(folder);
-    fixture.start();
-    SharedVariables& v = fixture.vars();
-    v.RecentTracks.fill(QString());
-    v.RecentTracks[7] = "a";
-    v.RecentTracks[8] = "b";
-
-    const ScriptedRandom random({0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
-    EXPECT_EQ(fixture.party().chooseSong(), folder + "/c.mp3");
+    const QString rock = folder("Rock", {"a.mp3", "b.mp3", "c.mp3"});
+    {
+        const ScriptedRandom random({0.0, 0.0, 0.0, 0.4}); // a, then b
+        EXPECT_EQ(drawn(), rock + "/a.mp3");
+        EXPECT_EQ(drawn(), rock + "/b.mp3");
+    }
+    const ScriptedRandom random({0.0, 0.0, 0.0, 0.4, 0.9}); // folder, then picks a, b, c
+    EXPECT_EQ(drawn(), rock + "/c.mp3");
+    chooser.forgetRecent();
+    const ScriptedRandom again({0.0, 0.0});
+    EXPECT_EQ(drawn(), rock + "/a.mp3");
 }
 
-// Each of these folders counts as one failed attempt: two attempts from 48
-// reach the limit of fifty.
+// Each of these folders is a failed attempt: fifty in a row mean the music is
+// missing, and the chooser gives up at once after that until the attempts
+// count afresh. A folder that gives a track ends the row of failures.
 struct FailingFolder {
     const char* kind;
     QStringList files;
     bool exists;
 };
 
-class FailedAttemptTest : public ::testing::TestWithParam<FailingFolder> {};
+class FailedAttemptTest : public ChooserTest,
+                          public ::testing::WithParamInterface<FailingFolder> {};
 
 TEST_P(FailedAttemptTest, ADrawnFolderWithoutPlayableFilesIsAFailedAttempt)
 {
+    using Outcome = SongChooser::Choice::Outcome;
     const FailingFolder& c = GetParam();
-    PartyFixture fixture;
-    const QString bad =
-        c.exists ? fixture.makeMusicFolder("Bad", c.files) : fixture.appFolder() + "/gone/Bad";
-    fixture.chooseLocation(bad);
-    const QString good = fixture.makeMusicFolder("Good", {"good.mp3"});
-    fixture.chooseLocation(good);
-    fixture.start();
-    SharedVariables& v = fixture.vars();
-    fixture.dialogs.messages.clear();
-
-    // Draws: the bad folder, then the good one.
-    {
-        const ScriptedRandom random({0.0, 0.9});
-        v.ChooseAttempts = 47;
-        EXPECT_EQ(fixture.party().chooseSong(), good + "/good.mp3");
-        EXPECT_EQ(v.ChooseAttempts, 0);
+    if (c.exists) {
+        folder("Bad", c.files);
+    } else {
+        rows << SettingsTable::Row{fixture.appFolder() + "/gone/Bad", "Bad"};
+        folders = SettingsTable(rows);
     }
-    const ScriptedRandom random({0.0, 0.9});
-    v.ChooseAttempts = 48;
-    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
-    EXPECT_EQ(fixture.dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(chooser.choose().outcome, Outcome::MusicMissing);
+    EXPECT_EQ(chooser.choose().outcome, Outcome::NoneFound);
+    chooser.countAttemptsAfresh();
 
-    // Past the limit every choice gives up at once, without a message.
-    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
-    EXPECT_EQ(fixture.dialogs.messages.size(), 1);
+    const QString good = folder("Good", {"good.mp3"});
+    const ScriptedRandom random({0.0, 0.9}); // the bad folder, then the good one
+    EXPECT_EQ(drawn(), good + "/good.mp3");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,15 +147,33 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(folder.param.kind);
     });
 
-// A chosen folder renamed or removed while the party plays is told once; its
-// genre leaves the lists and the party plays on from the others.
+// A chosen folder found gone is named once, the first time a draw meets it.
+TEST(SongChooser, AFolderGoneIsNamedTheFirstTimeADrawMeetsIt)
+{
+    QTemporaryDir music;
+    const QString rock = music.filePath("Rock");
+    const QString jazz = music.filePath("Jazz");
+    ASSERT_TRUE(QDir().mkpath(rock) && QDir().mkpath(jazz));
+    QFile(jazz + "/b.mp3").open(QIODevice::WriteOnly);
+    const SettingsTable chosen({{rock, "Rock"}, {jazz, "Jazz"}});
+    SongChooser chooser(chosen);
+    ASSERT_TRUE(QDir(rock).removeRecursively());
+    for (const QStringList& named : {QStringList{rock}, QStringList{}}) {
+        const ScriptedRandom random({0.0, 0.9});
+        const SongChooser::Choice choice = chooser.choose();
+        EXPECT_EQ(choice.track.path, jazz + "/b.mp3");
+        EXPECT_EQ(choice.goneFolders, named);
+    }
+}
+
+// The party tells of it once; its genre leaves the lists and the party plays
+// on from the others. The program's own mixes folder, not made until a mix
+// is saved, is not gone.
 TEST(SongChooser, AFolderGoneIsToldOnceAndItsGenreLeaves)
 {
-    PartyFixture fixture;
+    ProgramFixture fixture;
     const QString rock = fixture.makeMusicFolder("Rock", {"a.mp3"});
     fixture.chooseLocation(rock);
-    // The program's own mixes folder, not made until a mix is saved, is not
-    // gone.
     const QString mixes = fixture.appFolder() + "/Mixes";
     ASSERT_TRUE(QDir(mixes).removeRecursively());
     fixture.chooseLocation(mixes);
@@ -160,27 +181,58 @@ TEST(SongChooser, AFolderGoneIsToldOnceAndItsGenreLeaves)
     fixture.chooseLocation(jazz);
     fixture.start();
     ASSERT_TRUE(fixture.party().genreNames().contains("Rock"));
-    fixture.dialogs.messages.clear();
     ASSERT_TRUE(QDir(rock).removeRecursively());
+    fixture.dialogs.messages.clear();
 
-    for (int draw = 0; draw < 2; ++draw) {
-        const ScriptedRandom random({0.0, 0.5, 0.9});
-        EXPECT_EQ(fixture.party().chooseSong(), jazz + "/b.mp3");
+    // Each draw meets the gone folder, then the mixes, then finds Jazz.
+    for (int skip = 0; skip < 2; ++skip) {
+        const ScriptedRandom random({0.0, 0.5, 0.9}, ScriptedRandom::AfterLast::Repeat);
+        fixture.party().playOrSkip();
         QCoreApplication::processEvents();
     }
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_EQ(fixture.dialogs.messages[0].title, "Missing Music Folder");
-    EXPECT_TRUE(fixture.dialogs.messages[0].text.contains(rock));
+    // (The track prepared from Rock before it went may be dropped too.)
+    QStringList told;
+    for (const auto& message : fixture.dialogs.messages)
+        if (message.title == "Missing Music Folder")
+            told << message.text;
+    ASSERT_EQ(told.size(), 1) << told.join("; ").toStdString();
+    EXPECT_TRUE(told[0].contains(rock));
+    EXPECT_FALSE(told[0].contains(mixes));
     EXPECT_EQ(fixture.party().genreNames(), (QStringList{"Jazz", "Mixes"}));
+}
+
+// The party hears of music gone missing: the music stops, and the user is
+// told once, with the music locations to choose again.
+TEST(SongChooser, MusicGoneMissingStopsThePartyWithOneNotice)
+{
+    ProgramFixture fixture;
+    const QString rock = fixture.makeMusicFolder("Rock", {"a.mp3"});
+    fixture.chooseLocation(rock);
+    fixture.start();
+    fixture.party().playOrSkip();
+    ASSERT_EQ(fixture.party().playState(), PlayState::Playing);
+
+    QDir(rock).removeRecursively();
+    for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()})
+        deck->unopenable << rock + "/a.mp3";
+    fixture.program().find<ControllerWindow>()->onFaceCommand("Next");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.party().playState(), PlayState::Stopped);
+    QList<ScriptedDialogs::Message> missing;
+    for (const auto& message : fixture.dialogs.messages)
+        if (message.title == kMissingTitle)
+            missing << message;
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_EQ(missing[0].icon, Dialogs::Icon::Critical);
+    EXPECT_TRUE(fixture.program().isLoaded<MusicLocationsConsole>());
 }
 
 TEST(SongChooser, NoMusicLocationGivesNoTrack)
 {
     PartyFixture fixture;
     fixture.start();
-    EXPECT_EQ(fixture.vars().next.path, "");
+    EXPECT_EQ(fixture.party().nextTrack().path, "");
     EXPECT_EQ(fixture.party().queue().size(), 0);
-    EXPECT_EQ(fixture.party().chooseSong(), std::nullopt);
 }
 
 struct QueuedPick {
@@ -196,7 +248,8 @@ struct QueuedPick {
 class QueuedPickTest : public ::testing::TestWithParam<QueuedPick> {};
 
 // The chooser queues its pick as a request of the genre, so the queued path is
-// rebuilt from the genre's folder; the path it returns for playing is the file's own.
+// rebuilt from the genre's folder; the path prepared for playing is the file's
+// own.
 // The whole program, for the play list and the marquee that show the pick;
 // the play list shows it by its shown name.
 TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
@@ -209,13 +262,12 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     QListWidget* playList = fixture.program().find<ControllerWindow>()->playList;
     ASSERT_EQ(fixture.party().queue().size(), 1);
 
-    EXPECT_EQ(fixture.party().chooseSong(), folder + "/" + c.file);
-    ASSERT_EQ(fixture.party().queue().size(), 2);
-    EXPECT_EQ(fixture.party().queue().entries().at(1).genre, c.genre);
-    EXPECT_EQ(fixture.party().queue().entries().at(1).name, c.queuedName);
-    EXPECT_EQ(fixture.party().queue().entries().at(1).path, folder + "/" + c.queuedFile);
-    ASSERT_EQ(playList->count(), 2);
-    EXPECT_EQ(playList->item(1)->text(), c.listedName ? c.listedName : c.queuedName);
+    EXPECT_EQ(fixture.party().nextTrack().path, folder + "/" + c.file);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).genre, c.genre);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).name, c.queuedName);
+    EXPECT_EQ(fixture.party().queue().entries().at(0).path, folder + "/" + c.queuedFile);
+    ASSERT_EQ(playList->count(), 1);
+    EXPECT_EQ(playList->item(0)->text(), c.listedName ? c.listedName : c.queuedName);
     EXPECT_EQ(fixture.party().character().stepTicks, c.stepTicks);
     EXPECT_EQ(fixture.party().chosenTrackName(), c.queuedName);
     EXPECT_EQ(fixture.stage().marquee->text(), c.queuedName);
@@ -233,24 +285,24 @@ INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
                                            QueuedPick{"slow jams", "a.mp3", "a", "a.mp3", 7},
                                            QueuedPick{"Dance Party", "a.mp3", "a", "a.mp3", 5}));
 
-TEST(SongChooser, AnInvalidNextTrackBringsTheMissingMusicMessageAndStops)
+// A queued file whose name is too short to be a track is a failure of that
+// track alone: it says nothing of the music locations, and the party plays on.
+TEST(SongChooser, AnInvalidNextTrackIsNoMissingMusic)
 {
-    PartyFixture fixture;
+    ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3"}));
     fixture.start();
     fixture.party().playOrSkip();
-    ASSERT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
+    ASSERT_EQ(fixture.party().playState(), PlayState::Playing);
 
-    // A queued path whose file name is too short to be a track.
-    QueueEntry tooShort;
-    tooShort.path = "/m/ab";
-    resizeQueue(fixture.party().queue(), 1);
-    fixture.party().queue().append(tooShort);
-    EXPECT_EQ(fixture.party().takeNextTrack(), std::nullopt);
-    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
-    EXPECT_EQ(fixture.dialogs.messages[0].title, kMissingTitle);
-    EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Stopped);
-    EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Stopped);
+    const QString mix = fixture.makeFile("Mixes/Short.pla", "Rock','ab','/m/ab\n");
+    fixture.party().queueMix(mix);
+    fixture.party().playOrSkip();
+    fixture.party().playOrSkip();
+    QCoreApplication::processEvents();
+    for (const auto& message : fixture.dialogs.messages)
+        EXPECT_NE(message.title, kMissingTitle);
+    EXPECT_EQ(fixture.party().playState(), PlayState::Playing);
 }
 
 } // namespace

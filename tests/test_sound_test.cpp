@@ -50,8 +50,6 @@ TEST_F(SoundTestPanelTest, ListsOnlySoundFilesSortedWithoutRegardToCase)
     QDir(folder).mkdir(QStringLiteral("folder.wav"));
     load(folder);
     EXPECT_EQ(listed(), (QStringList{"A.WAV", "a2.wav", "b.wav", "C.wav"}));
-    EXPECT_EQ(fixture.vars().FileList.mid(0, 6),
-              (QVector<QString>{"", "A.WAV", "a2.wav", "b.wav", "C.wav", ""}));
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
 
@@ -67,7 +65,6 @@ TEST_F(SoundTestPanelTest, AMissingFolderIsReportedAndChangesNothing)
     EXPECT_TRUE(fixture.dialogs.messages.first().text.contains(missing));
     EXPECT_EQ(listed(), QStringList{"a.wav"});
     EXPECT_EQ(panel->fileList->currentRow(), 0);
-    EXPECT_EQ(fixture.vars().FileList[1], "a.wav");
 }
 
 TEST_F(SoundTestPanelTest, ListsTheFirst2000SoundFilesAndSaysSo)
@@ -79,7 +76,6 @@ TEST_F(SoundTestPanelTest, ListsTheFirst2000SoundFilesAndSaysSo)
 
     EXPECT_EQ(panel->fileList->count(), 2000);
     EXPECT_EQ(listed().last(), "w1999.wav");
-    EXPECT_EQ(fixture.vars().FileList[2000], "w1999.wav");
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
     EXPECT_TRUE(fixture.dialogs.messages.first().text.contains("2001"));
 }
@@ -112,7 +108,7 @@ TEST_F(SoundTestPanelTest, PlaySaysTheSelectedClipFromTheWordsFolder)
 
     panel->fileList->setCurrentRow(0);
     panel->playButton->click();
-    EXPECT_EQ(voice.loadHistory, QStringList{fixture.vars().WordsFolder + "only here.wav"});
+    EXPECT_EQ(voice.loadHistory, QStringList{fixture.party().folders().words + "only here.wav"});
     EXPECT_EQ(fixture.party().character().move, Move::Talk);
 }
 

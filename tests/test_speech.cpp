@@ -2,7 +2,8 @@
 #include "LoggedMessages.h"
 
 #include "core/Failure.h"
-#include "playback/Transitions.h"
+#include "core/party/PartyStartUp.h"
+#include "selection/TrackNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,28 @@
 namespace {
 
 using Again = ScriptedRandom::AfterLast;
+
+class SpeechTest : public CharacterTest {
+protected:
+    // The words folder holds count word clips, counted as start-up counts them.
+    void makeWordClips(int count)
+    {
+        QDir folder(party().folders().words);
+        for (const QString& name : folder.entryList({"Word*"}, QDir::Files))
+            folder.remove(name);
+        for (int n = 1; n <= count; ++n)
+            QFile(folder.filePath(QStringLiteral("Word%1.wav").arg(n))).open(QIODevice::WriteOnly);
+        PartyStartUp::runSteps(party().setUpDecks());
+    }
+
+    // Plays a track from outside the music folders: the prepared track, then it.
+    void playTrack(const QString& path)
+    {
+        party().requestTrack(TrackNames::trackName(path), "Elsewhere", path);
+        party().playOrSkip();
+        party().playOrSkip();
+    }
+};
 
 // Row 2 of "Character Animations" after start-up: ZubGetRecord.
 constexpr double kDrawGetRecord = 0.6;
@@ -20,18 +43,18 @@ struct NamedClipCase {
     bool played;
 };
 
-class NamedClipTest : public CharacterTest, public ::testing::WithParamInterface<NamedClipCase> {};
+class NamedClipTest : public SpeechTest, public ::testing::WithParamInterface<NamedClipCase> {};
 
 TEST_P(NamedClipTest, PlaysNamedWavClipsOnlyWithArtistIntrosOnAndElseChoosesAMove)
 {
     const NamedClipCase& c = GetParam();
     ScriptedRandom draws({kDrawGetRecord}, Again::Repeat);
     setWords(c.artistIntros, "0");
-    fixture.party().transitions().setMasterVolume(-300);
+    fixture.party().setMasterVolume(-300);
     fixture.firstDeck().setVolume(0);
     const int loadsBefore = voice().loadHistory.size();
 
-    party().say(QString::fromLatin1(c.file));
+    party().sayClip(QString::fromLatin1(c.file));
 
     if (c.played) {
         EXPECT_EQ(voice().loadHistory.value(loadsBefore), words(c.file));
@@ -56,16 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Requests, NamedClipTest,
                                            NamedClipCase{"1", "pickitup.mp3", false},
                                            NamedClipCase{"1", "", false}));
 
-TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
+TEST_F(SpeechTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
 {
     ScriptedRandom draws({0.5}, Again::Repeat);
     setWords("1", "0");
     voice().durations[words("Velvet Static.wav")] = 1.0;
-    party().say(QStringLiteral("Velvet Static.wav"));
+    party().sayClip(QStringLiteral("Velvet Static.wav"));
 
     // The clip set the talk move's started flag, so it runs at once.
-    for (int tick = 0; tick < 8; ++tick)
-        moves().step();
+    fixture.tick(8);
     EXPECT_EQ(character().movie(), graphic("HeadDiz2.swf"));
     EXPECT_EQ(party().character().move, Move::Talk);
     EXPECT_EQ(party().character().step, 3) << "steps of the talk move are drawn from 1 to 4";
@@ -76,40 +98,46 @@ TEST_F(CharacterTest, TheTalkMoveLastsUntilTheClipHasPlayedOut)
     EXPECT_EQ(fixture.firstDeck().volume(), fixture.party().fade().masterVolume);
 }
 
-class ArtistIntroTest : public CharacterTest,
+class ArtistIntroTest : public SpeechTest,
                         public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
 };
 
 TEST_P(ArtistIntroTest, TheEndOfListeningAsksForTheArtistsClipOnce)
 {
-    const auto [artist, clip] = GetParam();
+    const auto [track, clip] = GetParam();
     setWords("1", "0");
-    v().ArtistToAnnounce = QString::fromLatin1(artist);
+    playTrack(QStringLiteral("/media/") + QString::fromLatin1(track));
     startMove(Move::Listen);
     stepsUntilMoveChanges();
-    EXPECT_EQ(voice().loadHistory.value(voice().loadHistory.size() - 1), words(clip));
+    const int loads = voice().loadHistory.size();
+    EXPECT_EQ(voice().loadHistory.value(loads - 1), words(clip));
     EXPECT_EQ(party().character().move, Move::Talk);
-    EXPECT_EQ(v().ArtistToAnnounce, "");
+
+    // Once introduced, the artist is not introduced again: the next listening
+    // asks for a clip of no name.
+    startMove(Move::Listen);
+    stepsUntilMoveChanges();
+    EXPECT_EQ(voice().loadHistory.value(voice().loadHistory.size() - 1), words(".wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Artists, ArtistIntroTest,
-                         ::testing::Values(std::pair{"Velvet Static", "Velvet Static.wav"},
-                                           std::pair{"", ".wav"}));
+                         ::testing::Values(std::pair{"Velvet Static - Song.mp3",
+                                                     "Velvet Static.wav"},
+                                           std::pair{" - Song.mp3", ".wav"}));
 
-TEST_F(CharacterTest, DuringAVideoTrackNothingToSayChangesNoMove)
+TEST_F(SpeechTest, DuringAVideoTrackNothingToSayChangesNoMove)
 {
+    playTrack(QStringLiteral("/music/Video/clip.mpg"));
     ScriptedRandom noDraws({});
-    v().current.path = QStringLiteral("/music/Video/clip.mpg");
-    moves().restore({Move::Beer, 5, party().character().stepTicks, true});
-    party().say(QString());
+    party().arrangeCharacter({Move::Beer, 5, party().character().stepTicks, true});
+    party().sayClip(QString());
     EXPECT_EQ(party().character().move, Move::Beer);
     EXPECT_EQ(party().character().step, 0);
     EXPECT_FALSE(party().character().talking);
 
     // So the talk move starts over on every tick and never gets to talk.
     startMove(Move::Talk);
-    for (int tick = 0; tick < 20; ++tick)
-        moves().step();
+    fixture.tick(20);
     EXPECT_EQ(party().character().move, Move::Talk);
     EXPECT_NE(character().movie(), graphic("HeadDiz2.swf"));
 }
@@ -123,18 +151,18 @@ struct FallbackCase {
     Move move;
 };
 
-class FallbackTest : public CharacterTest, public ::testing::WithParamInterface<FallbackCase> {};
+class FallbackTest : public SpeechTest, public ::testing::WithParamInterface<FallbackCase> {};
 
 TEST_P(FallbackTest, AClipThatCannotBeOpenedEndsInAShoutOutTheSirenOrSilence)
 {
     const FallbackCase& c = GetParam();
+    makeWordClips(c.wordClips);
     ScriptedRandom draws(c.draws);
     setWords("1", c.shoutOuts);
-    v().WordClipCount = c.wordClips;
     voice().unopenable << words("Neon Comets.wav") << words("Word2.wav");
     const int loadsBefore = voice().loadHistory.size();
 
-    party().say(QStringLiteral("Neon Comets.wav"));
+    party().sayClip(QStringLiteral("Neon Comets.wav"));
 
     QStringList expected{words("Neon Comets.wav")};
     for (const char* clip : c.clipsAfterTheFailure)
@@ -161,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Most artists have no clip: that is an answer and leads to the fallback
 // quietly, while a clip that is there but will not open is logged.
-TEST_F(CharacterTest, AMissingClipFallsBackLikeABrokenOneButOnlyTheBrokenOneIsLogged)
+TEST_F(SpeechTest, AMissingClipFallsBackLikeABrokenOneButOnlyTheBrokenOneIsLogged)
 {
     setWords("1", "0");
     const QString clip = words("Nobody Recorded.wav");
@@ -175,7 +203,7 @@ TEST_F(CharacterTest, AMissingClipFallsBackLikeABrokenOneButOnlyTheBrokenOneIsLo
         startMove(Move::Beer);
         LoggedMessages log;
 
-        party().say(QStringLiteral("Nobody Recorded.wav"));
+        party().sayClip(QStringLiteral("Nobody Recorded.wav"));
 
         EXPECT_EQ(party().character().move, Move::Idle);
         EXPECT_FALSE(party().character().talking);
@@ -188,36 +216,36 @@ TEST_F(CharacterTest, AMissingClipFallsBackLikeABrokenOneButOnlyTheBrokenOneIsLo
     }
 }
 
-TEST_F(CharacterTest, AFailingFallbackGoesToTheCaller)
+TEST_F(SpeechTest, AFailingFallbackGoesToTheCaller)
 {
+    makeWordClips(0);
     ScriptedRandom draws({0.9, 0.5});
     setWords("1", "1");
-    v().WordClipCount = 0;
     voice().unopenable << words("Neon Comets.wav") << words("siren.wav");
-    EXPECT_THROW(party().say(QStringLiteral("Neon Comets.wav")), Failure);
+    EXPECT_THROW(party().sayClip(QStringLiteral("Neon Comets.wav")), Failure);
 }
 
-TEST_F(CharacterTest, CountsTheFilesWhoseNamesBeginWithWord)
+TEST_F(SpeechTest, CountsTheFilesWhoseNamesBeginWithWord)
 {
-    QDir folder(v().WordsFolder);
+    QDir folder(party().folders().words);
     for (const char* file : {"Word1.wav", "word2.WAV", "WORDY.txt", "siren.wav", "Sword.wav"})
         QFile(folder.filePath(QString::fromLatin1(file))).open(QIODevice::WriteOnly);
     folder.mkdir(QStringLiteral("Words"));
-    party().countWordClips();
-    EXPECT_EQ(v().WordClipCount, 3);
+    PartyStartUp::runSteps(party().setUpDecks());
+    EXPECT_EQ(party().wordClipCount(), 3);
 }
 
-TEST_F(CharacterTest, TheProgramsOwnClipsAnswerEveryNameItAsksFor)
+TEST_F(SpeechTest, TheProgramsOwnClipsAnswerEveryNameItAsksFor)
 {
-    v().WordsFolder = QStringLiteral(DJZUZU_SOURCE_DIR "/DJWords/");
-    party().countWordClips();
-    EXPECT_GE(v().WordClipCount, 10);
+    fixture.installProgramFiles();
+    PartyStartUp::runSteps(party().setUpDecks());
+    EXPECT_GE(party().wordClipCount(), 10);
     QStringList names{"siren.wav",    "police.wav",   "laugh.wav",   "yeah.wav",
                       "Scratch2.wav", "pickitup.mp3", "slowdown.mp3"};
-    for (int n = 1; n <= v().WordClipCount; ++n)
+    for (int n = 1; n <= party().wordClipCount(); ++n)
         names << QStringLiteral("Word%1.wav").arg(n);
     for (const QString& name : names)
-        EXPECT_TRUE(QFile::exists(v().WordsFolder + name)) << name.toStdString();
+        EXPECT_TRUE(QFile::exists(party().folders().words + name)) << name.toStdString();
 }
 
 } // namespace

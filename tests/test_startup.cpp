@@ -3,7 +3,6 @@
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
-#include "playback/Transitions.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
 
@@ -25,8 +24,8 @@ TEST(StartUp, WithoutFoldersOnlyTheOperatingSystemConsoleShows)
     ASSERT_TRUE(program.isLoaded<ControllerWindow>());
     EXPECT_FALSE(program.find<ControllerWindow>()->isVisible());
     EXPECT_FALSE(fixture.stage().isVisible());
-    EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
-    EXPECT_TRUE(fixture.vars().MusicFolders.isEmpty());
+    EXPECT_FALSE(fixture.party().hadMusicFolders());
+    EXPECT_TRUE(fixture.party().musicFolders().isEmpty());
 }
 
 TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
@@ -35,17 +34,17 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
     Program& program = fixture.program();
-    const SharedVariables& v = fixture.vars();
+    const Party& party = fixture.party();
 
     EXPECT_FALSE(program.isLoaded<WelcomeConsole>());
     EXPECT_TRUE(program.find<ControllerWindow>()->isVisible());
     EXPECT_TRUE(fixture.stage().isVisible());
     EXPECT_FALSE(program.find<SplashWindow>()->isVisible());
-    EXPECT_EQ(v.MusicFolderCount, 1);
-    EXPECT_EQ(fixture.party().character().move, Move::Idle);
-    EXPECT_FALSE(v.PlaybackRunning);
-    EXPECT_EQ(v.PlaybackRate, 1.05);
-    EXPECT_EQ(v.ControllerState, 3);
+    EXPECT_TRUE(party.hadMusicFolders());
+    EXPECT_EQ(party.character().move, Move::Idle);
+    EXPECT_FALSE(party.trackChange().running());
+    EXPECT_EQ(party.rate(), 1.05);
+    EXPECT_EQ(fixture.layout().controllerOutline, ControllerOutline::Docked);
     EXPECT_EQ(fixture.voiceDeck().volume(), -1700);
     EXPECT_EQ(fixture.firstDeck().volume(), -200);
     EXPECT_EQ(fixture.firstDeck().left(), 13000);
@@ -53,7 +52,7 @@ TEST(StartUp, WithFoldersStageAndControllerWaitSilently)
     EXPECT_EQ(fixture.firstDeck().playState(), 0);
     EXPECT_EQ(&fixture.party().decks().current(), &fixture.stage().firstDeck());
     EXPECT_EQ(&fixture.party().decks().other(), &fixture.stage().secondDeck());
-    EXPECT_EQ(v.GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
+    EXPECT_EQ(party.folders().graphics, fixture.appFolder() + "/DJGraphics/");
 }
 
 TEST(StartUp, LoadsTheStageMoviesAndStopsTheScreenAndTitle)
@@ -61,7 +60,7 @@ TEST(StartUp, LoadsTheStageMoviesAndStopsTheScreenAndTitle)
     ProgramFixture fixture;
     fixture.start();
     StageWindow& stage = fixture.stage();
-    const QString graphics = fixture.vars().GraphicsFolder;
+    const QString graphics = fixture.party().folders().graphics;
 
     EXPECT_EQ(stage.screenSurface->movie(), graphics + "screenopen.swf");
     EXPECT_EQ(stage.characterSurface->movie(), graphics + "headbob7.swf");
@@ -115,19 +114,21 @@ TEST(StartUp, ResetsTheFourCharacterAnimationKeys)
     EXPECT_EQ(store.get(kAnimations, "ZubBeer"), "0");
 }
 
-TEST(StartUp, AFailureOtherThanATypeMismatchEndsStartUpAtThatStep)
+// A step that fails says nothing of the steps after it: a movie that will not
+// load leaves its surface as it was, and the party still comes up ready.
+TEST(StartUp, AFailingStepIsSkippedAndStartUpGoesOn)
 {
     ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.fakes().failingMovies << QStringLiteral("headbob7.swf");
     fixture.start();
 
-    // Nothing after the failing movie step ran: the controller was never loaded
-    // and the track was never chosen, but the tick runs.
-    EXPECT_FALSE(fixture.program().isLoaded<ControllerWindow>());
-    EXPECT_TRUE(fixture.stage().isHidden());
-    EXPECT_EQ(fixture.vars().MusicFolderCount, 0);
-    EXPECT_EQ(fixture.vars().GraphicsFolder, fixture.appFolder() + "/DJGraphics/");
+    const QString graphics = fixture.party().folders().graphics;
+    EXPECT_NE(fixture.stage().characterSurface->movie(), graphics + "headbob7.swf");
+    EXPECT_EQ(fixture.stage().pulseStrip->movie(), graphics + "pulse.swf");
+    EXPECT_TRUE(fixture.program().find<ControllerWindow>()->isVisible());
+    EXPECT_TRUE(fixture.party().hadMusicFolders());
+    EXPECT_FALSE(fixture.party().nextTrack().path.isEmpty());
 }
 
 TEST(Shutdown, ClosingTheControllerEndsTheProgramAtTheNextTick)
@@ -135,10 +136,10 @@ TEST(Shutdown, ClosingTheControllerEndsTheProgramAtTheNextTick)
     ProgramFixture fixture;
     fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
     fixture.start();
-    fixture.party().transitions().setMasterVolume(-600);
+    fixture.party().setMasterVolume(-600);
     fixture.program().find<ControllerWindow>()->close();
 
-    EXPECT_TRUE(fixture.vars().StopRequested);
+    EXPECT_TRUE(fixture.party().endIsRequested());
     EXPECT_FALSE(fixture.program().ended());
     fixture.tick();
     EXPECT_EQ(fixture.firstDeck().volume(), -600);

@@ -55,7 +55,7 @@ protected:
             },
             kWaitMs));
     }
-    SharedVariables& v() { return fixture.vars(); }
+    const TrackRecord& current() { return fixture.party().currentTrack(); }
     QString songBox()
     {
         return fixture.program().find<ControllerWindow>()->songInfoBox->toPlainText();
@@ -79,19 +79,16 @@ TEST_F(TrackFactsParty, TagsNameATrackOnlyWhenItsNameHasNoArtist)
         fakes.trackTags[named] = {"Tag Title", "Tag Artist", std::nullopt};
     });
     prepareTags(untitled);
-    // The first play starts the prepared track, then at once a chosen one:
-    // the same file, whose tags are in by then.
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().current.path, untitled);
+    ASSERT_EQ(current().path, untitled);
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
-    EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
 
     fixture.program().find<ControllerWindow>()->addRequest("Band - Named", "Elsewhere", named);
     prepareTags(named);
     fixture.party().playOrSkip();
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().current.path, named);
+    ASSERT_EQ(current().path, named);
     EXPECT_EQ(titleStrip(), "Named");
     EXPECT_TRUE(songBox().startsWith("Title: Named\nArtist: Band\n"));
 }
@@ -103,12 +100,11 @@ TEST_F(TrackFactsParty, TagsReadAfterTheTrackStartedStillNameIt)
     });
     // No event has been handled since start-up: the tags are not in yet.
     fixture.party().playOrSkip();
-    ASSERT_EQ(v().current.path, untitled);
-    EXPECT_EQ(v().current.artist, "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v().current.artist == "Real Artist"; }, kWaitMs));
+    ASSERT_EQ(current().path, untitled);
+    EXPECT_EQ(current().artist, "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current().artist == "Real Artist"; }, kWaitMs));
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
-    EXPECT_EQ(v().ArtistToAnnounce, "Real Artist");
 }
 
 // A track number is no artist: the track shows and is introduced without one.
@@ -120,8 +116,7 @@ TEST_F(TrackFactsParty, WithoutTagsTheTrackHasNoArtist)
     EXPECT_EQ(titleStrip(), "Untitled");
     EXPECT_EQ(fixture.surface(fixture.stage().titleStrip).variables["sSongArtist"], "");
     EXPECT_TRUE(songBox().startsWith("Title: Untitled\nExplicit Lyrics: "));
-    EXPECT_EQ(v().current.artist, "");
-    EXPECT_EQ(v().ArtistToAnnounce, "");
+    EXPECT_EQ(current().artist, "");
 }
 
 // One name per track: the pick list and the play list show the names the
@@ -173,6 +168,8 @@ TEST_P(DeckGainTest, TheDeckPlayingATrackGetsItsGainWhenEvenLoudnessIsOn)
         fixture.store().save(SettingsKeys::Preferences::kSection,
                              SettingsKeys::Preferences::kEvenLoudness, row.storedSetting);
     prepareLoudness(untitled);
+    // The one track plays twice: on each deck in turn.
+    fixture.party().playOrSkip();
     fixture.party().playOrSkip();
     for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()}) {
         ASSERT_EQ(deck->fileName(), untitled);

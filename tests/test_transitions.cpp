@@ -7,7 +7,6 @@
 #include "core/SettingsStore.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
-#include "stage/character/MoveSequencer.h"
 
 #include <QTextEdit>
 #include <algorithm>
@@ -17,20 +16,32 @@ namespace {
 
 // A started party whose queue the test fills with requests from outside the
 // music locations, so that it knows which tracks play in which order. Start-up
-// prepared a chosen track T; the first play starts T and at once the first
-// request, on firstDeck. The party stands alone unless a test looks at the
-// windows too.
+// prepared a chosen track T: the first play starts T on secondDeck, the next
+// one the first request, on firstDeck. The party stands alone unless a test
+// looks at the windows too.
 template <class Fixture> class TransitionTestOn : public ::testing::Test {
 protected:
     void SetUp() override
     {
         fixture.chooseLocation(fixture.makeMusicFolder("Rock", {"a.mp3", "b.mp3", "c.mp3"}));
         fixture.start();
-        prepared = v().next.path;
+        prepared = party().nextTrack().path;
     }
-    SharedVariables& v() { return fixture.vars(); }
     Party& party() { return fixture.party(); }
-    FakeSurface& screen() { return fixture.surface(&party().screenSurface()); }
+    const TrackChange& state() { return party().trackChange(); }
+    FakeSurface& screen() { return fixture.screenSurface(); }
+    // T, then the first request.
+    void playFirstRequest()
+    {
+        party().playOrSkip();
+        party().playOrSkip();
+    }
+    void switchMove(Move move)
+    {
+        CharacterState character = party().character();
+        character.move = move;
+        party().arrangeCharacter(character);
+    }
     void request(const QString& path)
     {
         party().requestTrack(TrackNames::trackName(path), "Elsewhere", path);
@@ -53,19 +64,25 @@ using TransitionTest = TransitionTestOn<PartyFixture>;
 // The whole program, for what the windows show of a transition.
 using ProgramTransitionTest = TransitionTestOn<ProgramFixture>;
 
-TEST_F(ProgramTransitionTest, TheFirstPlayRunsTwoTransitions)
+// The track start-up prepared, and introduced, is the first one heard; the
+// request after it plays next.
+TEST_F(ProgramTransitionTest, TheFirstPlayStartsThePreparedTrack)
 {
     request("/media/Band - One.mp3");
     party().playOrSkip();
-
     EXPECT_EQ(fixture.secondDeck().loadHistory, QStringList({prepared}));
+    EXPECT_TRUE(fixture.firstDeck().loadHistory.isEmpty());
+    EXPECT_EQ(party().decks().swaps(), 1);
+    EXPECT_EQ(party().playingPath(), prepared);
+    EXPECT_EQ(party().nextTrack().path, "/media/Band - One.mp3");
+
+    party().playOrSkip();
     EXPECT_EQ(fixture.firstDeck().loadHistory, QStringList({"/media/Band - One.mp3"}));
     EXPECT_EQ(party().decks().swaps(), 2);
     EXPECT_EQ(&party().decks().current(), &fixture.stage().firstDeck());
     EXPECT_EQ(fixture.firstDeck().playState(), MediaDeck::Playing);
     EXPECT_EQ(fixture.secondDeck().playState(), MediaDeck::Playing);
-    EXPECT_TRUE(v().PlaybackRunning);
-    EXPECT_FALSE(v().FirstPlay);
+    EXPECT_TRUE(state().running());
     EXPECT_EQ(party().fade().masterVolume, -200);
     EXPECT_EQ(party().fade().otherDeckVolume, -450);
     EXPECT_EQ(party().character().move, Move::Listen);
@@ -90,9 +107,9 @@ TEST_P(FadePointTest, TheFadeComesAtNineTenthsOfTheTrack)
         setting(track, "SongEnd", c.songEnd);
     duration(track, c.duration);
     request(track);
-    party().playOrSkip();
+    playFirstRequest();
     EXPECT_EQ(party().fade().fadePoint, c.fadePoint);
-    EXPECT_TRUE(v().current.songEnd.isEmpty());
+    EXPECT_TRUE(party().currentTrack().songEnd.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
@@ -103,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Tracks, FadePointTest,
 TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
 {
     request("/media/x.mp3");
-    party().playOrSkip();
+    playFirstRequest();
     FakeDeck& previous = fixture.secondDeck();
 
     fixture.tick(759);
@@ -115,7 +132,7 @@ TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
     EXPECT_EQ(previous.fileName(), "");
 
     // An unloaded deck is no finished track: the character is left alone.
-    party().moves().switchMove(Move::Beer);
+    switchMove(Move::Beer);
     fixture.tick();
     EXPECT_EQ(party().character().move, Move::Beer);
 }
@@ -123,16 +140,16 @@ TEST_F(TransitionTest, ThePreviousTrackFadesOutIn759TicksThenStopsAndUnloads)
 TEST_F(TransitionTest, AFinishedPreviousTrackIsStoppedAndRewoundOnce)
 {
     request("/media/x.mp3");
-    party().playOrSkip();
+    playFirstRequest();
     FakeDeck& previous = fixture.secondDeck();
     previous.advance(1000);
-    party().moves().switchMove(Move::Beer);
+    switchMove(Move::Beer);
     fixture.tick();
     EXPECT_EQ(party().character().move, Move::Listen);
-    EXPECT_EQ(v().transitionMode, TransitionMode::CrossFade);
+    EXPECT_EQ(previous.playState(), MediaDeck::Stopped);
     EXPECT_EQ(previous.currentPosition(), 0);
 
-    party().moves().switchMove(Move::Beer);
+    switchMove(Move::Beer);
     fixture.tick();
     EXPECT_EQ(party().character().move, Move::Beer);
 }
@@ -142,7 +159,7 @@ TEST_F(TransitionTest, TheTickStartsTheNextTrackAtTheFadePoint)
     request("/media/x.mp3");
     request("/media/y.mp3");
     setting("/media/x.mp3", "SongEnd", "20");
-    party().playOrSkip();
+    playFirstRequest();
     ASSERT_EQ(party().fade().fadePoint, 18);
 
     fixture.firstDeck().advance(17.4);
@@ -159,7 +176,7 @@ TEST_F(TransitionTest, PlayAfterPauseResumesAndPlayAfterStopMovesOn)
 {
     request("/media/x.mp3");
     request("/media/y.mp3");
-    party().playOrSkip();
+    playFirstRequest();
     FakeDeck& current = fixture.firstDeck();
     current.advance(30);
 
@@ -183,22 +200,25 @@ TEST_F(TransitionTest, RewindReturnsToTheSongStartWhenTheScratchHasPlayedOut)
 {
     request("/media/x.mp3");
     setting("/media/x.mp3", "SongStart", "12.5");
-    party().playOrSkip();
+    playFirstRequest();
     FakeDeck& current = fixture.firstDeck();
     EXPECT_EQ(current.currentPosition(), 12);
     current.advance(40);
 
-    const QString scratch = v().WordsFolder + "Scratch2.wav";
+    const QString scratch = party().folders().words + "Scratch2.wav";
     fixture.voiceDeck().durations[scratch] = 1.0;
+    QList<double> seeks;
+    QObject::connect(&party(), &Party::seeked, [&](double position) { seeks << position; });
     party().rewind();
-    EXPECT_TRUE(v().RewindPending);
+    EXPECT_TRUE(state().rewindPending());
     EXPECT_EQ(fixture.voiceDeck().fileName(), scratch);
     fixture.tick();
     EXPECT_EQ(current.currentPosition(), 52);
     fixture.voiceDeck().advance(1.0);
     fixture.tick();
-    EXPECT_FALSE(v().RewindPending);
+    EXPECT_FALSE(state().rewindPending());
     EXPECT_DOUBLE_EQ(current.currentPosition(), 12.5);
+    EXPECT_EQ(seeks, QList<double>{12.5});
 }
 
 // Every video kind is handled as the MPG always was.
@@ -210,39 +230,37 @@ TEST_P(VideoKindTest, TheScreenChangesOnlyBetweenAudioAndVideo)
     request("/media/one." + extension);
     request("/media/two." + extension);
     request("/media/song.flac");
-    const QString graphics = v().GraphicsFolder;
+    const QString graphics = party().folders().graphics;
 
     // Audio to video: the screen opens and the tick puts the video on it.
-    party().playOrSkip();
-    EXPECT_TRUE(v().IncomingIsVideo);
-    EXPECT_TRUE(v().ScreenChangePending);
+    playFirstRequest();
+    EXPECT_EQ(state().screen(), ScreenPhase::Opening);
     EXPECT_EQ(screen().movie(), graphics + "ScreenOpen.swf");
     EXPECT_FALSE(screen().loop());
     EXPECT_TRUE(screen().playing());
-    EXPECT_EQ(party().characterSurface().movie(), graphics + "headbob10.swf");
+    EXPECT_EQ(fixture.characterSurface().movie(), graphics + "headbob10.swf");
     EXPECT_EQ(fixture.firstDeck().left(), 13000);
     EXPECT_EQ(fixture.secondDeck().left(), 13000);
     screen().setFrameNum(19);
     fixture.tick();
-    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_EQ(state().screen(), ScreenPhase::Open);
     EXPECT_EQ(fixture.firstDeck().left(), 7635);
 
     // Video to video: straight to the video window, no screen movie.
     const int screenLoads = screen().loadHistory.size();
     party().playOrSkip();
     EXPECT_EQ(screen().loadHistory.size(), screenLoads);
-    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_EQ(state().screen(), ScreenPhase::Open);
     EXPECT_EQ(fixture.secondDeck().left(), 7635);
     EXPECT_EQ(fixture.firstDeck().left(), 13000);
 
     // Video to audio: the screen closes.
     party().playOrSkip();
-    EXPECT_FALSE(v().IncomingIsVideo);
-    EXPECT_TRUE(v().ScreenChangePending);
+    EXPECT_EQ(state().screen(), ScreenPhase::Closing);
     EXPECT_EQ(screen().movie(), graphics + "ScreenClose.swf");
     screen().setFrameNum(19);
     fixture.tick();
-    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_EQ(state().screen(), ScreenPhase::Closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, VideoKindTest, ::testing::Values("mpg", "mp4", "MKV", "webm"));
@@ -255,18 +273,18 @@ TEST_F(TransitionTest, AVideoAfterMusicIsEnlargedOnlyAfterShowingOnTheOpenedScre
     request("/media/song.mp3");
     request("/media/clip.mpg");
     duration("/media/clip.mpg", 10); // fade point 9: the switch falls due at 0.36 s
-    party().playOrSkip();
+    playFirstRequest();
     party().playOrSkip();
     FakeDeck& video = fixture.secondDeck();
-    ASSERT_EQ(v().current.path, "/media/clip.mpg");
-    ASSERT_TRUE(v().ScreenChangePending);
+    ASSERT_EQ(party().currentTrack().path, "/media/clip.mpg");
+    ASSERT_EQ(state().screen(), ScreenPhase::Opening);
     auto placed = [&] { return video.left(); };
 
     video.advance(1.0);
     screen().setFrameNum(10);
     fixture.tick();
     EXPECT_EQ(placed(), 13000) << "parked while the screen opens";
-    EXPECT_FALSE(v().VideoSwitched);
+    EXPECT_NE(state().screen(), ScreenPhase::Enlarged);
 
     screen().setFrameNum(19);
     fixture.tick();
@@ -277,7 +295,7 @@ TEST_F(TransitionTest, AVideoAfterMusicIsEnlargedOnlyAfterShowingOnTheOpenedScre
     video.advance(0.2);
     fixture.tick();
     EXPECT_EQ(placed(), 25) << "over the stage";
-    EXPECT_TRUE(v().VideoSwitched);
+    EXPECT_EQ(state().screen(), ScreenPhase::Enlarged);
 }
 
 // Stop puts the picture away as for a track without one, whether it lies over
@@ -289,12 +307,13 @@ TEST_F(TransitionTest, StopPutsThePictureAwayAndCallsOffAScreenChange)
     request("/media/one.mpg");
     request("/media/two.mpg");
     duration("/media/one.mpg", 10);
-    party().playOrSkip();
+    duration("/media/two.mpg", 10);
+    playFirstRequest();
     party().playOrSkip();
     FakeDeck& opening = fixture.secondDeck();
-    ASSERT_TRUE(v().ScreenChangePending);
+    ASSERT_EQ(state().screen(), ScreenPhase::Opening);
     party().stopMusic();
-    EXPECT_FALSE(v().ScreenChangePending);
+    EXPECT_FALSE(state().screenChanging());
     screen().setFrameNum(19);
     fixture.tick();
     EXPECT_EQ(opening.left(), 13000);
@@ -302,8 +321,11 @@ TEST_F(TransitionTest, StopPutsThePictureAwayAndCallsOffAScreenChange)
 
     party().playOrSkip();
     FakeDeck& enlarged = fixture.firstDeck();
-    ASSERT_EQ(v().current.path, "/media/two.mpg");
-    party().enlargeVideo();
+    ASSERT_EQ(party().currentTrack().path, "/media/two.mpg");
+    // Video to video: the switch falls due a 25th of the way to the fade point
+    // of 9 s.
+    enlarged.advance(0.4);
+    fixture.tick();
     ASSERT_EQ(enlarged.left(), 25);
     party().stopMusic();
     EXPECT_EQ(enlarged.left(), 13000);
@@ -321,34 +343,39 @@ struct VideoSwitchCase {
 class VideoSwitchTest : public TransitionTest,
                         public ::testing::WithParamInterface<VideoSwitchCase> {};
 
-// With no known length (fade point 0) a video is enlarged in its first two
-// seconds, but only onto a visible stage.
-TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsFirstSeconds)
+// From one video to the next the screen stays open, and the next one goes over
+// the stage in its two seconds from a 25th of its fade point (3.6 s of a
+// 100-second video), but only onto a visible stage.
+TEST_P(VideoSwitchTest, TheCueCheckEnlargesAVideoOnceInItsWindow)
 {
     const VideoSwitchCase& c = GetParam();
-    FakeDeck& deck = fixture.firstDeck();
-    deck.setFileName("/media/clip.mpg");
-    deck.setCurrentPosition(c.position);
-    ASSERT_EQ(&party().decks().current(), &deck);
-    arrangeFade(party(), [](FadeState& fade) { fade.fadePoint = 0; });
-    v().current.songStart = 0;
-    v().VideoSwitched = false;
+    request("/media/one.mpg");
+    request("/media/two.mpg");
+    duration("/media/two.mpg", 100);
+    playFirstRequest();
+    screen().setFrameNum(19);
+    fixture.tick();
+    party().playOrSkip();
+    FakeDeck& deck = fixture.secondDeck();
+    ASSERT_EQ(deck.fileName(), "/media/two.mpg");
+    ASSERT_EQ(state().screen(), ScreenPhase::Open);
     fixture.stageShown = c.stageVisible;
 
-    party().checkCues(deck);
-    EXPECT_EQ(v().VideoSwitched, c.switched);
+    deck.setCurrentPosition(c.position);
+    fixture.tick();
+    EXPECT_EQ(state().screen() == ScreenPhase::Enlarged, c.switched);
     EXPECT_EQ(deck.left() == 25 && deck.width() == 12200, c.fullStage);
     EXPECT_EQ(deck.displaySize() == 4, c.fullStage);
     if (c.fullStage) {
-        EXPECT_EQ(fixture.secondDeck().left(), 13000);
+        EXPECT_EQ(fixture.firstDeck().left(), 13000);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, VideoSwitchTest,
-                         ::testing::Values(VideoSwitchCase{1.0, true, true, true},
-                                           VideoSwitchCase{1.0, false, true, false},
-                                           VideoSwitchCase{0.0, true, false, false},
-                                           VideoSwitchCase{2.5, true, false, false}));
+                         ::testing::Values(VideoSwitchCase{4.0, true, true, true},
+                                           VideoSwitchCase{4.0, false, true, false},
+                                           VideoSwitchCase{1.0, true, false, false},
+                                           VideoSwitchCase{5.9, true, false, false}));
 
 TEST_F(TransitionTest, AFailedTransitionForgetsTheRecentTracksAndTriesTheNextTrack)
 {
@@ -356,23 +383,21 @@ TEST_F(TransitionTest, AFailedTransitionForgetsTheRecentTracksAndTriesTheNextTra
         request(track);
     fixture.firstDeck().unopenable << "/media/broken.mp3";
     fixture.secondDeck().unopenable << "/media/broken.mp3";
-    party().playOrSkip();
+    playFirstRequest();
 
     EXPECT_EQ(party().decks().current().fileName(), "/media/y.mp3");
-    EXPECT_TRUE(std::all_of(v().RecentTracks.begin(), v().RecentTracks.end(),
-                            [](const QString& slot) { return slot.isEmpty(); }));
-    EXPECT_TRUE(v().PlaybackRunning);
+    EXPECT_TRUE(state().running());
 }
 
 TEST_F(TransitionTest, ASecondFailureGoesToTheCaller)
 {
     for (const char* track : {"/media/x.mp3", "/media/broken.mp3", "/media/worse.mp3"})
         request(track);
-    party().playOrSkip();
+    playFirstRequest();
     for (FakeDeck* deck : {&fixture.firstDeck(), &fixture.secondDeck()})
         deck->unopenable << "/media/broken.mp3"
                          << "/media/worse.mp3";
-    EXPECT_THROW(party().fadeTheTracks(), Failure);
+    EXPECT_THROW(party().playOrSkip(), Failure);
 }
 
 TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
@@ -384,8 +409,9 @@ TEST_F(TransitionTest, APlayWhoseNextTracksWillNotOpenLeavesThePartyRunning)
     }
     request("/media/Good - Three.mp3");
 
+    party().playOrSkip();
     EXPECT_THROW(party().playOrSkip(), Failure);
-    EXPECT_TRUE(v().PlaybackRunning);
+    EXPECT_TRUE(state().running());
     EXPECT_EQ(party().decks().current().fileName(), prepared);
 
     // At the prepared track's fade point the party moves on to a good track.
@@ -400,8 +426,8 @@ TEST(Transition, WithoutANextTrackPlaybackDoesNotRun)
     PartyFixture fixture;
     fixture.start();
     fixture.party().playOrSkip();
-    EXPECT_EQ(fixture.vars().DeckTrackPath, "");
-    EXPECT_FALSE(fixture.vars().PlaybackRunning);
+    EXPECT_EQ(fixture.party().playingPath(), "");
+    EXPECT_FALSE(fixture.party().trackChange().running());
     EXPECT_TRUE(fixture.firstDeck().loadHistory.isEmpty());
 }
 

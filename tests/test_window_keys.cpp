@@ -4,7 +4,6 @@
 
 #include "controller/ControllerWindow.h"
 #include "core/DeckPair.h"
-#include "playback/Transitions.h"
 #include "stage/StageWindow.h"
 
 #include <QTest>
@@ -25,12 +24,19 @@ struct KeyCase {
 
 bool plays(ProgramFixture& fixture)
 {
-    return fixture.party().decks().current().playState() == MediaDeck::Playing;
+    return fixture.party().playState() == PlayState::Playing;
 }
 
 bool paused(ProgramFixture& fixture)
 {
-    return fixture.party().decks().current().playState() == MediaDeck::Paused;
+    return fixture.party().playState() == PlayState::Paused;
+}
+
+// The record scratch that sends the track back to its start.
+bool rewinds(ProgramFixture& fixture, int)
+{
+    const QStringList& loaded = fixture.voiceDeck().loadHistory;
+    return !loaded.isEmpty() && loaded.last().endsWith("Scratch2.wav");
 }
 
 bool skipped(ProgramFixture& fixture, int swapsBefore)
@@ -41,7 +47,7 @@ bool skipped(ProgramFixture& fixture, int swapsBefore)
 // Master volume before each key: -400.
 bool volumeIs(ProgramFixture& fixture, int volume)
 {
-    return fixture.party().fade().masterVolume == volume;
+    return fixture.party().masterVolume() == volume;
 }
 
 class WindowKeys : public ::testing::TestWithParam<std::tuple<KeyCase, bool>> {
@@ -69,7 +75,7 @@ TEST_P(WindowKeys, AKeyDoesWhatItsButtonDoes)
         fixture.party().playOrSkip();
         ASSERT_TRUE(plays(fixture));
     }
-    fixture.party().transitions().setMasterVolume(-400);
+    fixture.party().setMasterVolume(-400);
     const int swaps = fixture.party().decks().swaps();
     QWidget& target = window();
     target.show();
@@ -82,7 +88,7 @@ TEST_P(WindowKeys, AKeyDoesWhatItsButtonDoes)
 
 const KeyCase kKeys[] = {
     {"SpaceStarts", Qt::Key_Space, Before::NothingPlays,
-     [](ProgramFixture& f, int) { return plays(f) && !f.vars().FirstPlay; }},
+     [](ProgramFixture& f, int) { return plays(f); }},
     {"SpacePauses", Qt::Key_Space, Before::MusicPlays,
      [](ProgramFixture& f, int) { return paused(f); }},
     {"PlayPauseKeyPauses", Qt::Key_MediaTogglePlayPause, Before::MusicPlays,
@@ -96,12 +102,9 @@ const KeyCase kKeys[] = {
     {"RightSkips", Qt::Key_Right, Before::MusicPlays, skipped},
     {"NSkips", Qt::Key_N, Before::MusicPlays, skipped},
     {"NextKeySkips", Qt::Key_MediaNext, Before::MusicPlays, skipped},
-    {"LeftRewinds", Qt::Key_Left, Before::MusicPlays,
-     [](ProgramFixture& f, int) { return f.vars().RewindPending; }},
-    {"PRewinds", Qt::Key_P, Before::MusicPlays,
-     [](ProgramFixture& f, int) { return f.vars().RewindPending; }},
-    {"PreviousKeyRewinds", Qt::Key_MediaPrevious, Before::MusicPlays,
-     [](ProgramFixture& f, int) { return f.vars().RewindPending; }},
+    {"LeftRewinds", Qt::Key_Left, Before::MusicPlays, rewinds},
+    {"PRewinds", Qt::Key_P, Before::MusicPlays, rewinds},
+    {"PreviousKeyRewinds", Qt::Key_MediaPrevious, Before::MusicPlays, rewinds},
     {"StopKeyStops", Qt::Key_MediaStop, Before::MusicPlays,
      [](ProgramFixture& f, int) { return !plays(f) && !paused(f); }},
     {"PlusIsLouder", Qt::Key_Plus, Before::MusicPlays,
@@ -111,7 +114,7 @@ const KeyCase kKeys[] = {
     {"F11ShowsTheStageFullScreen", Qt::Key_F11, Before::NothingPlays,
      [](ProgramFixture& f, int) { return f.stage().isFullScreen(); }},
     {"CtrlQEnds", Qt::ControlModifier | Qt::Key_Q, Before::MusicPlays,
-     [](ProgramFixture& f, int) { return f.vars().StopRequested; }},
+     [](ProgramFixture& f, int) { return f.party().endIsRequested(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys,

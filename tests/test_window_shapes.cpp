@@ -1,4 +1,4 @@
-#include "controller/WindowShapes.h"
+#include "platform/WindowShapes.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -7,6 +7,8 @@ source tools/setup.sh
 install_missing_packages
 # Before the long build: an unformatted file fails at once.
 check_format
+# The folders include one another in layers, never in a circle.
+tools/folder_graph.sh
 configure_and_build -DDJZUZU_WERROR=ON
 # Tests use the null audio sink and the offscreen platform; none touches the
 # user's settings or track cache.

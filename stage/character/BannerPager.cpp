@@ -1,10 +1,12 @@
 #include "stage/character/BannerPager.h"
 
 #include "core/Failure.h"
-#include "core/Party.h"
+#include "core/ProgramFolders.h"
 #include "core/Random.h"
 #include "core/SceneNames.h"
+#include "core/SettingsTable.h"
 #include "platform/MovieSurface.h"
+#include "stage/character/CharacterStage.h"
 #include "stage/character/StageParts.h"
 
 namespace {
@@ -14,44 +16,45 @@ constexpr int kPagerShownFrame = 21;
 
 } // namespace
 
-BannerPager::BannerPager(Party& party) : m_party(party) {}
-
-void BannerPager::showBanner()
+BannerPager::BannerPager(const SettingsTable& bannerMessages, const SettingsTable& pagerMessages)
+    : m_bannerMessages(bannerMessages), m_pagerMessages(pagerMessages)
 {
-    SharedVariables& v = m_party.vars;
-    MovieSurface& screen = m_party.screenSurface();
-    if (!StageParts::claimScreen(m_party, screen))
+}
+
+void BannerPager::showBanner(CharacterStage& stage)
+{
+    if (!StageParts::claimScreen(stage))
         return;
 
     // Two draws in five show the vox scene, which carries no text.
     const int k = Random::index(5);
-    if (v.BannerMessages.isEmpty())
+    if (m_bannerMessages.isEmpty())
         return;
-    const int BannerRow = Random::index(v.BannerMessages.rowCount());
+    const int bannerRow = Random::index(m_bannerMessages.rowCount());
+    MovieSurface& screen = stage.screen;
     if (k == 3 || k == 4) {
-        screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kVox));
+        screen.setMovie(stage.folders.graphics + QLatin1String(SceneNames::kVox));
         screen.setLoop(false);
     } else {
-        screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kBanner));
-        screen.setVariable(QStringLiteral("sBannerText"), v.BannerMessages.key(BannerRow));
+        screen.setMovie(stage.folders.graphics + QLatin1String(SceneNames::kBanner));
+        screen.setVariable(QStringLiteral("sBannerText"), m_bannerMessages.key(bannerRow));
     }
-    StageParts::playOnce(m_party, screen);
+    StageParts::playOnce(stage);
 }
 
-void BannerPager::pagerStep()
+void BannerPager::pagerStep(CharacterStage& stage)
 {
-    SharedVariables& v = m_party.vars;
-    MovieSurface& character = m_party.characterSurface();
+    MovieSurface& character = stage.character;
     if (character.frameNum() < kPagerShownFrame) {
         m_pagerShown = false;
         return;
     }
     if (!m_pagerShown) {
         // Without messages the movie gets the text the pager last held.
-        if (!v.PagerMessages.isEmpty())
-            m_party.pagerText() = v.PagerMessages.key(Random::index(v.PagerMessages.rowCount()));
+        if (!m_pagerMessages.isEmpty())
+            m_pagerText = m_pagerMessages.key(Random::index(m_pagerMessages.rowCount()));
         carryOnAfter(stageLog(), "showing the pager message",
-                     [&] { character.setVariable(QStringLiteral("line1"), m_party.pagerText()); });
+                     [&] { character.setVariable(QStringLiteral("line1"), m_pagerText); });
     }
     m_pagerShown = true;
 }

@@ -1,10 +1,9 @@
 #include "stage/character/MadeIntroductions.h"
 
 #include "core/Failure.h"
-#include "core/Party.h"
+#include "core/ProgramFolders.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "platform/PlatformFactory.h"
 #include "platform/SpeechSynthesizer.h"
 #include "stage/character/VoiceCache.h"
 
@@ -14,21 +13,23 @@ namespace Words = SettingsKeys::CharacterWords;
 
 } // namespace
 
-MadeIntroductions::MadeIntroductions(Party& party)
-    : m_party(party), m_voices(party.platform().createSynthesizer(), VoiceCache::defaultFolder())
+MadeIntroductions::MadeIntroductions(const SettingsStore& store, const PartyFolders& folders,
+                                     std::unique_ptr<SpeechSynthesizer> synthesizer)
+    : m_store(store), m_folders(folders),
+      m_voices(std::move(synthesizer), VoiceCache::defaultFolder())
 {
 }
 
 void MadeIntroductions::follow()
 {
-    const SettingsStore& store = m_party.store();
+    const SettingsStore& store = m_store;
     const bool introsOn =
         store.get(Words::kSection, Words::kArtistIntros, QStringLiteral("0")) == QLatin1String("1");
     const bool everyArtist = store.get(Words::kSection, Words::kIntroduceEveryArtist,
                                        QStringLiteral("1")) == QLatin1String("1");
     if (m_voices.isEnabled() != (introsOn && everyArtist))
         m_voices.setEnabled(introsOn && everyArtist);
-    m_voices.setWordsFolder(m_party.vars.WordsFolder);
+    m_voices.setWordsFolder(m_folders.words);
 }
 
 void MadeIntroductions::prepare(const QString& artist)

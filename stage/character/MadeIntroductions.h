@@ -3,9 +3,12 @@
 #include "stage/character/ArtistVoices.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
-class Party;
+class SettingsStore;
+class SpeechSynthesizer;
+struct PartyFolders;
 
 // The introductions of the artists that have no shipped clip: made on this
 // machine when their track becomes the next one, and played when the artist
@@ -14,9 +17,10 @@ class Party;
 // otherwise nothing is made and no made clip is given out.
 class MadeIntroductions {
 public:
-    // The synthesizer comes from the program's platform; the clips go to the
-    // user's cache folder.
-    explicit MadeIntroductions(Party& party);
+    // The synthesizer comes from the program's platform (none on a machine
+    // without one); the clips go to the user's cache folder.
+    MadeIntroductions(const SettingsStore& store, const PartyFolders& folders,
+                      std::unique_ptr<SpeechSynthesizer> synthesizer);
 
     // Starts making the artist's clip once the present event (a tick, a
     // click) is done; the tick never waits for any of it.
@@ -30,6 +34,7 @@ private:
     // Brings the clip maker in step with the settings and the words folder.
     void follow();
 
-    Party& m_party;
+    const SettingsStore& m_store;
+    const PartyFolders& m_folders;
     ArtistVoices m_voices;
 };

@@ -1,20 +1,18 @@
 #include "stage/character/MoveSequencer.h"
 
 #include "core/Failure.h"
-#include "core/Party.h"
+#include "core/ProgramFolders.h"
 #include "core/Random.h"
-#include "core/SceneNames.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
+#include "core/SettingsTable.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "stage/character/CharacterStage.h"
 #include "stage/character/StageParts.h"
 
 #include <algorithm>
 
-MoveSequencer::MoveSequencer(Party& party, const CharacterState& character)
-    : m_party(party), m_character(character), m_started(MoveTable::count(), false),
-      m_teaser(party, *this)
+MoveSequencer::MoveSequencer(const CharacterState& character)
+    : m_character(character), m_started(MoveTable::count(), false), m_teaser(*this)
 {
 }
 
@@ -62,6 +60,14 @@ void MoveSequencer::restore(const CharacterState& character)
     m_character = character;
 }
 
+void MoveSequencer::startCountingAfresh()
+{
+    m_stepSubTicks = 0;
+    m_started.fill(false);
+    m_lengthsKnown = false;
+    m_teaser.callOff();
+}
+
 bool& MoveSequencer::startedFlag(const MoveRow& move)
 {
     // The talk move's flag is shared with the speech routine, which sets it
@@ -72,10 +78,10 @@ bool& MoveSequencer::startedFlag(const MoveRow& move)
 }
 
 // A move's action that fails is logged and left undone; the move goes on.
-void MoveSequencer::step()
+void MoveSequencer::step(CharacterStage& stage)
 {
     if (m_character.move == Move::Teaser) {
-        m_teaser.tick(m_stepSubTicks);
+        m_teaser.tick(stage, m_stepSubTicks);
         return;
     }
     const MoveRow* move = MoveTable::find(m_character.move);
@@ -83,7 +89,7 @@ void MoveSequencer::step()
         return;
     if (move->firstOnEveryTick)
         carryOnAfter(stageLog(), "a move's action on every tick",
-                     [&] { move->firstOnEveryTick(m_party); });
+                     [&] { move->firstOnEveryTick(stage); });
 
     bool& started = startedFlag(*move);
     if (!started) {
@@ -91,47 +97,46 @@ void MoveSequencer::step()
         m_character.step = 0;
         m_stepSubTicks = 0;
         if (move->onStart)
-            carryOnAfter(stageLog(), "starting a move", [&] { move->onStart(m_party); });
+            carryOnAfter(stageLog(), "starting a move", [&] { move->onStart(stage); });
         return;
     }
-    runTick(*move);
+    runTick(stage, *move);
 }
 
-void MoveSequencer::runTick(const MoveRow& move)
+void MoveSequencer::runTick(CharacterStage& stage, const MoveRow& move)
 {
     if (move.movie) {
-        MovieSurface& character = m_party.characterSurface();
-        const bool loaded = StageParts::showMovie(character, m_party.vars.GraphicsFolder +
-                                                                 QLatin1String(move.movie));
+        const bool loaded = StageParts::showMovie(stage.character, stage.folders.graphics +
+                                                                       QLatin1String(move.movie));
         if (loaded && move.afterLoad == AfterLoad::LoopOff)
             carryOnAfter(stageLog(), "stopping the character movie's loop",
-                         [&] { character.setLoop(false); });
+                         [&] { stage.character.setLoop(false); });
     }
     if (move.eachTick)
-        carryOnAfter(stageLog(), "a move's step", [&] { move.eachTick(m_party); });
+        carryOnAfter(stageLog(), "a move's step", [&] { move.eachTick(stage); });
 
     ++m_stepSubTicks;
     if (m_stepSubTicks > m_character.stepTicks)
-        takeStep(move);
+        takeStep(stage, move);
 }
 
-void MoveSequencer::takeStep(const MoveRow& move)
+void MoveSequencer::takeStep(CharacterStage& stage, const MoveRow& move)
 {
     m_stepSubTicks = 0;
     if (move.steps == Steps::RandomOneToFour)
         m_character.step = Random::wholeFromOneTo(4);
     else
         ++m_character.step;
-    if (!hasEnded(move))
+    if (!hasEnded(stage, move))
         return;
     m_character.step = 0;
     startedFlag(move) = false;
     m_character.move = move.next;
     if (move.onEnd)
-        carryOnAfter(stageLog(), "ending a move", [&] { move.onEnd(m_party); });
+        carryOnAfter(stageLog(), "ending a move", [&] { move.onEnd(stage); });
 }
 
-bool MoveSequencer::hasEnded(const MoveRow& move)
+bool MoveSequencer::hasEnded(CharacterStage& stage, const MoveRow& move)
 {
     switch (move.end.kind) {
     case EndKind::List:
@@ -139,14 +144,10 @@ bool MoveSequencer::hasEnded(const MoveRow& move)
         // it does without music locations, a move by list ends at its first
         // step.
         return !m_lengthsKnown || m_character.step >= MoveTable::stepCount(move.end.list);
-    case EndKind::Frames: {
-        const MovieSurface& character = m_party.characterSurface();
-        return character.frameNum() > character.totalFrames() - 3;
-    }
-    case EndKind::Clip: {
-        const MediaDeck& voice = m_party.voiceDeck();
-        return voice.currentPosition() >= voice.duration();
-    }
+    case EndKind::Frames:
+        return stage.character.frameNum() > stage.character.totalFrames() - 3;
+    case EndKind::Clip:
+        return stage.voice.currentPosition() >= stage.voice.duration();
     }
     return true;
 }
@@ -156,21 +157,9 @@ void MoveSequencer::learnMoveLengths()
     m_lengthsKnown = true;
 }
 
-void MoveSequencer::walkOn()
+void MoveSequencer::chooseRandomMove(const SettingsTable& animations, bool videoPlays)
 {
-    SharedVariables& v = m_party.vars;
-    MovieSurface& screen = m_party.screenSurface();
-    if (!StageParts::claimScreen(m_party, screen))
-        return;
-    screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kWalkOn));
-    StageParts::playOnce(m_party, screen);
-}
-
-void MoveSequencer::chooseRandomMove()
-{
-    SharedVariables& v = m_party.vars;
-    const SettingsTable animations = m_party.store().getAll(SettingsKeys::kCharacterAnimations);
-    if (!StageParts::isVideo(v.current.path)) {
+    if (!videoPlays) {
         const int rows = animations.rowCount();
         // Start-up always stores eligible moves; without one the draw would
         // never end, so it fails instead.
@@ -178,7 +167,7 @@ void MoveSequencer::chooseRandomMove()
         if (std::none_of(all.begin(), all.end(), [](const SettingsTable::Row& row) {
                 return row.second == QLatin1String("1");
             }))
-            throw Failure(FailureKind::InvalidCall, QStringLiteral("No move may be chosen"));
+            throw Failure(FailureKind::Other, QStringLiteral("No move may be chosen"));
         int row = Random::index(rows);
         while (animations.value(row) != QLatin1String("1"))
             row = Random::index(rows);

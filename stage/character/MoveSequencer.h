@@ -6,18 +6,19 @@
 
 #include <QVector>
 
-class Party;
+class SettingsTable;
+struct CharacterStage;
 
 // Runs the character's moves of MoveTable, one tick at a time: loads each
 // move's movie, counts ticks into steps, ends the move and names the next.
 // Durations are counted in ticks, never in wall-clock time. It owns the
-// character's state: other parts read it and change it only through the
-// operations below.
+// character's state, which outlives a stage: other parts read it and change
+// it only through the operations below.
 class MoveSequencer {
 public:
-    // A sequencer made for a new stage counts afresh from the character's
-    // state as it was.
-    explicit MoveSequencer(Party& party, const CharacterState& character = {});
+    explicit MoveSequencer(const CharacterState& character = {});
+    MoveSequencer(const MoveSequencer&) = delete;
+    MoveSequencer& operator=(const MoveSequencer&) = delete;
 
     const CharacterState& character() const { return m_character; }
     // Starts a move from its first step.
@@ -36,28 +37,27 @@ public:
     void giveFirstState();
     // Puts the character in a state as a whole, as a test starts from.
     void restore(const CharacterState& character);
+    // A new stage counts ticks into steps afresh, and learns the move
+    // lengths again.
+    void startCountingAfresh();
 
-    // Advances the current move by one tick. Called by the main tick, under
-    // its failure rule.
-    void step();
-    // Shows the walk-on animation on the screen surface. No failure rule of
-    // its own: a failure leaves it.
-    void walkOn();
+    // Advances the current move by one tick on the stage given.
+    void step(CharacterStage& stage);
     // Learns the lengths of the list-timed moves; until then such a move ends
     // at its first step.
     void learnMoveLengths();
-    // Makes a move drawn from the eligible ones of "Character Animations" the
-    // current move; during a video track the move stays.
-    void chooseRandomMove();
+    // Makes a move drawn from the eligible ones of the animations (move name
+    // -> "1" when it may be drawn) the current move; during a video the move
+    // stays. Fails when no move may be drawn.
+    void chooseRandomMove(const SettingsTable& animations, bool videoPlays);
 
 private:
     // A move is started once; an interrupted move keeps its flag and resumes.
     bool& startedFlag(const MoveRow& move);
-    void runTick(const MoveRow& move);
-    void takeStep(const MoveRow& move);
-    bool hasEnded(const MoveRow& move);
+    void runTick(CharacterStage& stage, const MoveRow& move);
+    void takeStep(CharacterStage& stage, const MoveRow& move);
+    bool hasEnded(CharacterStage& stage, const MoveRow& move);
 
-    Party& m_party;
     CharacterState m_character;
     int m_stepSubTicks = 0;
     QVector<bool> m_started;

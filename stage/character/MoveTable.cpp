@@ -1,11 +1,17 @@
 #include "stage/character/MoveTable.h"
 
+#include "core/DeckPair.h"
+#include "core/FadeState.h"
 #include "core/Failure.h"
-#include "core/Party.h"
+#include "core/ProgramFolders.h"
 #include "core/SceneNames.h"
+#include "library/MediaKinds.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "selection/TrackRecords.h"
 #include "stage/character/BannerPager.h"
+#include "stage/character/CharacterStage.h"
+#include "stage/character/Speech.h"
 #include "stage/character/StageParts.h"
 
 #include <iterator>
@@ -14,60 +20,57 @@ namespace {
 
 // An action that fails is logged and left undone by the move sequencer.
 
-void askForNothing(Party& party)
+void askForNothing(CharacterStage& stage)
 {
-    party.say(QString());
+    stage.speech.say(QString());
 }
 
-void introduceArtist(Party& party)
+void introduceArtist(CharacterStage& stage)
 {
-    SharedVariables& v = party.vars;
+    const QString artist = stage.records.takeArtistToAnnounce();
     carryOnAfter(stageLog(), "introducing the artist",
-                 [&] { party.introduceArtist(v.ArtistToAnnounce); });
-    v.ArtistToAnnounce.clear();
+                 [&] { stage.speech.introduceArtist(artist); });
 }
 
-void restoreMusicVolume(Party& party)
+void restoreMusicVolume(CharacterStage& stage)
 {
-    party.decks().current().setVolume(party.fade().masterVolume);
+    stage.decks.current().setVolume(stage.fade.masterVolume);
 }
 
-void rewindCharacterMovie(Party& party)
+void rewindCharacterMovie(CharacterStage& stage)
 {
-    party.characterSurface().setFrameNum(0);
+    stage.character.setFrameNum(0);
 }
 
 // During a video the character listens in the pose that fits the screen.
-// Until start-up has set the decks (it stops before them when a stage movie
-// will not load) no video plays.
-void showListenMovie(Party& party)
+void showListenMovie(CharacterStage& stage)
 {
-    SharedVariables& v = party.vars;
-    MovieSurface& character = party.characterSurface();
-    if (!party.decks().isAttached() || !StageParts::isVideo(party.decks().current().fileName())) {
-        StageParts::showMovie(character, v.GraphicsFolder + QLatin1String(SceneNames::kListen));
+    const QString& graphics = stage.folders.graphics;
+    if (!MediaKinds::isVideo(stage.decks.current().fileName())) {
+        StageParts::showMovie(stage.character, graphics + QLatin1String(SceneNames::kListen));
         return;
     }
-    if (StageParts::showMovie(character,
-                              v.GraphicsFolder + QLatin1String(SceneNames::kListenToVideo)))
-        carryOnAfter(stageLog(), "showing the listening pose", [&] { character.setFrameNum(40); });
+    if (StageParts::showMovie(stage.character,
+                              graphics + QLatin1String(SceneNames::kListenToVideo)))
+        carryOnAfter(stageLog(), "showing the listening pose",
+                     [&] { stage.character.setFrameNum(40); });
 }
 
-void walkOnWhenScreenIdle(Party& party)
+void walkOnWhenScreenIdle(CharacterStage& stage)
 {
-    if (StageParts::screenIsIdle(party.screenSurface()))
-        carryOnAfter(stageLog(), "walking on", [&] { party.walkOn(); });
+    if (StageParts::screenIsIdle(stage.screen))
+        carryOnAfter(stageLog(), "walking on", [&] { StageParts::walkOn(stage); });
 }
 
-void bannerWhenScreenIdle(Party& party)
+void bannerWhenScreenIdle(CharacterStage& stage)
 {
-    if (StageParts::screenIsIdle(party.screenSurface()))
-        carryOnAfter(stageLog(), "showing a banner", [&] { party.showBanner(); });
+    if (StageParts::screenIsIdle(stage.screen))
+        carryOnAfter(stageLog(), "showing a banner", [&] { stage.bannerPager.showBanner(stage); });
 }
 
-void pagerStep(Party& party)
+void pagerStep(CharacterStage& stage)
 {
-    party.bannerPager().pagerStep();
+    stage.bannerPager.pagerStep(stage);
 }
 
 constexpr AfterLoad Plain = AfterLoad::Nothing;

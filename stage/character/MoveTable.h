@@ -2,7 +2,7 @@
 
 #include "core/Move.h"
 
-class Party;
+struct CharacterStage;
 
 // The character's moves as data: which movie each one shows, how long it lasts,
 // which move follows and what it does when it starts and ends. The sequencer
@@ -41,9 +41,9 @@ enum class AfterLoad { Nothing, LoopOff };
 // How the character's step moves on at each step.
 enum class Steps { Counted, RandomOneToFour };
 
-// Work a move does besides showing its movie. Runs under the main tick's
-// failure rule, like the rest of the move step.
-using MoveAction = void (*)(Party&);
+// Work a move does besides showing its movie. One that fails is logged and
+// left undone; the move goes on.
+using MoveAction = void (*)(CharacterStage&);
 
 struct MoveRow {
     Move move;

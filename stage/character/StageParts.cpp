@@ -1,13 +1,29 @@
 #include "stage/character/StageParts.h"
 
+#include "core/DeckPair.h"
 #include "core/Failure.h"
-#include "core/Party.h"
+#include "core/ProgramFolders.h"
+#include "core/SceneNames.h"
+#include "core/TrackChange.h"
 #include "library/MediaKinds.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
+#include "stage/character/CharacterStage.h"
 #include "stage/character/MoveSequencer.h"
 
 namespace StageParts {
+namespace {
+
+void releaseVideoFromOtherDeck(CharacterStage& stage)
+{
+    MediaDeck& other = stage.decks.other();
+    if (!MediaKinds::isVideo(other.fileName()))
+        return;
+    other.setFileName(stage.trackChange.deckPath());
+    other.setShowDisplay(false);
+}
+
+} // namespace
 
 bool showMovie(MovieSurface& surface, const QString& path)
 {
@@ -22,34 +38,28 @@ bool screenIsIdle(const MovieSurface& screen)
     return screen.frameNum() == 0 || screen.frameNum() > screen.totalFrames() - 5;
 }
 
-bool isVideo(const QString& path)
+bool claimScreen(CharacterStage& stage)
 {
-    return MediaKinds::isVideo(path);
-}
-
-void releaseVideoFromOtherDeck(Party& party)
-{
-    MediaDeck& other = party.decks().other();
-    if (!isVideo(other.fileName()))
-        return;
-    other.setFileName(party.vars.DeckTrackPath);
-    other.setShowDisplay(false);
-}
-
-bool claimScreen(Party& party, MovieSurface& screen)
-{
-    if (!screenIsIdle(screen) || isVideo(party.vars.DeckTrackPath))
+    if (!screenIsIdle(stage.screen) || MediaKinds::isVideo(stage.trackChange.deckPath()))
         return false;
-    releaseVideoFromOtherDeck(party);
-    screen.setFrameNum(0);
+    releaseVideoFromOtherDeck(stage);
+    stage.screen.setFrameNum(0);
     return true;
 }
 
-void playOnce(Party& party, MovieSurface& screen)
+void playOnce(CharacterStage& stage)
 {
-    party.moves().setStepTicks(7);
-    screen.setLoop(false);
-    screen.play();
+    stage.moves.setStepTicks(7);
+    stage.screen.setLoop(false);
+    stage.screen.play();
+}
+
+void walkOn(CharacterStage& stage)
+{
+    if (!claimScreen(stage))
+        return;
+    stage.screen.setMovie(stage.folders.graphics + QLatin1String(SceneNames::kWalkOn));
+    playOnce(stage);
 }
 
 void showWhetherMusicPlays(const DeckPair& decks, MovieSurface& character)

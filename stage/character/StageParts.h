@@ -4,10 +4,9 @@
 
 class DeckPair;
 class MovieSurface;
-class Party;
-struct SharedVariables;
+struct CharacterStage;
 
-// Small pieces of deck and surface work that the character's routines share.
+// Small pieces of deck and surface work that the character's moves share.
 namespace StageParts {
 
 // Loads the movie unless the surface already shows it. Paths compare as exact
@@ -20,20 +19,17 @@ bool showMovie(MovieSurface& surface, const QString& path);
 // is in its last five frames.
 bool screenIsIdle(const MovieSurface& screen);
 
-// Whether a path names a video; the test is on the last three letters, exactly.
-bool isVideo(const QString& path);
-
-// Before the screen shows a banner or the walk-on, a video left on the other
-// deck by the last track is replaced by the current track, its picture hidden.
-void releaseVideoFromOtherDeck(Party& party);
-
 // Readies the screen for a banner or the walk-on: false, and nothing done,
-// while the screen is busy or the current track is a video; otherwise the
-// other deck lets go of any video and the screen goes back to frame 0.
-bool claimScreen(Party& party, MovieSurface& screen);
+// while the screen is busy or the current track is a video; otherwise a video
+// left on the other deck by the last track is replaced by the current track,
+// its picture hidden, and the screen goes back to frame 0.
+bool claimScreen(CharacterStage& stage);
 
 // Plays the screen's movie once, with the character back at his usual pace.
-void playOnce(Party& party, MovieSurface& screen);
+void playOnce(CharacterStage& stage);
+
+// The character walks on across the screen, when the screen is free.
+void walkOn(CharacterStage& stage);
 
 // Tells the character's movie whether a track plays, so that the level meter
 // on his booth moves only then.

@@ -1,43 +1,48 @@
 #include "stage/character/TeaserMove.h"
 
+#include "core/DeckPair.h"
+#include "core/FadeState.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "core/Party.h"
+#include "core/ProgramFolders.h"
 #include "core/SceneNames.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "selection/PlayQueue.h"
+#include "selection/TrackRecords.h"
+#include "stage/character/CharacterStage.h"
 #include "stage/character/MoveSequencer.h"
+#include "stage/character/Speech.h"
 #include "stage/character/StageParts.h"
 
-TeaserMove::TeaserMove(Party& party, MoveSequencer& moves) : m_party(party), m_moves(moves) {}
+TeaserMove::TeaserMove(MoveSequencer& moves) : m_moves(moves) {}
 
-void TeaserMove::tick(int& stepSubTicks)
+void TeaserMove::tick(CharacterStage& stage, int& stepSubTicks)
 {
     if (!m_started)
-        start(stepSubTicks);
+        start(stage, stepSubTicks);
     else
-        run();
+        run(stage);
 }
 
-void TeaserMove::start(int& stepSubTicks)
+void TeaserMove::start(CharacterStage& stage, int& stepSubTicks)
 {
-    MediaDeck& voice = m_party.voiceDeck();
+    MediaDeck& voice = stage.voice;
+    MediaDeck& current = stage.decks.current();
+    MediaDeck& other = stage.decks.other();
     carryOnAfter(stageLog(), "lowering the music under the teaser",
-                 [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume - 550); });
+                 [&] { current.setVolume(stage.fade.masterVolume - 550); });
     carryOnAfter(stageLog(), "setting the other deck's volume",
-                 [&] { m_party.decks().other().setVolume(m_party.fade().otherDeckVolume); });
-    const QueueEntry& head = m_party.queue().head();
-    carryOnAfter(stageLog(), "loading the teased track",
-                 [&] { m_party.decks().other().setFileName(head.path); });
-    carryOnAfter(stageLog(), "evening the teased track's loudness", [&] {
-        m_party.decks().other().setLoudnessGain(m_party.trackFacts().deckGain(head.path));
-    });
+                 [&] { other.setVolume(stage.fade.otherDeckVolume); });
+    const QueueEntry& head = stage.queue.head();
+    carryOnAfter(stageLog(), "loading the teased track", [&] { other.setFileName(head.path); });
+    carryOnAfter(stageLog(), "evening the teased track's loudness",
+                 [&] { other.setLoudnessGain(stage.facts.deckGain(head.path)); });
     // A head from a mix line without a tease start plays from where it is.
     if (head.teaseStart)
         carryOnAfter(stageLog(), "cueing the teased track",
-                     [&] { m_party.decks().other().setCurrentPosition(*head.teaseStart - 0.5); });
-    carryOnAfter(stageLog(), "playing the teased track", [&] { m_party.decks().other().play(); });
+                     [&] { other.setCurrentPosition(*head.teaseStart - 0.5); });
+    carryOnAfter(stageLog(), "playing the teased track", [&] { other.play(); });
     // Clearing the voice deck silences whatever clip it was playing.
     carryOnAfter(stageLog(), "silencing the voice", [&] { voice.setFileName(QString()); });
     carryOnAfter(stageLog(), "rewinding the voice", [&] { voice.setCurrentPosition(0); });
@@ -47,39 +52,34 @@ void TeaserMove::start(int& stepSubTicks)
     stepSubTicks = 0;
 }
 
-void TeaserMove::run()
+void TeaserMove::run(CharacterStage& stage)
 {
-    SharedVariables& v = m_party.vars;
-    StageParts::showMovie(m_party.characterSurface(),
-                          v.GraphicsFolder + QLatin1String(SceneNames::kListen));
+    StageParts::showMovie(stage.character,
+                          stage.folders.graphics + QLatin1String(SceneNames::kListen));
 
     // The teaser ends three seconds into the next track's own start.
     double tuneIn = 0;
-    carryOnAfter(stageLog(), "reading where the next track starts",
-                 [&] { tuneIn = Numbers::roundHalfEven(v.next.songStart.value() + 3); });
+    carryOnAfter(stageLog(), "reading where the next track starts", [&] {
+        tuneIn = Numbers::roundHalfEven(stage.records.next().songStart.value() + 3);
+    });
 
-    // Until start-up has set the decks (it stops before them when a stage
-    // movie will not load) there is nothing to tease, and the teaser ends.
-    const DeckPair& decks = m_party.decks();
-    const MediaDeck* other = decks.isAttached() ? &decks.other() : nullptr;
-    if (!other || (other->currentPosition() < tuneIn && other->playState() != MediaDeck::Playing)) {
+    MediaDeck& current = stage.decks.current();
+    MediaDeck& other = stage.decks.other();
+    if (other.currentPosition() < tuneIn && other.playState() != MediaDeck::Playing) {
         m_started = false;
         m_moves.startMove(Move::Listen);
         carryOnAfter(stageLog(), "restoring the music volume",
-                     [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
-        carryOnAfter(stageLog(), "playing the music on", [&] { m_party.decks().current().play(); });
-        carryOnAfter(stageLog(), "rewinding the other deck",
-                     [&] { m_party.decks().other().setCurrentPosition(0); });
-        carryOnAfter(stageLog(), "stopping the other deck",
-                     [&] { m_party.decks().other().stop(); });
-    } else if (other->currentPosition() > tuneIn) {
+                     [&] { current.setVolume(stage.fade.masterVolume); });
+        carryOnAfter(stageLog(), "playing the music on", [&] { current.play(); });
+        carryOnAfter(stageLog(), "rewinding the other deck", [&] { other.setCurrentPosition(0); });
+        carryOnAfter(stageLog(), "stopping the other deck", [&] { other.stop(); });
+    } else if (other.currentPosition() > tuneIn) {
         carryOnAfter(stageLog(), "restoring the music volume",
-                     [&] { m_party.decks().current().setVolume(m_party.fade().masterVolume); });
-        carryOnAfter(stageLog(), "stopping the other deck",
-                     [&] { m_party.decks().other().stop(); });
+                     [&] { current.setVolume(stage.fade.masterVolume); });
+        carryOnAfter(stageLog(), "stopping the other deck", [&] { other.stop(); });
         m_moves.switchMove(Move::Idle);
     }
+    const QString artist = stage.records.takeArtistToAnnounce();
     carryOnAfter(stageLog(), "introducing the artist",
-                 [&] { m_party.introduceArtist(v.ArtistToAnnounce); });
-    v.ArtistToAnnounce.clear();
+                 [&] { stage.speech.introduceArtist(artist); });
 }

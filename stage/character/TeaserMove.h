@@ -1,7 +1,7 @@
 #pragma once
 
 class MoveSequencer;
-class Party;
+struct CharacterStage;
 
 // The teaser move, Move::Teaser: the start of the first queued request plays on
 // the other deck while the character scratches, then the artist is announced.
@@ -9,17 +9,18 @@ class Party;
 // deck's position instead of by steps.
 class TeaserMove {
 public:
-    TeaserMove(Party& party, MoveSequencer& moves);
+    explicit TeaserMove(MoveSequencer& moves);
 
-    // One tick of the move, under the main tick's failure rule. The sequencer's
-    // tick counter is reset when the teaser starts.
-    void tick(int& stepSubTicks);
+    // One tick of the move. The sequencer's tick counter is reset when the
+    // teaser starts.
+    void tick(CharacterStage& stage, int& stepSubTicks);
+    // A teaser under way on a stage that went is not resumed on the next.
+    void callOff() { m_started = false; }
 
 private:
-    void start(int& stepSubTicks);
-    void run();
+    void start(CharacterStage& stage, int& stepSubTicks);
+    void run(CharacterStage& stage);
 
-    Party& m_party;
     MoveSequencer& m_moves;
     bool m_started = false;
 };

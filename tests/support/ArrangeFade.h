@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Party.h"
-#include "playback/Transitions.h"
+#include "core/party/Party.h"
 
 // Puts the party's fade in the state a check starts from, as if the party had
 // come to it.
@@ -9,5 +8,5 @@ template <class Change> void arrangeFade(Party& party, Change change)
 {
     FadeState fade = party.fade();
     change(fade);
-    party.transitions().setFade(fade);
+    party.arrangeFade(fade);
 }

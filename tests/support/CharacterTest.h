@@ -5,11 +5,9 @@
 #include "ScriptedRandom.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "stage/character/BannerPager.h"
-#include "stage/character/MoveSequencer.h"
-#include "stage/character/Speech.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 // A started party for tests of the character: one music folder, nothing
 // playing, and no spontaneous talk getting in the way of the ticks a test
@@ -21,20 +19,18 @@ protected:
         fixture.chooseLocation(fixture.makeMusicFolder(QStringLiteral("Rock"), {"a.mp3"}));
         seedStore(fixture.store());
         fixture.start();
-        v().TalkInterval = 30000;
+        party().setTalkInterval(30000);
     }
 
     // Settings a test stores before start-up.
     virtual void seedStore(SettingsStore&) {}
 
-    SharedVariables& v() { return fixture.vars(); }
     Party& party() { return fixture.party(); }
-    MoveSequencer& moves() { return party().moves(); }
-    FakeSurface& character() { return fixture.surface(&party().characterSurface()); }
-    FakeSurface& screen() { return fixture.surface(&party().screenSurface()); }
+    FakeSurface& character() { return fixture.characterSurface(); }
+    FakeSurface& screen() { return fixture.screenSurface(); }
     FakeDeck& voice() { return fixture.voiceDeck(); }
-    QString graphic(const QString& movie) { return v().GraphicsFolder + movie; }
-    QString words(const QString& clip) { return v().WordsFolder + clip; }
+    QString graphic(const QString& movie) { return party().folders().graphics + movie; }
+    QString words(const QString& clip) { return party().folders().words + clip; }
 
     void setWords(const char* artistIntros, const char* shoutOuts)
     {
@@ -43,8 +39,23 @@ protected:
         fixture.store().save(kSection, kShoutOuts, QString::fromLatin1(shoutOuts));
     }
 
-    // Starts a move the way every other part of the program does.
-    void startMove(Move move) { party().startMove(move); }
+    // The user's messages of a section (banner or pager, empty before), as
+    // the party reads them when a console has changed them.
+    void storeMessages(const QString& section, std::initializer_list<const char*> texts)
+    {
+        for (const char* text : texts)
+            fixture.store().save(section, QString::fromLatin1(text), QString::fromLatin1(text));
+        party().reloadMessages();
+    }
+
+    // Starts a move from its first step, as the party's parts do.
+    void startMove(Move move)
+    {
+        CharacterState state = party().character();
+        state.move = move;
+        state.step = 0;
+        party().arrangeCharacter(state);
+    }
 
     // Move steps until the current move gives way to another; -1 when it
     // runs longer than limit.
@@ -52,7 +63,7 @@ protected:
     {
         const Move running = party().character().move;
         for (int ticks = 1; ticks <= limit; ++ticks) {
-            moves().step();
+            fixture.tick();
             if (party().character().move != running)
                 return ticks;
         }

@@ -50,8 +50,27 @@ void FakeDeck::pause()
         m_state = Paused;
 }
 
+void FakeDeck::failWhenBroken() const
+{
+    if (broken)
+        throw Failure(FailureKind::Other, QStringLiteral("The deck has gone bad"));
+}
+
+double FakeDeck::currentPosition() const
+{
+    failWhenBroken();
+    return m_position;
+}
+
+void FakeDeck::setVolume(int hundredthsOfDecibel)
+{
+    failWhenBroken();
+    m_volume = hundredthsOfDecibel;
+}
+
 void FakeDeck::setRate(double rate)
 {
+    failWhenBroken();
     if (!(rate > 0))
         throw Failure(FailureKind::InvalidCall, QStringLiteral("Invalid rate"));
     m_rate = rate;

@@ -17,6 +17,8 @@ public:
     // Files that are not there at all, as opposed to there but unopenable.
     QSet<QString> missing;
     QStringList loadHistory;
+    // A deck gone bad: its volume, rate and position fail on every call.
+    bool broken = false;
 
     // Moves the position on while playing; at the end the deck stops with its
     // position equal to its duration, as a real deck does.
@@ -28,11 +30,11 @@ public:
     void play() override;
     void stop() override;
     void pause() override;
-    double currentPosition() const override { return m_position; }
+    double currentPosition() const override;
     void setCurrentPosition(double seconds) override { m_position = seconds; }
     double duration() const override { return m_duration; }
     int volume() const override { return m_volume; }
-    void setVolume(int hundredthsOfDecibel) override { m_volume = hundredthsOfDecibel; }
+    void setVolume(int hundredthsOfDecibel) override;
     void setRate(double rate) override;
     double rate() const override { return m_rate; }
     void setLoudnessGain(double decibels) override { m_loudnessGain = decibels; }
@@ -44,6 +46,8 @@ public:
     int displaySize() const { return m_displaySize; }
 
 private:
+    void failWhenBroken() const;
+
     QString m_fileName;
     double m_position = 0;
     double m_duration = 0;

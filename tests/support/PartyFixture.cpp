@@ -1,6 +1,6 @@
 #include "PartyFixture.h"
 
-#include "core/PartyStartUp.h"
+#include "core/party/PartyStartUp.h"
 #include "platform/SqliteSettingsStore.h"
 
 #include <stdexcept>
@@ -14,6 +14,8 @@ PartyFixture::PartyFixture()
     for (int i = 0; i < 3; ++i)
         m_decks.push_back(m_fakes.createDeck(nullptr));
     voiceDeck().setPlaysOnLoad(true);
+    QObject::connect(m_party.get(), &Party::notice,
+                     [this](const PartyNotice& notice) { notices << notice; });
 }
 
 // The party lets go of the devices before they go.
@@ -26,10 +28,19 @@ PartyFixture::~PartyFixture()
 // sets on the fake platform before start reaches the stage's parts.
 void PartyFixture::start()
 {
-    m_party->attachStage(StageDevices{m_surfaces[0].get(), m_surfaces[1].get(), m_surfaces[2].get(),
-                                      m_surfaces[3].get(), m_decks[0].get(), m_decks[1].get(),
-                                      m_decks[2].get(), [this] { return stageShown; }});
+    attachStage();
     PartyStartUp::run(*m_party);
+}
+
+void PartyFixture::attachStage(bool withDecks)
+{
+    StageDevices devices{m_surfaces[0].get(), m_surfaces[1].get(),
+                         m_surfaces[2].get(), m_surfaces[3].get(),
+                         m_decks[0].get(),    m_decks[1].get(),
+                         m_decks[2].get(),    [this] { return stageShown; }};
+    if (!withDecks)
+        devices.firstDeck = devices.secondDeck = devices.voiceDeck = nullptr;
+    m_party->attachStage(devices);
 }
 
 void PartyFixture::tick(int count)

@@ -6,7 +6,7 @@
 #include "MovePrinting.h"
 #include "ScriptedDialogs.h"
 #include "TestFolders.h"
-#include "core/Party.h"
+#include "core/party/Party.h"
 
 #include <memory>
 #include <vector>
@@ -28,10 +28,14 @@ public:
     // Attaches the fake stage and runs the party's share of start-up; the
     // timer stays stopped.
     void start();
+    // Attaches the fake stage afresh, without its decks as the stage's first
+    // paint does, and without start-up.
+    void attachStage(bool withDecks = true);
     void tick(int count = 1);
 
     Party& party() { return *m_party; }
-    SharedVariables& vars() { return m_party->vars; }
+    // What the party told the user so far.
+    QList<PartyNotice> notices;
     ScriptedDialogs dialogs;
     // What the party hears when it asks whether the stage is in view: in view,
     // as the controller leaves it after start-up.
@@ -41,6 +45,10 @@ public:
     FakeDeck& secondDeck() { return *m_fakes.decks.at(1); }
     FakeDeck& voiceDeck() { return *m_fakes.decks.at(2); }
     FakeSurface& surface(const MovieSurface* surface);
+    FakeSurface& screenSurface() { return *m_fakes.surfaces.at(0); }
+    FakeSurface& characterSurface() { return *m_fakes.surfaces.at(1); }
+    FakeSurface& pulseStrip() { return *m_fakes.surfaces.at(2); }
+    FakeSurface& titleStrip() { return *m_fakes.surfaces.at(3); }
 
 private:
     FakePlatform m_fakes;

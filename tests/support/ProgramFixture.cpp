@@ -9,33 +9,33 @@ ProgramFixture::ProgramFixture(PlatformFactory* platform)
 {
     if (auto* fakes = dynamic_cast<FakePlatform*>(platform))
         m_fakePlatform = fakes;
-    m_program =
-        std::make_unique<Program>(appFolder(), std::make_unique<SqliteSettingsStore>(storePath()),
-                                  platform ? *platform : m_fakes);
+    m_application = std::make_unique<Application>(
+        appFolder(), std::make_unique<SqliteSettingsStore>(storePath()),
+        platform ? *platform : m_fakes);
 }
 
 ProgramFixture::~ProgramFixture() = default;
 
 SettingsStore& ProgramFixture::store()
 {
-    return m_program->store();
+    return program().store();
 }
 
 void ProgramFixture::start()
 {
-    m_program->start();
-    party().partyTimer().stop();
+    m_application->start();
+    party().stopTicking();
 }
 
 void ProgramFixture::tick(int count)
 {
-    for (int i = 0; i < count && m_program->isLoaded<StageWindow>(); ++i)
+    for (int i = 0; i < count && program().isLoaded<StageWindow>(); ++i)
         party().onPartyTick();
 }
 
 StageWindow& ProgramFixture::stage()
 {
-    return *m_program->find<StageWindow>();
+    return *program().find<StageWindow>();
 }
 
 FakeSurface& ProgramFixture::surface(const MovieSurface* surface)
@@ -44,4 +44,24 @@ FakeSurface& ProgramFixture::surface(const MovieSurface* surface)
         if (fake == surface)
             return *fake;
     throw std::logic_error("not a fake surface");
+}
+
+FakeSurface& ProgramFixture::screenSurface()
+{
+    return surface(stage().screenSurface);
+}
+
+FakeSurface& ProgramFixture::characterSurface()
+{
+    return surface(stage().characterSurface);
+}
+
+FakeSurface& ProgramFixture::pulseStrip()
+{
+    return surface(stage().pulseStrip);
+}
+
+FakeSurface& ProgramFixture::titleStrip()
+{
+    return surface(stage().titleStrip);
 }

@@ -6,7 +6,7 @@
 #include "MovePrinting.h"
 #include "ScriptedDialogs.h"
 #include "TestFolders.h"
-#include "app/Program.h"
+#include "app/Application.h"
 
 #include <memory>
 
@@ -33,10 +33,10 @@ public:
     void start();
     void tick(int count = 1);
 
-    Program& program() { return *m_program; }
-    SharedVariables& vars() { return m_program->vars; }
+    Program& program() { return m_application->program(); }
+    WindowLayout& layout() { return program().layout(); }
     StageWindow& stage();
-    Party& party() { return m_program->party(); }
+    Party& party() { return program().party(); }
     ScriptedDialogs dialogs;
 
     // The fake decks, when the platform in use makes fakes.
@@ -44,9 +44,13 @@ public:
     FakeDeck& secondDeck() { return *m_fakePlatform->decks.at(1); }
     FakeDeck& voiceDeck() { return *m_fakePlatform->decks.at(2); }
     FakeSurface& surface(const MovieSurface* surface);
+    FakeSurface& screenSurface();
+    FakeSurface& characterSurface();
+    FakeSurface& pulseStrip();
+    FakeSurface& titleStrip();
 
 private:
     FakePlatform m_fakes;
     FakePlatform* m_fakePlatform = &m_fakes;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Application> m_application;
 };

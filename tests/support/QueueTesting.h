@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/party/Party.h"
 #include "selection/PlayQueue.h"
 #include "selection/QueueEntry.h"
 
@@ -12,15 +13,16 @@ inline void PrintTo(const QueueEntry& entry, std::ostream* out)
          << (entry.teasePoint ? std::to_string(*entry.teasePoint) : std::string("none"));
 }
 
-// Takes entries off the end of the queue, or appends entries named by their
-// place ("1", "2", ...), until it holds size entries.
-inline void resizeQueue(PlayQueue& queue, int size)
+// Takes entries off the end of the party's queue, or requests entries named by
+// their place ("1", "2", ...), until it holds size entries (at least one: the
+// head is the prepared track).
+inline void resizeQueue(Party& party, int size)
 {
-    while (queue.size() > size)
-        queue.removeRow(queue.size() - 1);
-    while (queue.size() < size) {
-        QueueEntry entry;
-        entry.name = QString::number(queue.size());
-        queue.append(entry);
+    while (party.queue().size() > size)
+        party.removeQueueEntry(party.queue().size() - 1);
+    while (party.queue().size() < size) {
+        const QString name = QString::number(party.queue().size());
+        party.requestTrack(name, QStringLiteral("Elsewhere"),
+                           QStringLiteral("/elsewhere/") + name + QStringLiteral(".mp3"));
     }
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <stdexcept>
 
 TestFolders::TestFolders()
 {
@@ -37,4 +38,14 @@ QString TestFolders::makeMusicFolder(const QString& name, const QStringList& fil
 void TestFolders::chooseLocation(const QString& folder)
 {
     store().save(QStringLiteral("Folders"), folder, QFileInfo(folder).fileName());
+}
+
+QString TestFolders::makeFile(const QString& relativePath, const QByteArray& contents)
+{
+    const QString path = appFolder() + QLatin1Char('/') + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
 }

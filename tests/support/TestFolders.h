@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -26,6 +27,8 @@ public:
     // A music folder under the temporary folder, with empty files of the given
     // names; returns its path.
     QString makeMusicFolder(const QString& name, const QStringList& files);
+    // A file under the program folder with these contents; returns its path.
+    QString makeFile(const QString& relativePath, const QByteArray& contents);
     // Stores folder as a chosen music location.
     void chooseLocation(const QString& folder);
 

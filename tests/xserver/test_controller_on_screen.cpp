@@ -104,13 +104,13 @@ protected:
         referenceView().show();
     }
 
-    SharedVariables& v() { return fixture.vars(); }
+    int outline() { return static_cast<int>(fixture.layout().controllerOutline); }
     StageWindow& stage() { return fixture.stage(); }
     Party& party() { return fixture.party(); }
 
     void showOutline(int state)
     {
-        v().ControllerState = state;
+        fixture.layout().controllerOutline = static_cast<ControllerOutline>(state);
         controller->applyOutlineState();
     }
 
@@ -208,15 +208,15 @@ TEST_F(ControllerOnScreenTest, StageAndTheStageToggleBringTheStageBack)
                  {"Enlarge", 3, true},  {"ShowConsole", 4, true}, {"SettingsLeft", 5, true},
                  {"Enlarge", 2, false}, {"Image1", 2, true},      {"Image1", 2, false},
                  {"Enlarge", 3, true}};
-    ASSERT_EQ(v().ControllerState, 3);
+    ASSERT_EQ(outline(), 3);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.button);
         ASSERT_TRUE(buttonShows(QLatin1String(step.button)));
         clickOnScreen(buttonOnScreen(QLatin1String(step.button)).center());
         EXPECT_TRUE(waitFor([&] {
-            return v().ControllerState == step.outline && stage().isVisible() == step.stageShown;
+            return outline() == step.outline && stage().isVisible() == step.stageShown;
         })) << "outline "
-            << v().ControllerState << ", stage shown " << stage().isVisible();
+            << outline() << ", stage shown " << stage().isVisible();
     }
 }
 
@@ -242,9 +242,10 @@ TEST_F(ControllerOnScreenTest, WhatChangedWhileHiddenShowsAsItIsWhenTheOutlineOp
         controller->bringSongInfoToFront();
 
         controller->onFaceCommand(QLatin1String(route.opening));
-        ASSERT_EQ(v().ControllerState, route.outline);
-        EXPECT_EQ(controller->songInfoBox->toPlainText(),
-                  songInformationText(v()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ASSERT_EQ(outline(), route.outline);
+        EXPECT_EQ(
+            controller->songInfoBox->toPlainText(),
+            party().songInformationText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EXPECT_TRUE(showsAsItIs(*controller->songInfoBox)) << "the song box";
 
         ASSERT_TRUE(buttonShows(QStringLiteral("SongList")));
@@ -315,7 +316,8 @@ TEST_P(StageFullScreenTest, TheWholeStageFillsTheScreenBehindTheController)
     for (const char* name : {"PlaySong", "FullScreen"})
         EXPECT_TRUE(buttonShows(QLatin1String(name))) << name << " in front of the stage";
     clickOnScreen(buttonOnScreen(QStringLiteral("PlaySong")).center());
-    EXPECT_TRUE(waitFor([&] { return !v().FirstPlay; })) << "the click reached the controller";
+    EXPECT_TRUE(waitFor([&] { return party().playState() == PlayState::Playing; }))
+        << "the click reached the controller";
 
     goThrough(GetParam());
     ASSERT_TRUE(waitFor([&] { return !stage().isFullScreen() && stage().size() == designed; }))

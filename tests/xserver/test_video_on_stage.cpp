@@ -13,6 +13,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "library/MediaKinds.h"
 #include "platform/GstDeck.h"
 #include "platform/MovieSurface.h"
 #include "platform/RealPlatform.h"
@@ -20,7 +21,6 @@
 #include "platform/VideoPicture.h"
 #include "selection/TrackNames.h"
 #include "stage/StageWindow.h"
-#include "stage/character/StageParts.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -114,8 +114,8 @@ protected:
             GTEST_SKIP() << "ffmpeg is missing";
         qputenv("DJZUZU_AUDIO_SINK", "null");
         fixture.installProgramFiles();
-        // The one track of the music location is the one start-up prepares;
-        // the first play replaces it at once by the first request.
+        // The one track of the music location is the one start-up prepares:
+        // the first play starts it, and NEXT the first request at once.
         const QString intro = fixture.makeMusicFolder(QStringLiteral("Intro"), {});
         ASSERT_TRUE(MediaMaker::makeTone(intro + QStringLiteral("/Intro - Warm Up.mp3"), 4, 300));
         fixture.chooseLocation(intro);
@@ -149,20 +149,19 @@ protected:
                          [this] { ++m_characterRenders; });
     }
 
-    SharedVariables& v() { return fixture.vars(); }
     StageWindow& stage() { return fixture.stage(); }
     Party& party() { return fixture.party(); }
     GstDeck& deck(MediaDeck& deck) { return dynamic_cast<GstDeck&>(deck); }
 
     QString playing()
     {
-        const int index = m_paths.indexOf(v().current.path);
+        const int index = m_paths.indexOf(party().currentTrack().path);
         return index < 0 ? QString() : QLatin1String(kParty[index].name);
     }
 
     QColor colourPlaying()
     {
-        const int index = m_paths.indexOf(v().current.path);
+        const int index = m_paths.indexOf(party().currentTrack().path);
         return index < 0 ? QColor() : kParty[index].picture;
     }
 
@@ -281,12 +280,14 @@ protected:
     void shootScreenChange()
     {
         const int frame = stage().screenSurface->frameNum();
-        if (!filming() || !v().ScreenChangePending || frame < 9 || m_changeShot == v().current.path)
+        const TrackChange& change = party().trackChange();
+        const QString& current = party().currentTrack().path;
+        if (!filming() || !change.screenChanging() || frame < 9 || m_changeShot == current)
             return;
-        m_changeShot = v().current.path;
-        m_shots.append({onScreen(),
-                        playing() + (v().IncomingIsVideo ? QStringLiteral(": the screen opens")
-                                                         : QStringLiteral(": the screen closes"))});
+        m_changeShot = current;
+        const bool opens = change.screen() == ScreenPhase::Opening;
+        m_shots.append({onScreen(), playing() + (opens ? QStringLiteral(": the screen opens")
+                                                       : QStringLiteral(": the screen closes"))});
     }
 
     // Ticks until the placement has been seen on the screen (and filmed),
@@ -401,9 +402,15 @@ protected:
 TEST_F(VideoOnStage, EveryPictureShowsWhereItBelongsAndStopPutsItAway)
 {
     party().playOrSkip();
+    party().playOrSkip();
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Beta - Song Two: away")));
-    ASSERT_TRUE(StageParts::isVideo(party().decks().other().fileName()));
-    StageParts::releaseVideoFromOtherDeck(party());
+    ASSERT_TRUE(MediaKinds::isVideo(party().decks().other().fileName()));
+    // A banner with no message to show still takes the screen, and the video
+    // leaves the other deck.
+    CharacterState banner = party().character();
+    banner.move = Move::Banner;
+    banner.step = 0;
+    party().arrangeCharacter(banner);
     ASSERT_NO_FATAL_FAILURE(playUntilSeen(QStringLiteral("Iota - Video Three: over the stage")));
 
     party().stopMusic();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Party.h"
+#include "core/party/Party.h"
+#include "program/WindowLayout.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,15 +12,18 @@
 #include <typeindex>
 #include <vector>
 
+class Navigation;
 class PlatformFactory;
 class SettingsStore;
 class TrackFacts;
 
-// One run of the program: its settings store, the platform that makes decks
-// and movie surfaces, the party, and its windows. A window is loaded the
-// first time it is asked for (its load runs then) and stays loaded until
-// it is unloaded (its unload runs, then it goes). The program has ended
-// when its last window is gone.
+// One run of the program as its windows know it: its settings store, the
+// platform that makes decks and movie surfaces, the party, how the windows
+// stand, and the windows themselves. A window is loaded the first time it is
+// asked for (its load runs then) and stays loaded until it is unloaded (its
+// unload runs, then it goes). The program has ended when its last window is
+// gone. What only windows of a folder above the asker's can do goes through
+// navigation(), which the application gives.
 class Program : public QObject {
     Q_OBJECT
     // First, so that the party and its state are there for all that follows.
@@ -27,16 +31,19 @@ class Program : public QObject {
     std::unique_ptr<SettingsStore> m_store;
     PlatformFactory& m_platform;
     Party m_party;
+    WindowLayout m_layout;
 
 public:
     Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform);
     ~Program() override;
 
-    // Loads the stage, whose load handler is the whole start-up.
-    void start();
+    // The program has started: from now on it ends when its last window goes.
+    void noteStarted() { m_started = true; }
+    void setNavigation(Navigation& navigation) { m_navigation = &navigation; }
+    Navigation& navigation() { return *m_navigation; }
 
     Party& party() { return m_party; }
-    SharedVariables& vars;
+    WindowLayout& layout() { return m_layout; }
     SettingsStore& store() { return *m_store; }
     PlatformFactory& platform() { return m_platform; }
     const QString& appFolder() const { return m_appFolder; }
@@ -81,4 +88,5 @@ private:
     // program at the latest, before the platform that made their parts.
     std::vector<QPointer<QWidget>> m_unloaded;
     bool m_started = false;
+    Navigation* m_navigation = nullptr;
 };

@@ -1,24 +1,13 @@
-#include "app/Program.h"
+#include "program/Program.h"
 
-#include "consoles/ConsoleNavigation.h"
-#include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
-#include "stage/SplashWindow.h"
-#include "stage/StageWindow.h"
 
 #include <algorithm>
 
 Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform)
     : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform),
-      m_party(m_appFolder, *m_store, m_platform), vars(m_party.vars)
+      m_party(m_appFolder, *m_store, m_platform)
 {
-    connect(&m_party, &Party::endRequested, this, [this] {
-        unload<StageWindow>();
-        unload<SplashWindow>();
-        unload<ControllerWindow>();
-    });
-    connect(&m_party, &Party::musicLocationsMissing, this,
-            [this] { ConsoleNavigation::showMusicLocations(*this, true); });
 }
 
 Program::~Program()
@@ -30,12 +19,6 @@ Program::~Program()
     }
     for (const QPointer<QWidget>& unloaded : m_unloaded)
         delete unloaded.data();
-}
-
-void Program::start()
-{
-    m_started = true;
-    window<StageWindow>();
 }
 
 void Program::unload(std::type_index type)

@@ -1,4 +1,4 @@
-#include "controller/WindowShapes.h"
+#include "platform/WindowShapes.h"
 
 #include "core/Failure.h"
 #include "core/Numbers.h"

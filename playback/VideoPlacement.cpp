@@ -1,4 +1,4 @@
-#include "core/VideoPlacement.h"
+#include "playback/VideoPlacement.h"
 
 #include "platform/MediaDeck.h"
 
