@@ -1,5 +1,6 @@
 #include "platform/LoudnessMeter.h"
 
+#include "platform/BeatAnalyser.h"
 #include "platform/GstHandles.h"
 #include "platform/GstStartUp.h"
 
@@ -97,32 +98,64 @@ bool takeErrors(GstBus* bus)
     return failed;
 }
 
-// Feeds one sample to the meter, making the meter on the first or anew when
-// the format changes.
-bool measure(GstSample* sample, MeterHandle& meter)
-{
-    GstAudioInfo info;
-    if (!gst_audio_info_from_caps(&info, gst_sample_get_caps(sample)))
-        return false;
-    const auto channels = static_cast<unsigned>(GST_AUDIO_INFO_CHANNELS(&info));
-    const auto rate = static_cast<unsigned long>(GST_AUDIO_INFO_RATE(&info));
-    if (!meter) {
-        meter.reset(ebur128_init(channels, rate, EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK));
-        if (!meter)
-            return false;
-    } else if (ebur128_change_parameters(meter.get(), channels, rate) == EBUR128_ERROR_NOMEM) {
-        return false;
+// What the decoded sound is fed to: the loudness meter and, when the beats
+// are looked for, the beat analyser. Each is made on the first sample; the
+// meter is made anew when the format changes, while the beats of a stream
+// whose rate changes are given up.
+struct Listeners {
+    bool withBeats = false;
+    MeterHandle meter;
+    std::unique_ptr<BeatAnalyser> beats;
+    unsigned long beatRate = 0;
+    bool beatsGivenUp = false;
+
+    bool prepareMeter(unsigned channels, unsigned long rate)
+    {
+        if (!meter) {
+            meter.reset(ebur128_init(channels, rate, EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK));
+            return meter != nullptr;
+        }
+        return ebur128_change_parameters(meter.get(), channels, rate) != EBUR128_ERROR_NOMEM;
     }
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    GstMapInfo map;
-    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ))
-        return false;
-    const size_t frames = map.size / (sizeof(float) * channels);
-    const int result =
-        ebur128_add_frames_float(meter.get(), reinterpret_cast<const float*>(map.data), frames);
-    gst_buffer_unmap(buffer, &map);
-    return result == EBUR128_SUCCESS;
-}
+
+    void listenForBeats(const float* frames, size_t frameCount, unsigned channels,
+                        unsigned long rate)
+    {
+        if (!withBeats || beatsGivenUp)
+            return;
+        if (!beats) {
+            beats = std::make_unique<BeatAnalyser>(static_cast<int>(rate));
+            beatRate = rate;
+        } else if (rate != beatRate) {
+            qCDebug(loudnessLog) << "the sample rate changed: no beats found";
+            beatsGivenUp = true;
+            beats.reset();
+            return;
+        }
+        beats->add(frames, frameCount, static_cast<int>(channels));
+    }
+
+    bool take(GstSample* sample)
+    {
+        GstAudioInfo info;
+        if (!gst_audio_info_from_caps(&info, gst_sample_get_caps(sample)))
+            return false;
+        const auto channels = static_cast<unsigned>(GST_AUDIO_INFO_CHANNELS(&info));
+        const auto rate = static_cast<unsigned long>(GST_AUDIO_INFO_RATE(&info));
+        if (!prepareMeter(channels, rate))
+            return false;
+        GstBuffer* buffer = gst_sample_get_buffer(sample);
+        GstMapInfo map;
+        if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+            return false;
+        const size_t frames = map.size / (sizeof(float) * channels);
+        const auto* samples = reinterpret_cast<const float*>(map.data);
+        const int result = ebur128_add_frames_float(meter.get(), samples, frames);
+        listenForBeats(samples, frames, channels, rate);
+        gst_buffer_unmap(buffer, &map);
+        return result == EBUR128_SUCCESS;
+    }
+};
 
 std::optional<TrackLoudness> result(ebur128_state* meter)
 {
@@ -137,9 +170,9 @@ std::optional<TrackLoudness> result(ebur128_state* meter)
     return loudness;
 }
 
-} // namespace
-
-std::optional<TrackLoudness> measureLoudness(const QString& path, const std::atomic<bool>& abandon)
+// The whole file decoded once, into the listeners.
+std::optional<SoundAnalysis> decodeInto(Listeners& listeners, const QString& path,
+                                        const std::atomic<bool>& abandon)
 {
     startGstreamer();
     GstElement* sampleSink = nullptr;
@@ -152,14 +185,13 @@ std::optional<TrackLoudness> measureLoudness(const QString& path, const std::ato
         return std::nullopt;
     }
     GstAppSink* appSink = GST_APP_SINK(sampleSink);
-    MeterHandle meter;
     QElapsedTimer sinceLastSound;
     sinceLastSound.start();
     for (;;) {
         if (abandon.load() || takeErrors(bus.get()))
             return std::nullopt;
         if (const SampleHandle sample{gst_app_sink_try_pull_sample(appSink, kPullTimeout)}) {
-            if (!measure(sample.get(), meter))
+            if (!listeners.take(sample.get()))
                 return std::nullopt;
             sinceLastSound.restart();
         } else if (gst_app_sink_is_eos(appSink)) {
@@ -169,7 +201,30 @@ std::optional<TrackLoudness> measureLoudness(const QString& path, const std::ato
             return std::nullopt;
         }
     }
-    if (!meter)
+    if (!listeners.meter)
         return std::nullopt;
-    return result(meter.get());
+    const std::optional<TrackLoudness> loudness = result(listeners.meter.get());
+    if (!loudness)
+        return std::nullopt;
+    SoundAnalysis found{*loudness, std::nullopt};
+    if (listeners.beats)
+        found.beats = listeners.beats->finish();
+    return found;
+}
+
+} // namespace
+
+std::optional<TrackLoudness> measureLoudness(const QString& path, const std::atomic<bool>& abandon)
+{
+    Listeners listeners;
+    if (const std::optional<SoundAnalysis> found = decodeInto(listeners, path, abandon))
+        return found->loudness;
+    return std::nullopt;
+}
+
+std::optional<SoundAnalysis> analyseSound(const QString& path, const std::atomic<bool>& abandon)
+{
+    Listeners listeners;
+    listeners.withBeats = true;
+    return decodeInto(listeners, path, abandon);
 }

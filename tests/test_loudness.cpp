@@ -144,7 +144,7 @@ protected:
             [this](const QString& path, const std::atomic<bool>& abandon) {
                 const std::lock_guard<std::mutex> lock(mutex);
                 measured << path;
-                return measureLoudness(path, abandon);
+                return analyseSound(path, abandon);
             },
             tags);
     }
@@ -204,7 +204,8 @@ TEST_F(MeterTest, NoFileIsMeasuredTwiceUntilItChanges)
     EXPECT_EQ(measuredPaths(), QStringList({loud, loud}));
 }
 
-TEST_F(MeterTest, ReplayGainTagsSpareTheMeasuring)
+// The file is still decoded, for its beats.
+TEST_F(MeterTest, ReplayGainTagsGiveTheGain)
 {
     const auto meter = makeMeter([](const QString&) {
         TrackTags tags;
@@ -212,7 +213,7 @@ TEST_F(MeterTest, ReplayGainTagsSpareTheMeasuring)
         return std::optional<TrackTags>(tags);
     });
     EXPECT_NEAR(gainWhenKnown(*meter, media("quiet.wav")), -4.25, 1e-9);
-    EXPECT_TRUE(measuredPaths().isEmpty());
+    EXPECT_TRUE(meter->beatsOf(media("quiet.wav")).has_value());
 }
 
 TEST_F(MeterTest, AFileThatCannotBeMeasuredPlaysAsItIsAndIsTriedAgainNextRun)
@@ -249,7 +250,7 @@ TEST_F(MeterTest, TheNextTrackGoesFirst)
                 firstStarted.release();
                 release.acquire();
             }
-            return std::optional<TrackLoudness>(TrackLoudness{-20, 0.5});
+            return std::optional<SoundAnalysis>(SoundAnalysis{{-20, 0.5}, std::nullopt});
         },
         noTags);
     QSignalSpy known(&meter, &BackgroundLoudnessMeter::loudnessKnown);
