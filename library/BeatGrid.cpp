@@ -29,6 +29,11 @@ double BeatGrid::downbeatAtOrAfter(double seconds) const
     return barTime(bar);
 }
 
+double BeatGrid::firstSoundingDownbeat() const
+{
+    return downbeatAtOrAfter(firstSound - beatPeriod() / 8);
+}
+
 bool BeatGrid::operator==(const BeatGrid& other) const
 {
     return bpm == other.bpm && firstBeat == other.firstBeat && beatsPerBar == other.beatsPerBar &&

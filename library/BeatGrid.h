@@ -39,6 +39,10 @@ struct BeatGrid {
     double beatTime(long long index) const { return firstBeat + index * beatPeriod(); }
     // The first bar line at or after the given moment.
     double downbeatAtOrAfter(double seconds) const;
+    // The first bar line with sound: where a track mixed in starts. The grid
+    // lies a few milliseconds off the onsets, so a bar line up to an eighth
+    // of a beat before the first sound is the one the sound starts on.
+    double firstSoundingDownbeat() const;
     // The bar line the moment falls on or in (the last at or before it).
     long long barIndexAt(double seconds) const;
     double barTime(long long barIndex) const;
