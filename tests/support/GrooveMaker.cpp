@@ -101,9 +101,12 @@ void addChord(Canvas& canvas, double at, double length, double rootHz)
 
 void addMark(Canvas& canvas, double at, double hz, bool barLine)
 {
-    const double level = barLine ? 0.2 : 0.1;
+    const double level = barLine ? 0.3 : 0.1;
+    // A soft 3 ms attack keeps the mark in its band: a click would be heard
+    // in every other groove's band too.
     canvas.add(at, 0.03, [=](double t) {
-        return level * std::min(1.0, t / 0.0005) * (1.0 - t / 0.03) * std::sin(kTwoPi * hz * t);
+        const double attack = t < 0.003 ? 0.5 - 0.5 * std::cos(M_PI * t / 0.003) : 1.0;
+        return level * attack * (1.0 - t / 0.03) * std::sin(kTwoPi * hz * t);
     });
 }
 

@@ -18,8 +18,8 @@ struct Groove {
     // A dance kick has a click on top; without it the kick is a soft
     // falling sine, which trackers tend to miss for the hats.
     bool kickClick = true;
-    // When above 0, a short tone of this pitch sounds on every beat (twice
-    // as loud on the bar lines), so that a recording of two grooves mixed
+    // When above 0, a short tone of this pitch sounds on every beat (three
+    // times as loud on the bar lines), so that a recording of two grooves mixed
     // tells whose beat is whose.
     double markHz = 0.0;
     int sampleRate = 44100;
