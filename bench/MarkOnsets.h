@@ -76,21 +76,28 @@ inline std::vector<Onset> rises(const std::vector<float>& filtered, int rate, do
     return onsets;
 }
 
-// The onsets of the marks. Other sound leaks into the band: what rises less
-// than 30 % of the usual mark is left out (so is the far end of a fade).
-inline std::vector<Onset> find(const std::vector<float>& sound, int rate, double hz,
-                               double minGap = 0.2)
+// How loud a groove's marks are in its band: the peak most of its onsets
+// stay under. In a band whose groove never played this is other sound that
+// leaks in, far quieter.
+inline double usualPeak(const std::vector<float>& sound, int rate, double hz)
 {
-    const std::vector<float> filtered = band(sound, rate, hz);
-    std::vector<Onset> onsets = rises(filtered, rate, 0.005, minGap);
+    const std::vector<Onset> onsets = rises(band(sound, rate, hz), rate, 0.005, 0.2);
     if (onsets.empty())
-        return onsets;
+        return 0.0;
     std::vector<double> peaks;
     for (const Onset& onset : onsets)
         peaks.push_back(onset.peak);
     const auto usual = peaks.begin() + static_cast<std::ptrdiff_t>(peaks.size() * 8 / 10);
     std::nth_element(peaks.begin(), usual, peaks.end());
-    onsets = rises(filtered, rate, 0.3 * *usual, minGap);
+    return *usual;
+}
+
+// The onsets of the marks that rise above floor: other sound leaks into the
+// band, and the far end of a fade is too quiet to time.
+inline std::vector<Onset> find(const std::vector<float>& sound, int rate, double hz, double floor,
+                               double minGap = 0.2)
+{
+    std::vector<Onset> onsets = rises(band(sound, rate, hz), rate, floor, minGap);
     // Far louder than the beats around it, even in a fade: a bar line.
     for (size_t k = 0; k < onsets.size(); ++k) {
         std::vector<double> around;

@@ -58,7 +58,8 @@ unset DJZUZU_AUDIO_SINK
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 "$build/bench/bench_prepare" "$music" >&2
 "$build/bench/bench_beatmix" settings "$mode" >&2
-with_server program "$program" >"$work/program.log" 2>&1 &
+mapfile -t program_env < <(server_env program)
+env "${program_env[@]}" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 window=""

@@ -323,11 +323,20 @@ int score(const QStringList& arguments)
         std::fputs("bench_beatmix: nothing to score\n", stderr);
         return 2;
     }
+    // Every groove's marks are made alike: whatever rises far less than the
+    // loudest groove's is leaking in from elsewhere.
+    double loudest = 0.0;
+    for (const GrooveLine& groove : grooves)
+        loudest = std::max(loudest, MarkOnsets::usualPeak(sound, rate, groove.markHz));
     std::map<double, std::vector<MarkOnsets::Onset>> heard;
     for (const GrooveLine& groove : grooves) {
-        auto onsets = playing(MarkOnsets::find(sound, rate, groove.markHz), groove.bpm);
-        if (onsets.size() >= 8)
-            heard[onsets.front().seconds] = std::move(onsets);
+        auto onsets =
+            playing(MarkOnsets::find(sound, rate, groove.markHz, 0.3 * loudest), groove.bpm);
+        if (onsets.size() < 8)
+            continue;
+        std::printf("%s: heard from %.2f s to %.2f s\n", qPrintable(groove.file),
+                    onsets.front().seconds, onsets.back().seconds);
+        heard[onsets.front().seconds] = std::move(onsets);
     }
     Figures figures;
     for (auto it = heard.begin(); it != heard.end(); ++it) {
@@ -350,9 +359,10 @@ int score(const QStringList& arguments)
     BenchReport::row("incoming tempo against the outgoing, largest difference",
                      BenchReport::percentile(figures.tempoDifference, 1.0), "%");
     BenchReport::row("incoming bar line on an outgoing bar line", figures.downbeatsOnBarLines,
-                     "of all");
-    BenchReport::row("mix-ins on an 8-bar phrase boundary", figures.onPhrases, "of all");
-    BenchReport::row("transitions", figures.transitions, "");
+                     "of them");
+    BenchReport::row("mix-ins on an 8-bar phrase boundary", figures.onPhrases, "of them");
+    BenchReport::row("transitions between grooves with both beats heard together",
+                     figures.transitions, "");
     BenchReport::row("gaps below -60 dBFS longer than 100 ms", gapMs.size(), "");
     BenchReport::row("longest gap", BenchReport::percentile(gapMs, 1.0), "ms");
     if (arguments.size() >= 5)

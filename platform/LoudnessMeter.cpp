@@ -24,6 +24,10 @@ constexpr int kAutoplugSkip = 2;
 constexpr GstClockTime kPullTimeout = 100 * GST_MSECOND;
 // A file whose decoding makes no headway for this long is given up.
 constexpr qint64 kStalledMs = 20'000;
+// Beats are looked for in tracks, not in hour-long recordings of whole sets
+// or films: the analysis holds a few megabytes a minute and its tracker
+// takes a core for long.
+constexpr double kLongestBeatSearchSeconds = 20 * 60;
 
 struct MeterDestroyer {
     void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
@@ -101,12 +105,13 @@ bool takeErrors(GstBus* bus)
 // What the decoded sound is fed to: the loudness meter and, when the beats
 // are looked for, the beat analyser. Each is made on the first sample; the
 // meter is made anew when the format changes, while the beats of a stream
-// whose rate changes are given up.
+// whose rate changes, or that lasts too long, are given up.
 struct Listeners {
     bool withBeats = false;
     MeterHandle meter;
     std::unique_ptr<BeatAnalyser> beats;
     unsigned long beatRate = 0;
+    size_t beatFrames = 0;
     bool beatsGivenUp = false;
 
     bool prepareMeter(unsigned channels, unsigned long rate)
@@ -127,12 +132,23 @@ struct Listeners {
             beats = std::make_unique<BeatAnalyser>(static_cast<int>(rate));
             beatRate = rate;
         } else if (rate != beatRate) {
-            qCDebug(loudnessLog) << "the sample rate changed: no beats found";
-            beatsGivenUp = true;
-            beats.reset();
+            giveUpBeats("the sample rate changed");
+            return;
+        }
+        beatFrames += frameCount;
+        if (static_cast<double>(beatFrames) >
+            kLongestBeatSearchSeconds * static_cast<double>(rate)) {
+            giveUpBeats("too long for a track");
             return;
         }
         beats->add(frames, frameCount, static_cast<int>(channels));
+    }
+
+    void giveUpBeats(const char* why)
+    {
+        qCDebug(loudnessLog) << "no beats looked for:" << why;
+        beatsGivenUp = true;
+        beats.reset();
     }
 
     bool take(GstSample* sample)
