@@ -4,6 +4,8 @@
 //       each with its beat mark in a band of its own and 3 s of silence at
 //       each end, and a track without a beat; FOLDER/grooves.txt says which
 //       groove is which. Prints the beat analysis of each file.
+//   bench_beatmix analyse FILE...   each file's beat grid, and the CPU time
+//       its decode and analysis took.
 //   bench_beatmix settings classic|beat  the Mixing settings of the store at
 //       its per-user place (XDG_CONFIG_HOME decides where).
 //   bench_beatmix score RAW RATE GROOVES [CPU_LOG T0]   the figures of a
@@ -106,6 +108,27 @@ int make(const QString& folder, int tracks)
         return 1;
     std::printf("%d grooves and one track without a beat in %s\n", tracks, qPrintable(folder));
     reportAnalysis(folder, grooves, files);
+    return 0;
+}
+
+int analyse(const QStringList& files)
+{
+    const std::atomic<bool> goOn{false};
+    for (const QString& file : files) {
+        const double before = processCpuSeconds();
+        const std::optional<SoundAnalysis> found = analyseSound(file, goOn);
+        const double cpu = processCpuSeconds() - before;
+        if (!found || !found->beats) {
+            std::printf("%s: not decoded\n", qPrintable(file));
+            continue;
+        }
+        const BeatGrid& grid = *found->beats;
+        std::printf("%s: %.4f BPM, first bar line %.3f s, sound %.3f to %.3f s, pulse %.2f, "
+                    "steady %.2f, %s; %.2f s of CPU\n",
+                    qPrintable(file), grid.bpm, grid.bpm > 0 ? grid.firstSoundingDownbeat() : 0.0,
+                    grid.firstSound, grid.lastSound, grid.pulseStrength, grid.steadyShare,
+                    grid.hasClearBeat() ? "clear beat" : "no clear beat", cpu);
+    }
     return 0;
 }
 
@@ -367,6 +390,9 @@ int score(const QStringList& arguments)
     BenchReport::row("longest gap", BenchReport::percentile(gapMs, 1.0), "ms");
     if (arguments.size() >= 5)
         reportCpu(arguments[3], arguments[4].toDouble(), figures.overlaps);
+    // The track without a beat has no mark to hear: whether its transitions
+    // fell back is for the program to say.
+    std::puts("tracks without a beat mixed on the beat: see the program's log of transitions");
     return 0;
 }
 
@@ -379,11 +405,14 @@ int main(int argc, char** argv)
     const QString mode = arguments.value(0);
     if (mode == QLatin1String("make") && arguments.size() >= 2)
         return make(arguments[1], arguments.value(2, QStringLiteral("5")).toInt());
+    if (mode == QLatin1String("analyse") && arguments.size() >= 2)
+        return analyse(arguments.mid(1));
     if (mode == QLatin1String("settings") && arguments.size() == 2)
         return settings(arguments[1]);
     if (mode == QLatin1String("score") && arguments.size() >= 4)
         return score(arguments.mid(1));
-    std::fputs("usage: bench_beatmix make FOLDER [TRACKS] | settings classic|beat |\n"
+    std::fputs("usage: bench_beatmix make FOLDER [TRACKS] | analyse FILE... |\n"
+               "       settings classic|beat |\n"
                "       score RAW RATE GROOVES [CPU_LOG T0]\n",
                stderr);
     return 2;
