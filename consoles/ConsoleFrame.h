@@ -44,4 +44,5 @@ inline const QStringList kConsoleSections = {
     QStringLiteral("Pager Setup"),
     QStringLiteral("Character Animations"),
     QStringLiteral("Change Operating System"),
+    QStringLiteral("Mixing"),
 };

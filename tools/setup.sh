@@ -12,7 +12,7 @@ PACKAGES=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav
-  libsqlite3-dev libtag1-dev libebur128-dev libgtest-dev libespeak-ng-dev
+  libsqlite3-dev libtag1-dev libebur128-dev libqm-dsp-dev libgtest-dev libespeak-ng-dev
   xvfb xdotool imagemagick espeak-ng sox ffmpeg pulseaudio pulseaudio-utils openbox x11-utils
   dbus appstream desktop-file-utils
 )
