@@ -156,6 +156,9 @@ public:
     const QStringList& queueNames() const { return m_queueNames; }
     const QStringList& loadedMixEntries() const { return m_loadedMixEntries; }
     QString& pagerText() { return m_pagerText; }
+    // A line the banner shows among the user's messages, while there is one.
+    const QString& invitationLine() const { return m_invitationLine; }
+    void setInvitationLine(const QString& line) { m_invitationLine = line; }
     QString interactionMode;
 
 signals:
@@ -203,4 +206,5 @@ private:
     QStringList m_queueNames;
     QStringList m_loadedMixEntries;
     QString m_pagerText = QStringLiteral("ZU\nZU\n");
+    QString m_invitationLine;
 };

@@ -82,7 +82,7 @@ bool PlayQueue::addRequest(const QString& trackName, const QString& genre, const
     return true;
 }
 
-bool PlayQueue::requestPick(const QString& entry, const QString& genre)
+bool PlayQueue::requestPick(const QString& entry, const QString& genre, const QString& guest)
 {
     SharedVariables& v = m_party.vars;
     m_party.startMove(Move::GetRecord);
@@ -103,7 +103,9 @@ bool PlayQueue::requestPick(const QString& entry, const QString& genre)
     const double picked =
         Numbers::toNumber(store.get(SettingsKeys::kMostPicked, path, QStringLiteral("0")));
     store.save(SettingsKeys::kMostPicked, path, Numbers::toText(picked + 1));
-    append(QueueEntry::fromSongSettings(store, genre, name, path));
+    QueueEntry requested = QueueEntry::fromSongSettings(store, genre, name, path);
+    requested.guest = guest;
+    append(std::move(requested));
     return false;
 }
 
@@ -117,7 +119,7 @@ void PlayQueue::append(QueueEntry entry, PlayListView& names)
     if (isFull())
         throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     m_entries.push_back(std::move(entry));
-    names.add(m_entries.back().name);
+    names.add(m_entries.back().listedName());
 }
 
 bool PlayQueue::refuseWhenFull(const QString& name)
@@ -182,7 +184,7 @@ void PlayQueue::refillPlayList()
 {
     m_playList.clear();
     for (const QueueEntry& entry : m_entries)
-        m_playList.add(entry.name);
+        m_playList.add(entry.listedName());
 }
 
 void PlayQueue::removeRow(int row)

@@ -30,8 +30,8 @@ public:
     // False when the queue is full (the user is told) and nothing was added.
     bool addRequest(const QString& trackName, const QString& genre, const QString& path);
     // Requests an entry of the pick list of a genre: a track, a video or a mix.
-    // True when the entry was a mix.
-    bool requestPick(const QString& entry, const QString& genre);
+    // True when the entry was a mix. A guest's request carries the guest's name.
+    bool requestPick(const QString& entry, const QString& genre, const QString& guest = QString());
     // Appends an entry and adds its name to the play list, or to the list
     // given. Fails, adding nothing, when the queue is full.
     void append(QueueEntry entry);

@@ -15,6 +15,7 @@ PACKAGES=(
   libsqlite3-dev libtag1-dev libebur128-dev libgtest-dev libespeak-ng-dev
   xvfb xdotool imagemagick espeak-ng sox ffmpeg pulseaudio pulseaudio-utils openbox x11-utils
   dbus appstream desktop-file-utils
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev zbar-tools chromium nodejs npm
 )
 
 install_missing_packages() {

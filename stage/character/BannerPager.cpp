@@ -25,15 +25,20 @@ void BannerPager::showBanner()
 
     // Two draws in five show the vox scene, which carries no text.
     const int k = Random::index(5);
-    if (v.BannerMessages.isEmpty())
+    // The invitation, while there is one, is drawn as one more message.
+    const QString& invitation = m_party.invitationLine();
+    const int lines = v.BannerMessages.rowCount() + (invitation.isEmpty() ? 0 : 1);
+    if (lines == 0)
         return;
-    const int BannerRow = Random::index(v.BannerMessages.rowCount());
+    const int BannerRow = Random::index(lines);
     if (k == 3 || k == 4) {
         screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kVox));
         screen.setLoop(false);
     } else {
         screen.setMovie(v.GraphicsFolder + QLatin1String(SceneNames::kBanner));
-        screen.setVariable(QStringLiteral("sBannerText"), v.BannerMessages.key(BannerRow));
+        screen.setVariable(QStringLiteral("sBannerText"), BannerRow < v.BannerMessages.rowCount()
+                                                              ? v.BannerMessages.key(BannerRow)
+                                                              : invitation);
     }
     StageParts::playOnce(m_party, screen);
 }

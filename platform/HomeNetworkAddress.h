@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QHostAddress>
+
+// The address phones on the home network reach this machine at: its first
+// IPv4 address on an interface that is up and not the loopback; the
+// loopback when it has none (a machine with no network still serves itself).
+namespace HomeNetworkAddress {
+
+QHostAddress find();
+
+} // namespace HomeNetworkAddress
