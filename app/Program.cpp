@@ -1,8 +1,10 @@
 #include "app/Program.h"
 
+#include "app/GuestPartyAdapter.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
 #include "core/SettingsStore.h"
+#include "guests/GuestRequests.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
 
@@ -10,7 +12,9 @@
 
 Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store, PlatformFactory& platform)
     : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform),
-      m_party(m_appFolder, *m_store, m_platform), vars(m_party.vars)
+      m_party(m_appFolder, *m_store, m_platform), vars(m_party.vars),
+      m_guests(
+          std::make_unique<GuestRequests>(*m_store, std::make_unique<GuestPartyAdapter>(m_party)))
 {
     connect(&m_party, &Party::endRequested, this, [this] {
         unload<StageWindow>();
@@ -36,6 +40,7 @@ void Program::start()
 {
     m_started = true;
     window<StageWindow>();
+    m_guests->followSettings();
 }
 
 void Program::unload(std::type_index type)

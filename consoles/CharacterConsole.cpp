@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "consoles/BannerConsole.h"
 #include "consoles/ConsoleNavigation.h"
+#include "consoles/GuestRequestsConsole.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/PagerConsole.h"
 #include "consoles/WelcomeConsole.h"
@@ -192,6 +193,7 @@ void CharacterConsole::finishSettings()
         program.unload<BannerConsole>();
         program.unload<WelcomeConsole>();
         program.unload<PagerConsole>();
+        program.unload<GuestRequestsConsole>();
     });
     carryOnAfter(windowsLog(), "showing the controller and the stage", [&] {
         const ControllerWindow* shown = program.find<ControllerWindow>();
@@ -244,6 +246,8 @@ void CharacterConsole::chooseSection(const QString& section)
         WelcomeConsole& system = program.window<WelcomeConsole>();
         ConsoleNavigation::bringToFront(system);
         system.openFromSectionList();
+    } else if (section == SettingsKeys::GuestRequests::kSection) {
+        ConsoleNavigation::bringToFront(program.window<GuestRequestsConsole>());
     }
 }
 

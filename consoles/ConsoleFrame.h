@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,4 +46,5 @@ inline const QStringList kConsoleSections = {
     QStringLiteral("Pager Setup"),
     QStringLiteral("Character Animations"),
     QStringLiteral("Change Operating System"),
+    SettingsKeys::GuestRequests::kSection,
 };
