@@ -25,11 +25,12 @@ GuestCatalogue::GuestCatalogue(const std::vector<GuestTrack>& tracks, const QByt
     for (const GuestTrack& track : tracks)
         m_entries.push_back({makeId(track.key, secret), track,
                              fold(track.artist + QLatin1Char(' ') + track.title)});
+    // Folded names sort the same whatever the machine's language settings.
     std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-        const int byArtist = QString::localeAwareCompare(a.track.artist, b.track.artist);
-        if (byArtist != 0)
-            return byArtist < 0;
-        return QString::localeAwareCompare(a.track.title, b.track.title) < 0;
+        const QString artistA = fold(a.track.artist), artistB = fold(b.track.artist);
+        if (artistA != artistB)
+            return artistA < artistB;
+        return fold(a.track.title) < fold(b.track.title);
     });
     for (int i = 0; i < size(); ++i) {
         m_byId.insert(m_entries[i].id, i);
@@ -37,9 +38,8 @@ GuestCatalogue::GuestCatalogue(const std::vector<GuestTrack>& tracks, const QByt
         if (!m_genres.contains(m_entries[i].track.genre))
             m_genres << m_entries[i].track.genre;
     }
-    std::sort(m_genres.begin(), m_genres.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a, b) < 0;
-    });
+    std::sort(m_genres.begin(), m_genres.end(),
+              [](const QString& a, const QString& b) { return fold(a) < fold(b); });
 }
 
 std::vector<const GuestCatalogue::Entry*>

@@ -89,7 +89,7 @@ GuestDesk::~GuestDesk() = default;
 
 HttpAnswer GuestDesk::answer(const HttpCall& call)
 {
-    if (!GuestGate::isHomeNetwork(call.from))
+    if (!m_gate.isHomeNetwork(call.from))
         return refuse(GuestRefusal::NotHomeNetwork);
     if (call.path == QLatin1String("/api/requests")) {
         if (call.method != "POST")

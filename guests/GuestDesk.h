@@ -31,7 +31,8 @@ public:
 
     HttpAnswer answer(const HttpCall& call);
     // Whether a live connection from this address may be kept.
-    bool admits(const QHostAddress& address) const { return GuestGate::isHomeNetwork(address); }
+    bool admits(const QHostAddress& address) const { return m_gate.isHomeNetwork(address); }
+    GuestGate& gate() { return m_gate; }
     // The state as GET /api/state gives it, for the live updates.
     QByteArray stateJson();
     // The tracks changed: the catalogue is made again when next asked for.

@@ -37,19 +37,20 @@ GuestGate::Clock GuestGate::steadyClock()
     };
 }
 
-bool GuestGate::isHomeNetwork(const QHostAddress& address)
+bool GuestGate::isHomeNetwork(const QHostAddress& address) const
 {
     const QHostAddress peer = plain(address);
     if (peer.isLoopback() || peer.isLinkLocal())
         return true;
-    static const QPair<QHostAddress, int> kPrivateRanges[] = {
+    static const Subnet kPrivateRanges[] = {
         QHostAddress::parseSubnet(QStringLiteral("10.0.0.0/8")),
         QHostAddress::parseSubnet(QStringLiteral("172.16.0.0/12")),
         QHostAddress::parseSubnet(QStringLiteral("192.168.0.0/16")),
         QHostAddress::parseSubnet(QStringLiteral("fc00::/7")),
     };
-    return std::any_of(std::begin(kPrivateRanges), std::end(kPrivateRanges),
-                       [&](const auto& range) { return peer.isInSubnet(range); });
+    const auto holdsPeer = [&](const Subnet& range) { return peer.isInSubnet(range); };
+    return std::any_of(std::begin(kPrivateRanges), std::end(kPrivateRanges), holdsPeer) ||
+           std::any_of(m_ownNetworks.begin(), m_ownNetworks.end(), holdsPeer);
 }
 
 bool GuestGate::codeMatches(const QString& given, const QString& code)

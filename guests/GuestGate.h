@@ -2,11 +2,14 @@
 
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
 // Who may knock, and how often: only addresses of the networks a home has
-// (private ranges, link-local, loopback); a bounded pace of requests per
+// (private ranges, link-local, loopback) and of the networks the machine is
+// on; a bounded pace of requests per
 // address; a minute's lock-out after five wrong party codes from one address.
 // Keeps no network of its own: the server asks it about each request.
 class GuestGate {
@@ -23,9 +26,14 @@ public:
     static constexpr int kReadBurst = 60;
     static constexpr qint64 kReadRefillMs = 200;
 
+    using Subnet = QPair<QHostAddress, int>;
+
     explicit GuestGate(Clock clock = steadyClock());
 
-    static bool isHomeNetwork(const QHostAddress& address);
+    // The networks the machine's own interfaces are on, admitted beside the
+    // private ranges.
+    void setOwnNetworks(QList<Subnet> subnets) { m_ownNetworks = std::move(subnets); }
+    bool isHomeNetwork(const QHostAddress& address) const;
     // Compares every character whatever the first difference, so the time an
     // answer takes tells nothing of how much of the code was right.
     static bool codeMatches(const QString& given, const QString& code);
@@ -59,5 +67,6 @@ private:
     void forgetQuietVisitors();
 
     Clock m_clock;
+    QList<Subnet> m_ownNetworks;
     QHash<QString, Visitor> m_visitors;
 };

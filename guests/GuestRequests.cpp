@@ -3,7 +3,6 @@
 #include "core/Logging.h"
 #include "guests/GuestDesk.h"
 #include "guests/GuestParty.h"
-#include "guests/GuestRefusal.h"
 #include "platform/GuestHttpServer.h"
 #include "platform/HomeNetworkAddress.h"
 
@@ -17,9 +16,9 @@ constexpr int kResyncMs = 5000;
 } // namespace
 
 GuestRequests::GuestRequests(SettingsStore& store, std::unique_ptr<GuestParty> party,
-                             QHostAddress listenAddress, quint16 port)
+                             QHostAddress listenAddress, quint16 port, GuestGate::Clock clock)
     : m_settings(store), m_party(std::move(party)),
-      m_desk(std::make_unique<GuestDesk>(*m_party, m_settings)),
+      m_desk(std::make_unique<GuestDesk>(*m_party, m_settings, std::move(clock))),
       m_listenAddress(std::move(listenAddress)), m_port(port)
 {
     m_pushSoon.setSingleShot(true);
@@ -100,6 +99,7 @@ void GuestRequests::start()
         return;
     }
     m_server->setGreeting([this] { return m_desk->stateJson(); });
+    m_desk->gate().setOwnNetworks(HomeNetworkAddress::ownNetworks());
     m_shownAddress = m_listenAddress == QHostAddress(QHostAddress::Any) ||
                              m_listenAddress == QHostAddress(QHostAddress::AnyIPv4) ||
                              m_listenAddress == QHostAddress(QHostAddress::AnyIPv6)

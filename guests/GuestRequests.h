@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guests/GuestGate.h"
 #include "guests/GuestSettings.h"
 
 #include <QHostAddress>
@@ -21,9 +22,11 @@ class GuestRequests : public QObject {
     Q_OBJECT
 public:
     // listenAddress is where the server listens: every interface for the
-    // program, the loopback for tests; port the one it tries first.
+    // program, the loopback for tests; port the one it tries first (0: any);
+    // clock paces the guests' calls.
     GuestRequests(SettingsStore& store, std::unique_ptr<GuestParty> party,
-                  QHostAddress listenAddress = QHostAddress::Any, quint16 port = kDefaultPort);
+                  QHostAddress listenAddress = QHostAddress::Any, quint16 port = kDefaultPort,
+                  GuestGate::Clock clock = GuestGate::steadyClock());
     ~GuestRequests() override;
 
     static constexpr quint16 kDefaultPort = 8737;

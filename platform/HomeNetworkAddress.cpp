@@ -22,4 +22,18 @@ QHostAddress find()
     return QHostAddress(QHostAddress::LocalHost);
 }
 
+QList<QPair<QHostAddress, int>> ownNetworks()
+{
+    QList<QPair<QHostAddress, int>> networks;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        if (!interface.flags().testFlag(QNetworkInterface::IsUp))
+            continue;
+        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+            if (entry.prefixLength() > 0)
+                networks.append({entry.ip(), entry.prefixLength()});
+        }
+    }
+    return networks;
+}
+
 } // namespace HomeNetworkAddress
