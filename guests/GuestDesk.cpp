@@ -104,6 +104,9 @@ HttpAnswer GuestDesk::answer(const HttpCall& call)
         return {200, kJson, stateJson(), {}};
     if (call.path == QLatin1String("/api/tracks"))
         return tracks(call.query);
+    // Browsers ask for an icon unbidden; there is none to give.
+    if (call.path == QLatin1String("/favicon.ico"))
+        return {204, QByteArrayLiteral("image/x-icon"), {}, {}};
     return page(call.path);
 }
 

@@ -77,6 +77,11 @@ quint16 GuestHttpServer::start(const QHostAddress& address, quint16 preferredPor
 
 bool GuestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
+    // A live connection is asked for by an upgrade, which Qt's server shows
+    // here first: taken up without a word, it becomes a WebSocket.
+    if (request.value(QByteArrayLiteral("upgrade")).compare("websocket", Qt::CaseInsensitive) == 0)
+        return request.url().path() == kLivePath && m_admitter(request.remoteAddress()) &&
+               liveConnections() < kMostLiveConnections;
     HttpCall call;
     call.method = methodName(request.method());
     call.path = request.url().path();

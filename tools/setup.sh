@@ -33,6 +33,14 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The browser test's Node packages, exactly as package-lock.json names them.
+install_node_packages() {
+  local browser_tests
+  browser_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/browser"
+  [ -d "$browser_tests/node_modules/puppeteer-core" ] && return 0
+  npm ci --prefix "$browser_tests" --no-audit --no-fund
+}
+
 # Every C++ file must be exactly as clang-format 14 leaves it under the
 # repository's .clang-format. Fails naming the files that are not.
 check_format() {
