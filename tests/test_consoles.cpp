@@ -46,10 +46,11 @@ TEST_F(ConsolesTest, SectionListMovesBetweenConsolesAndEachShowsItsOwnName)
     fixture.start();
     CharacterConsole& character = console<CharacterConsole>();
     character.show();
-    const QStringList sections{"Music Locations", "Banner Setup", "Pager Setup",
-                               "Character Animations", "Change Operating System"};
-    ASSERT_EQ(character.frame.sectionList->count(), 5);
-    for (int i = 0; i < 5; ++i)
+    const QStringList sections{
+        "Music Locations",         "Banner Setup",  "Pager Setup", "Character Animations",
+        "Change Operating System", "Guest Requests"};
+    ASSERT_EQ(character.frame.sectionList->count(), sections.size());
+    for (int i = 0; i < sections.size(); ++i)
         EXPECT_EQ(character.frame.sectionList->itemText(i), sections[i]);
 
     character.frame.sectionList->setCurrentIndex(1);
