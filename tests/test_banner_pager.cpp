@@ -109,6 +109,26 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
     EXPECT_EQ(screen().movie(), before);
 }
 
+// The guests' invitation is drawn as one more message, even among none.
+TEST_F(CharacterTest, TheInvitationJoinsTheBannersRotation)
+{
+    party().setInvitationLine("Request a song: http://192.168.1.5:8737, code 1234");
+    const std::tuple<SettingsTable, double, const char*> cases[] = {
+        {messages({"WELCOME", "DANCE!"}), 0.0, "WELCOME"},
+        {messages({"WELCOME", "DANCE!"}), 0.5, "DANCE!"},
+        {messages({"WELCOME", "DANCE!"}), 0.9,
+         "Request a song: http://192.168.1.5:8737, code 1234"},
+        {SettingsTable(), 0.0, "Request a song: http://192.168.1.5:8737, code 1234"},
+    };
+    for (const auto& [shown, rowDraw, text] : cases) {
+        ScriptedRandom draws({0.0, rowDraw});
+        v().BannerMessages = shown;
+        screen().variables.remove("sBannerText");
+        party().showBanner();
+        EXPECT_EQ(screen().variables.value("sBannerText"), text) << rowDraw;
+    }
+}
+
 // The whole program: the pager must stay off the stage's boxes.
 class PagerTest : public CharacterTestOn<ProgramFixture> {
 protected:

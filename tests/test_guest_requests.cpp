@@ -298,8 +298,12 @@ TEST_F(GuestServerTest, AGuestFindsRequestsAndSeesTheirSongQueuedThenPlaying)
     ASSERT_EQ(queue().size(), 2);
     EXPECT_EQ(queue().entries()[1].path, path);
     EXPECT_EQ(fixture.party().queueNames().value(1), "Sam: " + artist + " - " + title);
-    // The same statistics as a pick from the controller's lists.
+    // The same statistics as a pick from the controller's lists, and the same
+    // line in a saved mix.
     EXPECT_EQ(fixture.store().get(SettingsKeys::kMostPicked, path), "1");
+    QueueEntry asTheHosts = queue().entries()[1];
+    asTheHosts.guest.clear();
+    EXPECT_EQ(queue().entries()[1].toMixLine(), asTheHosts.toMixLine());
 
     const QJsonObject state = guest().get("/api/state").json();
     const QJsonArray requests = state["requests"].toArray();
