@@ -67,6 +67,9 @@ int main(int argc, char** argv)
                      BenchReport::percentile(ticks.durationsMs, 0.99), "ms");
     BenchReport::row("tick's own work, slowest", BenchReport::percentile(ticks.durationsMs, 1.0),
                      "ms");
+    // On a busy machine the wall clock counts other processes' turns too.
+    BenchReport::row("tick's own work in CPU time, 99th percentile",
+                     BenchReport::percentile(ticks.cpuMs, 0.99), "ms");
     BenchReport::row("ticks a second achieved (target 64 +- 2 %)", achieved, "Hz");
     BenchReport::ratio("  ratio to 64", achieved / (1000.0 / MainTick::kRealPeriodMs));
     return 0;
