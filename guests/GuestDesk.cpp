@@ -81,7 +81,8 @@ bool fromOwnPage(const HttpCall& call)
 } // namespace
 
 GuestDesk::GuestDesk(GuestParty& party, GuestSettings& settings, GuestGate::Clock clock)
-    : m_party(party), m_settings(settings), m_gate(std::move(clock)), m_secret(secretOfThisRun())
+    : m_party(party), m_settings(settings), m_clock(clock), m_gate(std::move(clock)),
+      m_secret(secretOfThisRun())
 {
 }
 
@@ -172,6 +173,7 @@ HttpAnswer GuestDesk::requestFor(const GuestRequestForm& form, const QHostAddres
         return refuse(*refusal);
     if (!m_party.request(entry->track, form.name))
         return refuse(GuestRefusal::QueueFull);
+    forgetState();
     int place = 0;
     const std::vector<GuestQueueEntry> waiting = m_party.waiting();
     for (int row = 0; row < int(waiting.size()); ++row) {
@@ -212,6 +214,16 @@ HttpAnswer GuestDesk::refuse(GuestRefusal refusal) const
 }
 
 QByteArray GuestDesk::stateJson()
+{
+    const qint64 now = m_clock();
+    if (m_state.isEmpty() || now - m_stateMadeAt >= kStateFreshMs) {
+        m_state = makeStateJson();
+        m_stateMadeAt = now;
+    }
+    return m_state;
+}
+
+QByteArray GuestDesk::makeStateJson() const
 {
     QJsonArray upNext;
     QJsonArray requests;

@@ -24,6 +24,8 @@ class GuestDesk {
 public:
     static constexpr int kUpNextShown = 10;
     static constexpr int kMostTracksFound = 50;
+    // Many phones polling at once share one reading of the party.
+    static constexpr qint64 kStateFreshMs = 250;
 
     GuestDesk(GuestParty& party, GuestSettings& settings,
               GuestGate::Clock clock = GuestGate::steadyClock());
@@ -33,8 +35,10 @@ public:
     // Whether a live connection from this address may be kept.
     bool admits(const QHostAddress& address) const { return m_gate.isHomeNetwork(address); }
     GuestGate& gate() { return m_gate; }
-    // The state as GET /api/state gives it, for the live updates.
+    // The state as GET /api/state gives it, for the live updates. Made again
+    // once it is older than kStateFreshMs or the party changed.
     QByteArray stateJson();
+    void forgetState() { m_state.clear(); }
     // The tracks changed: the catalogue is made again when next asked for.
     void forgetCatalogue() { m_catalogue.reset(); }
 
@@ -47,10 +51,14 @@ private:
     HttpAnswer refuse(GuestRefusal refusal) const;
     const GuestCatalogue& catalogue();
     QJsonObject nowPlayingJson() const;
+    QByteArray makeStateJson() const;
 
     GuestParty& m_party;
     GuestSettings& m_settings;
+    GuestGate::Clock m_clock;
     GuestGate m_gate;
     QByteArray m_secret;
     std::unique_ptr<GuestCatalogue> m_catalogue;
+    QByteArray m_state;
+    qint64 m_stateMadeAt = 0;
 };

@@ -9,6 +9,7 @@ namespace {
 bool isUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The bytes are decoded when the result becomes a string.
     const QString decoded = decoder.decode(bytes);
     return !decoder.hasError();
 }

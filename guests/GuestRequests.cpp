@@ -27,6 +27,7 @@ GuestRequests::GuestRequests(SettingsStore& store, std::unique_ptr<GuestParty> p
     m_pushNow.setInterval(kResyncMs);
     connect(&m_pushNow, &QTimer::timeout, this, &GuestRequests::pushState);
     connect(m_party.get(), &GuestParty::changed, this, [this] {
+        m_desk->forgetState();
         if (isOn() && !m_pushSoon.isActive())
             m_pushSoon.start();
     });
@@ -62,12 +63,14 @@ QString GuestRequests::makeNewCode()
 void GuestRequests::setMostWaiting(int count)
 {
     m_settings.setMostWaiting(count);
+    m_desk->forgetState();
     pushState();
 }
 
 void GuestRequests::setPaused(bool on)
 {
     m_settings.setPaused(on);
+    m_desk->forgetState();
     pushState();
 }
 

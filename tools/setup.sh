@@ -15,8 +15,10 @@ PACKAGES=(
   libsqlite3-dev libtag1-dev libebur128-dev libgtest-dev libespeak-ng-dev
   xvfb xdotool imagemagick espeak-ng sox ffmpeg pulseaudio pulseaudio-utils openbox x11-utils
   dbus appstream desktop-file-utils
-  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev zbar-tools chromium nodejs npm
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev zbar-tools chromium nodejs
 )
+# Some Node.js builds bring npm along; Debian's comes as a package of its own.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 
 install_missing_packages() {
   local missing=()
