@@ -31,8 +31,8 @@ struct QueueEntry {
     // Not saved in mixes.
     std::optional<double> teasePoint;
     // The guest who asked for it from a phone; "" for the host's own. Not
-    // saved in mixes.
-    QString guest;
+    // saved in mixes, so an entry written as a mix line needs none.
+    QString guest = QString();
 
     // The name the play list shows: "Sam: Artist - Title" for a guest's.
     QString listedName() const;
