@@ -57,12 +57,12 @@ void GuestRequestsConsole::createControls()
     codeText->setFont(Colours::font(QStringLiteral("Lucida Console"), 18));
     newCodeButton = new QPushButton(QStringLiteral("New code"), this);
     Twips::place(newCodeButton, 5190, 1260, 1500, 315);
-    label(QStringLiteral("Most requests one guest may have waiting"), 1935, 1830, 4200, 240);
+    label(QStringLiteral("Most requests waiting per guest"), 1935, 1770, 4200, 240);
     mostWaitingBox = new QSpinBox(this);
     mostWaitingBox->setRange(1, GuestSettings::kMostWaitingLimit);
-    Twips::place(mostWaitingBox, 6150, 1785, 900, 315);
-    pausedBox = tickBox(QStringLiteral("Pause requests"), 1935, 2250, 5355, 285);
-    addressText = label(QString(), 1935, 2640, 5355, 720);
+    Twips::place(mostWaitingBox, 6150, 1725, 900, 315);
+    pausedBox = tickBox(QStringLiteral("Pause requests"), 1935, 2130, 5355, 285);
+    addressText = label(QString(), 1935, 2490, 5355, 960);
     addressText->setWordWrap(true);
     addressText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -105,10 +105,9 @@ void GuestRequestsConsole::showInvitation()
 {
     codeText->setText(guests().code());
     if (guests().isOn()) {
-        addressText->setText(
-            QStringLiteral("Guests on this Wi-Fi open %1 on their phones, or scan the code on the "
-                           "stage.")
-                .arg(guests().address()));
+        addressText->setText(QStringLiteral("Guests on this Wi-Fi open\n%1\non their phones, or "
+                                            "scan the code on the stage.")
+                                 .arg(guests().address()));
     } else if (enabledBox->isChecked()) {
         addressText->setText(QStringLiteral("No network port could be opened for guests."));
     } else {
