@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -130,9 +131,15 @@ HttpAnswer GuestDesk::tracks(const QUrlQuery& query)
     const QString genre = query.queryItemValue(QStringLiteral("genre"), QUrl::FullyDecoded);
     const std::vector<const GuestCatalogue::Entry*> found =
         catalogue().search(words, genre, kMostTracksFound + 1);
+    QSet<QString> waiting;
+    for (const GuestQueueEntry& entry : m_party.waiting())
+        waiting.insert(entry.key);
     QJsonArray listed;
-    for (int i = 0; i < std::min<int>(kMostTracksFound, int(found.size())); ++i)
-        listed.append(trackJson(found[i]->id, found[i]->track));
+    for (int i = 0; i < std::min<int>(kMostTracksFound, int(found.size())); ++i) {
+        QJsonObject track = trackJson(found[i]->id, found[i]->track);
+        track.insert(QStringLiteral("waiting"), waiting.contains(found[i]->track.key));
+        listed.append(track);
+    }
     return json(200,
                 {{QStringLiteral("tracks"), listed},
                  {QStringLiteral("more"), int(found.size()) > kMostTracksFound},

@@ -16,7 +16,8 @@ struct GuestRequestForm;
 // hands each call here and sends back the answer.
 //   GET  /                 the page (and its script and style)
 //   GET  /api/state        what plays, what is next, the guests' requests
-//   GET  /api/tracks?q=&genre=   the requestable tracks that match
+//   GET  /api/tracks?q=&genre=   the requestable tracks that match, each
+//                          marked when it is already waiting
 //   POST /api/requests     {"code", "track", "name"}: asks for a song
 // Every call is gated by address and pace first; a request then needs the
 // party code, a known track and a name, and meets the host's rules.

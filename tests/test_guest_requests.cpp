@@ -305,6 +305,14 @@ TEST_F(GuestServerTest, AGuestFindsRequestsAndSeesTheirSongQueuedThenPlaying)
     asTheHosts.guest.clear();
     EXPECT_EQ(queue().entries()[1].toMixLine(), asTheHosts.toMixLine());
 
+    // The listing marks what waits already: the prepared track and the request.
+    QStringList waitingTitles;
+    for (const QJsonValue& listed : guest().get("/api/tracks").json()["tracks"].toArray()) {
+        if (listed["waiting"].toBool())
+            waitingTitles << listed["title"].toString();
+    }
+    EXPECT_EQ(waitingTitles.size(), 2);
+    EXPECT_TRUE(waitingTitles.contains(title));
     const QJsonObject state = guest().get("/api/state").json();
     const QJsonArray requests = state["requests"].toArray();
     ASSERT_EQ(requests.size(), 1);

@@ -109,7 +109,9 @@
     }));
     $("mine").hidden = mine.length === 0;
     $("paused").hidden = !state.paused;
-    for (const button of document.querySelectorAll("button.ask")) button.disabled = state.paused;
+    for (const button of document.querySelectorAll("button.ask")) {
+      button.disabled = state.paused || button.textContent === "Waiting";
+    }
   }
 
   function takeState(next) {
@@ -194,9 +196,9 @@
       const list = $("results");
       list.replaceChildren(...found.tracks.map((track) => {
         const row = trackRow(track, false);
-        const ask = element("button", "ask", "Request");
+        const ask = element("button", "ask", track.waiting ? "Waiting" : "Request");
         ask.type = "button";
-        ask.disabled = !!(state && state.paused);
+        ask.disabled = track.waiting || !!(state && state.paused);
         ask.setAttribute("aria-label", "Request " + track.title + " by " + track.artist);
         ask.addEventListener("click", () => request(track, ask));
         row.append(ask);
@@ -224,6 +226,7 @@
       if (answer.ok) {
         showMessage("\u201c" + track.title + "\u201d is " + (said.place === 1 ? "next up!" : ordinal(said.place) + " in line."), true);
         fetchState();
+        search();
       } else if (said.error === "wrong-code") {
         store(CODE_KEY, "");
         pendingTrack = track;
@@ -234,7 +237,7 @@
     } catch (e) {
       showMessage("The party cannot be reached. Are you on its Wi-Fi?");
     } finally {
-      if (button) button.disabled = !!(state && state.paused);
+      if (button && button.isConnected) button.disabled = !!(state && state.paused) || button.textContent === "Waiting";
     }
   }
 
