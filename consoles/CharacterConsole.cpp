@@ -2,6 +2,7 @@
 
 #include "consoles/BannerConsole.h"
 #include "consoles/ConsoleNavigation.h"
+#include "consoles/GuestRequestsConsole.h"
 #include "consoles/MixingConsole.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/PagerConsole.h"
@@ -182,6 +183,7 @@ void CharacterConsole::finishSettings()
         program.unload<WelcomeConsole>();
         program.unload<PagerConsole>();
         program.unload<MixingConsole>();
+        program.unload<GuestRequestsConsole>();
     });
     carryOnAfter(windowsLog(), "showing the controller and the stage", [&] {
         const ControllerWindow* shown = program.find<ControllerWindow>();
@@ -213,6 +215,8 @@ void CharacterConsole::chooseSection(const QString& section)
         system.openFromSectionList();
     } else if (section == kConsoleSections[5]) {
         ConsoleNavigation::bringToFront(program.window<MixingConsole>());
+    } else if (section == kConsoleSections[6]) {
+        ConsoleNavigation::bringToFront(program.window<GuestRequestsConsole>());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,4 +47,5 @@ inline const QStringList kConsoleSections = {
     QStringLiteral("Character Animations"),
     QStringLiteral("Change Operating System"),
     QStringLiteral("Mixing"),
+    SettingsKeys::GuestRequests::kSection,
 };

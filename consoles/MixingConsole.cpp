@@ -1,12 +1,12 @@
 #include "consoles/MixingConsole.h"
 
-#include "program/Program.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
 #include "controller/ControllerWindow.h"
 #include "core/Failure.h"
 #include "platform/Colours.h"
 #include "platform/Twips.h"
+#include "program/Program.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -51,6 +51,17 @@ inline const QString kSection = QStringLiteral("Operating System");
 inline const QString kVersion = QStringLiteral("Version");
 } // namespace OperatingSystem
 
+// Guests asking for songs from their phones.
+namespace GuestRequests {
+inline const QString kSection = QStringLiteral("Guest Requests");
+inline const QString kEnabled = QStringLiteral("Enabled");
+// The party code: four digits.
+inline const QString kCode = QStringLiteral("Code");
+// The most requests one guest may have waiting.
+inline const QString kMostWaiting = QStringLiteral("Most Waiting");
+inline const QString kPaused = QStringLiteral("Paused");
+} // namespace GuestRequests
+
 // A track's own settings, in a section named after its path.
 namespace SongInfo {
 inline QString section(const QString& path)

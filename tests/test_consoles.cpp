@@ -50,8 +50,8 @@ TEST_F(ConsolesTest, SectionListMovesBetweenConsolesAndEachShowsItsOwnName)
     CharacterConsole& character = console<CharacterConsole>();
     character.show();
     const QStringList sections{
-        "Music Locations",         "Banner Setup", "Pager Setup", "Character Animations",
-        "Change Operating System", "Mixing"};
+        "Music Locations",         "Banner Setup", "Pager Setup",   "Character Animations",
+        "Change Operating System", "Mixing",       "Guest Requests"};
     ASSERT_EQ(character.frame.sectionList->count(), sections.size());
     for (int i = 0; i < sections.size(); ++i)
         EXPECT_EQ(character.frame.sectionList->itemText(i), sections[i]);
