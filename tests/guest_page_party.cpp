@@ -6,9 +6,9 @@
 #include "PartyFixture.h"
 
 #include "app/GuestPartyAdapter.h"
-#include "core/party/MainTick.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/party/MainTick.h"
 #include "guests/GuestRequests.h"
 
 #include <QApplication>

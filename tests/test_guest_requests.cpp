@@ -4,8 +4,8 @@
 // behind it.
 #include "HttpProbe.h"
 #include "PartyFixture.h"
-#include "QueueTesting.h"
 #include "QtPrinters.h"
+#include "QueueTesting.h"
 
 #include "app/GuestPartyAdapter.h"
 #include "core/SettingsKeys.h"
