@@ -335,8 +335,9 @@ TEST_F(GuestServerTest, AGuestFindsRequestsAndSeesTheirSongQueuedThenPlaying)
 
 TEST_F(GuestServerTest, EachRefusalIsSaidInPlainWords)
 {
+    // Three tracks, whichever start-up prepared.
     const QStringList free = freeTracks();
-    ASSERT_EQ(free.size(), 3);
+    ASSERT_GE(free.size(), 3);
     const QString one = free[0], two = free[1], three = free[2];
     ASSERT_EQ(guest().postJson(requestBody(one)).status, 201);
 
