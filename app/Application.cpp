@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/GuestPartyAdapter.h"
 #include "app/StartUp.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
@@ -7,6 +8,7 @@
 #include "controller/ControllerWindow.h"
 #include "core/PartyNotice.h"
 #include "core/SettingsStore.h"
+#include "guests/GuestRequests.h"
 #include "platform/Dialogs.h"
 #include "stage/SplashWindow.h"
 #include "stage/StageWindow.h"
@@ -17,6 +19,8 @@ Application::Application(QString appFolder, std::unique_ptr<SettingsStore> store
 {
     m_program.setNavigation(*this);
     Party& party = m_program.party();
+    m_program.setGuests(std::make_unique<GuestRequests>(
+        m_program.store(), std::make_unique<GuestPartyAdapter>(party)));
     connect(&party, &Party::endRequested, this, &Application::unloadPartyWindows);
     // Once the tick or the command that found it is done: a modal box inside
     // a transition would let further ticks run into the half-made transition.
@@ -30,6 +34,7 @@ void Application::start()
 {
     m_program.noteStarted();
     m_program.window<StageWindow>();
+    m_program.guests().followSettings();
 }
 
 void Application::startUp(StageWindow& stage)

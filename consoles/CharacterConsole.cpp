@@ -2,6 +2,8 @@
 
 #include "consoles/BannerConsole.h"
 #include "consoles/ConsoleNavigation.h"
+#include "consoles/GuestRequestsConsole.h"
+#include "consoles/MixingConsole.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/PagerConsole.h"
 #include "consoles/WelcomeConsole.h"
@@ -180,6 +182,8 @@ void CharacterConsole::finishSettings()
         program.unload<BannerConsole>();
         program.unload<WelcomeConsole>();
         program.unload<PagerConsole>();
+        program.unload<MixingConsole>();
+        program.unload<GuestRequestsConsole>();
     });
     carryOnAfter(windowsLog(), "showing the controller and the stage", [&] {
         const ControllerWindow* shown = program.find<ControllerWindow>();
@@ -209,6 +213,10 @@ void CharacterConsole::chooseSection(const QString& section)
         WelcomeConsole& system = program.window<WelcomeConsole>();
         ConsoleNavigation::bringToFront(system);
         system.openFromSectionList();
+    } else if (section == kConsoleSections[5]) {
+        ConsoleNavigation::bringToFront(program.window<MixingConsole>());
+    } else if (section == kConsoleSections[6]) {
+        ConsoleNavigation::bringToFront(program.window<GuestRequestsConsole>());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,4 +48,6 @@ inline const QStringList kConsoleSections = {
     QStringLiteral("Pager Setup"),
     QStringLiteral("Character Animations"),
     QStringLiteral("Change Operating System"),
+    QStringLiteral("Mixing"),
+    SettingsKeys::GuestRequests::kSection,
 };

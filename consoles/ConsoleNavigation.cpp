@@ -2,6 +2,8 @@
 
 #include "consoles/BannerConsole.h"
 #include "consoles/CharacterConsole.h"
+#include "consoles/GuestRequestsConsole.h"
+#include "consoles/MixingConsole.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/PagerConsole.h"
 #include "consoles/WelcomeConsole.h"
@@ -49,7 +51,8 @@ void closedByCloseBox(Program& program)
 {
     if (onScreen<ControllerWindow>(program) || onScreen<CharacterConsole>(program) ||
         onScreen<MusicLocationsConsole>(program) || onScreen<BannerConsole>(program) ||
-        onScreen<WelcomeConsole>(program) || onScreen<PagerConsole>(program))
+        onScreen<WelcomeConsole>(program) || onScreen<PagerConsole>(program) ||
+        onScreen<MixingConsole>(program) || onScreen<GuestRequestsConsole>(program))
         return;
     // A console loaded out of sight (the character console keeps the message
     // consoles' flags) would otherwise keep the ended program alive.
@@ -58,6 +61,8 @@ void closedByCloseBox(Program& program)
     program.unload<BannerConsole>();
     program.unload<WelcomeConsole>();
     program.unload<PagerConsole>();
+    program.unload<MixingConsole>();
+    program.unload<GuestRequestsConsole>();
     program.party().requestEnd();
 }
 

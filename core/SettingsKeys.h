@@ -32,10 +32,35 @@ inline const QString kSplitScreen = QStringLiteral("SplitScreen");
 inline const QString kEvenLoudness = QStringLiteral("EvenLoudness");
 } // namespace Preferences
 
+// How the DJ moves from track to track: the "Mixing" console page.
+namespace Mixing {
+inline const QString kSection = QStringLiteral("Mixing");
+// "1" mixes on the beat, "0" is the classic timed fade.
+inline const QString kOnTheBeat = QStringLiteral("MixOnTheBeat");
+inline const QString kSkipSilence = QStringLiteral("SkipSilence");
+// Whole percent.
+inline const QString kTempoLimit = QStringLiteral("TempoMatchLimit");
+inline const QString kReturnToPartyTempo = QStringLiteral("ReturnToPartyTempo");
+// Bars, or "0" to choose by the tempo change.
+inline const QString kMixLength = QStringLiteral("MixLength");
+inline const QString kBassSwap = QStringLiteral("BassSwap");
+} // namespace Mixing
+
 namespace OperatingSystem {
 inline const QString kSection = QStringLiteral("Operating System");
 inline const QString kVersion = QStringLiteral("Version");
 } // namespace OperatingSystem
+
+// Guests asking for songs from their phones.
+namespace GuestRequests {
+inline const QString kSection = QStringLiteral("Guest Requests");
+inline const QString kEnabled = QStringLiteral("Enabled");
+// The party code: four digits.
+inline const QString kCode = QStringLiteral("Code");
+// The most requests one guest may have waiting.
+inline const QString kMostWaiting = QStringLiteral("Most Waiting");
+inline const QString kPaused = QStringLiteral("Paused");
+} // namespace GuestRequests
 
 // A track's own settings, in a section named after its path.
 namespace SongInfo {

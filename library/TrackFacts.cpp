@@ -41,6 +41,11 @@ double TrackFacts::deckGain(const QString& path) const
     return m_loudnessMeter->gainOf(path).value_or(0.0);
 }
 
+std::optional<BeatGrid> TrackFacts::beatsOf(const QString& path) const
+{
+    return m_loudnessMeter->beatsOf(path);
+}
+
 void TrackFacts::whenTagsKnown(const QStringList& paths, std::function<void()> done)
 {
     QSet<QString> waiting;

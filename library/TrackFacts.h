@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/BeatGrid.h"
 #include "library/ShownNames.h"
 #include "library/TrackTags.h"
 
@@ -17,10 +18,11 @@ class TagSource;
 class SettingsStore;
 
 // What the party knows of its tracks beyond their file names: the title and
-// artist tags and the loudness, both found off the party's thread. A track
-// is asked for when it becomes the next one, so that both are known by the
-// time it starts; until they are, the track is shown by its name and plays
-// at the gain of 0 dB, as it always did.
+// artist tags, the loudness and the beat grid, all found off the party's
+// thread. A track is asked for when it becomes the next one, so that they
+// are known by the time it starts; until they are, the track is shown by its
+// name, plays at the gain of 0 dB, as it always did, and is mixed without
+// regard to its beat.
 class TrackFacts : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +42,9 @@ public:
     // The gain a deck gives the track: 0 dB while "Even out loudness" is off
     // or the track's loudness is not known yet.
     double deckGain(const QString& path) const;
+    // The beat grid, known with the loudness (loudnessKnown); nothing until
+    // then, or when the file could not be decoded.
+    std::optional<BeatGrid> beatsOf(const QString& path) const;
 
     // Calls done once the tags of every path are known: at once when they
     // already are, else after they have been read in the background.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/BeatGrid.h"
 #include "library/Loudness.h"
 #include "library/TrackTags.h"
 
@@ -26,7 +27,8 @@ signals:
     void tagsRead(const QString& path, const TrackTags& tags);
 };
 
-// What TrackFacts asks of the worker that finds how loud a track is.
+// What TrackFacts asks of the worker that finds how loud a track is and
+// where its beats fall.
 class LoudnessSource : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     // The gain a deck applies to play the file at the reference level;
     // nothing until the loudness is known.
     virtual std::optional<double> gainOf(const QString& path) const = 0;
+    // Where the file's beats fall; nothing until known, or without a beat.
+    virtual std::optional<BeatGrid> beatsOf(const QString& path) const = 0;
     // Finds the file's loudness before all others waiting.
     virtual void requestSoon(const QString& path) = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/BackgroundLoudnessMeter.h"
 
 #include "platform/BackgroundPathQueue.h"
+#include "platform/BeatAnalyser.h"
 #include "platform/LoudnessMeter.h"
 #include "platform/TagFileReader.h"
 #include "platform/TrackFactsCache.h"
@@ -26,7 +27,7 @@ BackgroundLoudnessMeter::BackgroundLoudnessMeter(const QString& cachePath, Measu
 }
 
 BackgroundLoudnessMeter::BackgroundLoudnessMeter(const QString& cachePath, QObject* parent)
-    : BackgroundLoudnessMeter(cachePath, measureLoudness, readTrackTags, parent)
+    : BackgroundLoudnessMeter(cachePath, analyseSound, readTrackTags, parent)
 {
 }
 
@@ -36,6 +37,14 @@ std::optional<TrackLoudness> BackgroundLoudnessMeter::loudnessOf(const QString& 
 {
     const auto found = m_known.constFind(path);
     if (found == m_known.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<BeatGrid> BackgroundLoudnessMeter::beatsOf(const QString& path) const
+{
+    const auto found = m_grids.constFind(path);
+    if (found == m_grids.constEnd())
         return std::nullopt;
     return *found;
 }
@@ -74,37 +83,50 @@ void BackgroundLoudnessMeter::findOne(const QString& path, const std::atomic<boo
         return;
     if (!m_cache)
         m_cache = std::make_unique<TrackFactsCache>(m_cachePath);
-    const std::optional<TrackLoudness> found = find(path, abandoning);
+    const std::optional<SoundAnalysis> found = find(path, abandoning);
     if (abandoning)
         return;
     m_handedOver.insert(path);
-    const TrackLoudness loudness = found.value_or(kUnmeasurable);
+    const TrackLoudness loudness = found ? found->loudness : kUnmeasurable;
+    const std::optional<BeatGrid> beats = found ? found->beats : std::nullopt;
     QMetaObject::invokeMethod(
         this,
-        [this, path, loudness] {
+        [this, path, loudness, beats] {
             // Asked for twice while it was being measured: told once.
             if (m_known.contains(path))
                 return;
             m_known.insert(path, loudness);
+            if (beats)
+                m_grids.insert(path, *beats);
             emit loudnessKnown(path, loudness, Loudness::gainDecibels(loudness));
         },
         Qt::QueuedConnection);
 }
 
-std::optional<TrackLoudness> BackgroundLoudnessMeter::find(const QString& path,
+// A kept loudness and grid spare the decode; a file changed since, or a grid
+// of an older analysis, is decoded again.
+std::optional<SoundAnalysis> BackgroundLoudnessMeter::find(const QString& path,
                                                            const std::atomic<bool>& abandoning)
 {
     const std::optional<qint64> modified = TrackFactsCache::modificationStamp(path);
     if (!modified)
         return std::nullopt;
-    if (const std::optional<TrackLoudness> kept = m_cache->loudness(path, *modified))
-        return kept;
-    std::optional<TrackLoudness> found;
-    if (const std::optional<TrackTags> tags = m_tagReader(path); tags && tags->replayGain)
-        found = tags->replayGain;
-    else
-        found = m_measure(path, abandoning);
-    if (found)
-        m_cache->saveLoudness(path, *modified, *found);
-    return found;
+    std::optional<TrackLoudness> loudness = m_cache->loudness(path, *modified);
+    const std::optional<BeatGrid> keptGrid =
+        m_cache->beatGrid(path, *modified, BeatAnalyser::kVersion);
+    if (loudness && keptGrid)
+        return SoundAnalysis{*loudness, keptGrid};
+    const bool loudnessKept = loudness.has_value();
+    if (const std::optional<TrackTags> tags = m_tagReader(path); !loudness && tags)
+        loudness = tags->replayGain;
+    std::optional<SoundAnalysis> found = keptGrid ? std::nullopt : m_measure(path, abandoning);
+    if (found && found->beats)
+        m_cache->saveBeatGrid(path, *modified, BeatAnalyser::kVersion, *found->beats);
+    if (!loudness && found)
+        loudness = found->loudness;
+    if (!loudness)
+        return std::nullopt;
+    if (!loudnessKept)
+        m_cache->saveLoudness(path, *modified, *loudness);
+    return SoundAnalysis{*loudness, keptGrid ? keptGrid : (found ? found->beats : std::nullopt)};
 }

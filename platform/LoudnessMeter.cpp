@@ -1,5 +1,6 @@
 #include "platform/LoudnessMeter.h"
 
+#include "platform/BeatAnalyser.h"
 #include "platform/GstHandles.h"
 #include "platform/GstStartUp.h"
 
@@ -23,6 +24,10 @@ constexpr int kAutoplugSkip = 2;
 constexpr GstClockTime kPullTimeout = 100 * GST_MSECOND;
 // A file whose decoding makes no headway for this long is given up.
 constexpr qint64 kStalledMs = 20'000;
+// Beats are looked for in tracks, not in hour-long recordings of whole sets
+// or films: the analysis holds a few megabytes a minute and its tracker
+// takes a core for long.
+constexpr double kLongestBeatSearchSeconds = 20 * 60;
 
 struct MeterDestroyer {
     void operator()(ebur128_state* meter) const { ebur128_destroy(&meter); }
@@ -97,32 +102,76 @@ bool takeErrors(GstBus* bus)
     return failed;
 }
 
-// Feeds one sample to the meter, making the meter on the first or anew when
-// the format changes.
-bool measure(GstSample* sample, MeterHandle& meter)
-{
-    GstAudioInfo info;
-    if (!gst_audio_info_from_caps(&info, gst_sample_get_caps(sample)))
-        return false;
-    const auto channels = static_cast<unsigned>(GST_AUDIO_INFO_CHANNELS(&info));
-    const auto rate = static_cast<unsigned long>(GST_AUDIO_INFO_RATE(&info));
-    if (!meter) {
-        meter.reset(ebur128_init(channels, rate, EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK));
-        if (!meter)
-            return false;
-    } else if (ebur128_change_parameters(meter.get(), channels, rate) == EBUR128_ERROR_NOMEM) {
-        return false;
+// What the decoded sound is fed to: the loudness meter and, when the beats
+// are looked for, the beat analyser. Each is made on the first sample; the
+// meter is made anew when the format changes, while the beats of a stream
+// whose rate changes, or that lasts too long, are given up.
+struct Listeners {
+    bool withBeats = false;
+    MeterHandle meter;
+    std::unique_ptr<BeatAnalyser> beats;
+    unsigned long beatRate = 0;
+    size_t beatFrames = 0;
+    bool beatsGivenUp = false;
+
+    bool prepareMeter(unsigned channels, unsigned long rate)
+    {
+        if (!meter) {
+            meter.reset(ebur128_init(channels, rate, EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK));
+            return meter != nullptr;
+        }
+        return ebur128_change_parameters(meter.get(), channels, rate) != EBUR128_ERROR_NOMEM;
     }
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    GstMapInfo map;
-    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ))
-        return false;
-    const size_t frames = map.size / (sizeof(float) * channels);
-    const int result =
-        ebur128_add_frames_float(meter.get(), reinterpret_cast<const float*>(map.data), frames);
-    gst_buffer_unmap(buffer, &map);
-    return result == EBUR128_SUCCESS;
-}
+
+    void listenForBeats(const float* frames, size_t frameCount, unsigned channels,
+                        unsigned long rate)
+    {
+        if (!withBeats || beatsGivenUp)
+            return;
+        if (!beats) {
+            beats = std::make_unique<BeatAnalyser>(static_cast<int>(rate));
+            beatRate = rate;
+        } else if (rate != beatRate) {
+            giveUpBeats("the sample rate changed");
+            return;
+        }
+        beatFrames += frameCount;
+        if (static_cast<double>(beatFrames) >
+            kLongestBeatSearchSeconds * static_cast<double>(rate)) {
+            giveUpBeats("too long for a track");
+            return;
+        }
+        beats->add(frames, frameCount, static_cast<int>(channels));
+    }
+
+    void giveUpBeats(const char* why)
+    {
+        qCDebug(loudnessLog) << "no beats looked for:" << why;
+        beatsGivenUp = true;
+        beats.reset();
+    }
+
+    bool take(GstSample* sample)
+    {
+        GstAudioInfo info;
+        if (!gst_audio_info_from_caps(&info, gst_sample_get_caps(sample)))
+            return false;
+        const auto channels = static_cast<unsigned>(GST_AUDIO_INFO_CHANNELS(&info));
+        const auto rate = static_cast<unsigned long>(GST_AUDIO_INFO_RATE(&info));
+        if (!prepareMeter(channels, rate))
+            return false;
+        GstBuffer* buffer = gst_sample_get_buffer(sample);
+        GstMapInfo map;
+        if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+            return false;
+        const size_t frames = map.size / (sizeof(float) * channels);
+        const auto* samples = reinterpret_cast<const float*>(map.data);
+        const int result = ebur128_add_frames_float(meter.get(), samples, frames);
+        listenForBeats(samples, frames, channels, rate);
+        gst_buffer_unmap(buffer, &map);
+        return result == EBUR128_SUCCESS;
+    }
+};
 
 std::optional<TrackLoudness> result(ebur128_state* meter)
 {
@@ -137,9 +186,9 @@ std::optional<TrackLoudness> result(ebur128_state* meter)
     return loudness;
 }
 
-} // namespace
-
-std::optional<TrackLoudness> measureLoudness(const QString& path, const std::atomic<bool>& abandon)
+// The whole file decoded once, into the listeners.
+std::optional<SoundAnalysis> decodeInto(Listeners& listeners, const QString& path,
+                                        const std::atomic<bool>& abandon)
 {
     startGstreamer();
     GstElement* sampleSink = nullptr;
@@ -152,14 +201,13 @@ std::optional<TrackLoudness> measureLoudness(const QString& path, const std::ato
         return std::nullopt;
     }
     GstAppSink* appSink = GST_APP_SINK(sampleSink);
-    MeterHandle meter;
     QElapsedTimer sinceLastSound;
     sinceLastSound.start();
     for (;;) {
         if (abandon.load() || takeErrors(bus.get()))
             return std::nullopt;
         if (const SampleHandle sample{gst_app_sink_try_pull_sample(appSink, kPullTimeout)}) {
-            if (!measure(sample.get(), meter))
+            if (!listeners.take(sample.get()))
                 return std::nullopt;
             sinceLastSound.restart();
         } else if (gst_app_sink_is_eos(appSink)) {
@@ -169,7 +217,30 @@ std::optional<TrackLoudness> measureLoudness(const QString& path, const std::ato
             return std::nullopt;
         }
     }
-    if (!meter)
+    if (!listeners.meter)
         return std::nullopt;
-    return result(meter.get());
+    const std::optional<TrackLoudness> loudness = result(listeners.meter.get());
+    if (!loudness)
+        return std::nullopt;
+    SoundAnalysis found{*loudness, std::nullopt};
+    if (listeners.beats)
+        found.beats = listeners.beats->finish();
+    return found;
+}
+
+} // namespace
+
+std::optional<TrackLoudness> measureLoudness(const QString& path, const std::atomic<bool>& abandon)
+{
+    Listeners listeners;
+    if (const std::optional<SoundAnalysis> found = decodeInto(listeners, path, abandon))
+        return found->loudness;
+    return std::nullopt;
+}
+
+std::optional<SoundAnalysis> analyseSound(const QString& path, const std::atomic<bool>& abandon)
+{
+    Listeners listeners;
+    listeners.withBeats = true;
+    return decodeInto(listeners, path, abandon);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Loudness.h"
+#include "library/SoundAnalysis.h"
 
 #include <QString>
 #include <atomic>
@@ -13,3 +14,8 @@
 // decode, or when abandon is set before the end: the caller is shutting down.
 // Blocks the calling thread: never call it on the GUI thread.
 std::optional<TrackLoudness> measureLoudness(const QString& path, const std::atomic<bool>& abandon);
+
+// The same decode, which also finds the beat grid (BeatAnalyser): about
+// a second more of a core for four minutes of sound. The grid's times are
+// those of the stream as decoded here, which is how a deck plays it.
+std::optional<SoundAnalysis> analyseSound(const QString& path, const std::atomic<bool>& abandon);

@@ -35,6 +35,19 @@ CREATE TABLE IF NOT EXISTS loudness (
     lufs REAL,
     peak REAL NOT NULL
 );
+CREATE TABLE IF NOT EXISTS beat_grids (
+    path TEXT PRIMARY KEY,
+    modified INTEGER NOT NULL,
+    analyser INTEGER NOT NULL,
+    bpm REAL NOT NULL,
+    first_beat REAL NOT NULL,
+    beats_per_bar INTEGER NOT NULL,
+    downbeat_phase INTEGER NOT NULL,
+    pulse_strength REAL NOT NULL,
+    steady_share REAL NOT NULL,
+    first_sound REAL NOT NULL,
+    last_sound REAL NOT NULL
+);
 )sql";
 
 // Caches written before Matroska and WebM tags were read hold those files as
@@ -90,6 +103,7 @@ public:
         sqlite3_bind_text(m_statement, index, m_texts.back().constData(),
                           static_cast<int>(m_texts.back().size()), SQLITE_STATIC);
     }
+    void bind(int index, int number) { sqlite3_bind_int(m_statement, index, number); }
     void bind(int index, double number)
     {
         if (std::isfinite(number))
@@ -110,6 +124,7 @@ public:
             return -std::numeric_limits<double>::infinity();
         return sqlite3_column_double(m_statement, column);
     }
+    int whole(int column) const { return sqlite3_column_int(m_statement, column); }
 
 private:
     sqlite3_stmt* m_statement;
@@ -132,6 +147,8 @@ struct TrackFactsCache::Database {
     SqliteStatement saveTags;
     SqliteStatement findLoudness;
     SqliteStatement saveLoudness;
+    SqliteStatement findBeatGrid;
+    SqliteStatement saveBeatGrid;
     bool holding = false;
 
     ~Database()
@@ -169,7 +186,15 @@ private:
             prepare(db, "SELECT lufs, peak FROM loudness WHERE path = ?1 AND modified = ?2");
         saveLoudness = prepare(db, "INSERT OR REPLACE INTO loudness (path, modified, lufs, peak) "
                                    "VALUES (?1, ?2, ?3, ?4)");
-        return findTags && saveTags && findLoudness && saveLoudness;
+        findBeatGrid =
+            prepare(db, "SELECT bpm, first_beat, beats_per_bar, downbeat_phase, pulse_strength, "
+                        "steady_share, first_sound, last_sound FROM beat_grids "
+                        "WHERE path = ?1 AND modified = ?2 AND analyser = ?3");
+        saveBeatGrid = prepare(
+            db, "INSERT OR REPLACE INTO beat_grids (path, modified, analyser, bpm, first_beat, "
+                "beats_per_bar, downbeat_phase, pulse_strength, steady_share, first_sound, "
+                "last_sound) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        return findTags && saveTags && findLoudness && saveLoudness && findBeatGrid && saveBeatGrid;
     }
 };
 
@@ -271,5 +296,49 @@ void TrackFactsCache::saveLoudness(const QString& path, qint64 modified,
     save.bind(4, loudness.peak);
     if (save.step() != SQLITE_DONE)
         qCWarning(cacheLog) << "loudness of" << path
+                            << "not kept:" << sqlite3_errmsg(m_database->connection.get());
+}
+
+std::optional<BeatGrid> TrackFactsCache::beatGrid(const QString& path, qint64 modified,
+                                                  int analyserVersion) const
+{
+    if (!m_database)
+        return std::nullopt;
+    Use find(m_database->findBeatGrid, path, modified);
+    find.bind(3, analyserVersion);
+    if (find.step() != SQLITE_ROW)
+        return std::nullopt;
+    BeatGrid grid;
+    grid.bpm = find.number(0);
+    grid.firstBeat = find.number(1);
+    grid.beatsPerBar = find.whole(2);
+    grid.downbeatPhase = find.whole(3);
+    grid.pulseStrength = find.number(4);
+    grid.steadyShare = find.number(5);
+    grid.firstSound = find.number(6);
+    grid.lastSound = find.number(7);
+    // A damaged row would divide by nothing where bars are counted.
+    if (grid.beatsPerBar < 1 || grid.downbeatPhase < 0 || grid.downbeatPhase >= grid.beatsPerBar)
+        return std::nullopt;
+    return grid;
+}
+
+void TrackFactsCache::saveBeatGrid(const QString& path, qint64 modified, int analyserVersion,
+                                   const BeatGrid& grid)
+{
+    if (!m_database)
+        return;
+    Use save(m_database->saveBeatGrid, path, modified);
+    save.bind(3, analyserVersion);
+    save.bind(4, grid.bpm);
+    save.bind(5, grid.firstBeat);
+    save.bind(6, grid.beatsPerBar);
+    save.bind(7, grid.downbeatPhase);
+    save.bind(8, grid.pulseStrength);
+    save.bind(9, grid.steadyShare);
+    save.bind(10, grid.firstSound);
+    save.bind(11, grid.lastSound);
+    if (save.step() != SQLITE_DONE)
+        qCWarning(cacheLog) << "beat grid of" << path
                             << "not kept:" << sqlite3_errmsg(m_database->connection.get());
 }

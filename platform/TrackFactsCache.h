@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/BeatGrid.h"
 #include "library/Loudness.h"
 #include "library/TrackTags.h"
 
@@ -8,12 +9,12 @@
 #include <optional>
 
 // What the program has learnt about the user's files and need not learn
-// again: their title and artist tags and their loudness, each kept with the
-// file's modification time so that a changed file is read anew. It is an
-// SQLite database of its own in the user's cache folder, never the settings
-// store. Being a cache, a file in its place that is not one is replaced, and
-// when none can be opened at all the cache remembers nothing; a failing
-// write is logged and forgotten. Each object is one connection: use it on
+// again: their title and artist tags, their loudness and their beats, each
+// kept with the file's modification time so that a changed file is read
+// anew. It is an SQLite database of its own in the user's cache folder,
+// never the settings store. Being a cache, a file in its place that is not
+// one is replaced, and when none can be opened at all the cache remembers
+// nothing; a failing write is logged and forgotten. Each object is one connection: use it on
 // one thread; several objects may share the file. Saves are written at once
 // unless held (holdWrites), which many saves in a row need: one write of
 // them all costs what a single save does.
@@ -37,6 +38,13 @@ public:
 
     std::optional<TrackLoudness> loudness(const QString& path, qint64 modified) const;
     void saveLoudness(const QString& path, qint64 modified, const TrackLoudness& loudness);
+
+    // A grid is kept with the version of the analysis that found it: one
+    // found by another version is not returned, and is found again.
+    std::optional<BeatGrid> beatGrid(const QString& path, qint64 modified,
+                                     int analyserVersion) const;
+    void saveBeatGrid(const QString& path, qint64 modified, int analyserVersion,
+                      const BeatGrid& grid);
 
     // Keeps the saves from now on to be written together by writeHeld(), or
     // when the cache closes. Others sharing the file wait for their saves

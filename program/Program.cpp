@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "core/SettingsStore.h"
+#include "guests/GuestRequests.h"
 
 #include <algorithm>
 
@@ -8,6 +9,11 @@ Program::Program(QString appFolder, std::unique_ptr<SettingsStore> store, Platfo
     : m_appFolder(std::move(appFolder)), m_store(std::move(store)), m_platform(platform),
       m_party(m_appFolder, *m_store, m_platform)
 {
+}
+
+void Program::setGuests(std::unique_ptr<GuestRequests> guests)
+{
+    m_guests = std::move(guests);
 }
 
 Program::~Program()

@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+class GuestRequests;
 class Navigation;
 class PlatformFactory;
 class SettingsStore;
@@ -48,6 +49,9 @@ public:
     PlatformFactory& platform() { return m_platform; }
     const QString& appFolder() const { return m_appFolder; }
     TrackFacts& trackFacts() { return m_party.trackFacts(); }
+    // Guests asking for songs from their phones; off unless the host turned it on.
+    GuestRequests& guests() { return *m_guests; }
+    void setGuests(std::unique_ptr<GuestRequests> guests);
 
     template <class W> W& window()
     {
@@ -83,6 +87,7 @@ private:
 
     void unload(std::type_index type);
 
+    std::unique_ptr<GuestRequests> m_guests;
     std::map<std::type_index, Loaded> m_windows;
     // Unloaded windows go at the next turn of the event loop, or with the
     // program at the latest, before the platform that made their parts.

@@ -106,7 +106,8 @@ QueueOutcome PlayQueue::addRequest(const QString& trackName, const QString& genr
     return {};
 }
 
-QueueOutcome PlayQueue::requestPick(const QString& entry, const QString& genre)
+QueueOutcome PlayQueue::requestPick(const QString& entry, const QString& genre,
+                                    const QString& guest)
 {
     const QString folder = TrackNames::folderOfGenre(m_musicFolders, genre);
     if (entry.startsWith(kMixTag))
@@ -121,7 +122,9 @@ QueueOutcome PlayQueue::requestPick(const QString& entry, const QString& genre)
     const double picked =
         Numbers::toNumber(m_store.get(SettingsKeys::kMostPicked, path, QStringLiteral("0")));
     m_store.save(SettingsKeys::kMostPicked, path, Numbers::toText(picked + 1));
-    append(QueueEntry::fromSongSettings(m_store, genre, name, path));
+    QueueEntry requested = QueueEntry::fromSongSettings(m_store, genre, name, path);
+    requested.guest = guest;
+    append(std::move(requested));
     return {};
 }
 
@@ -145,7 +148,7 @@ void PlayQueue::append(QueueEntry entry, PlayListView& names)
     if (isFull())
         throw Failure(FailureKind::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     m_entries.push_back(std::move(entry));
-    names.add(m_entries.back().name);
+    names.add(m_entries.back().listedName());
 }
 
 bool PlayQueue::moveEntry(int from, int to)
@@ -165,7 +168,7 @@ void PlayQueue::refillPlayList()
 {
     m_playList.clear();
     for (const QueueEntry& entry : m_entries)
-        m_playList.add(entry.name);
+        m_playList.add(entry.listedName());
 }
 
 void PlayQueue::removeRow(int row)

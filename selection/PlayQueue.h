@@ -44,7 +44,9 @@ public:
     QueueOutcome addRequest(const QString& trackName, const QString& genre, const QString& path);
     // Requests an entry of the pick list of a genre: a track, a video or a
     // mix. A picked track counts once more among the most picked.
-    QueueOutcome requestPick(const QString& entry, const QString& genre);
+    // A guest's request carries the guest's name.
+    QueueOutcome requestPick(const QString& entry, const QString& genre,
+                             const QString& guest = QString());
     // Appends the first lines of the mix file, each line's track name going
     // to the list given.
     QueueOutcome loadMix(const QString& fileName, PlayListView& names);

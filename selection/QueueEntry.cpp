@@ -94,11 +94,16 @@ QByteArray QueueEntry::toMixLine() const
     return (fields.join(kSeparator) + QStringLiteral("'\r\n")).toUtf8();
 }
 
+QString QueueEntry::listedName() const
+{
+    return guest.isEmpty() ? name : guest + QStringLiteral(": ") + name;
+}
+
 bool QueueEntry::operator==(const QueueEntry& other) const
 {
     return genre == other.genre && name == other.name && path == other.path &&
            songStart == other.songStart && songEnd == other.songEnd &&
            teaseStart == other.teaseStart && teaseEnd == other.teaseEnd &&
            restartStart == other.restartStart && restartEnd == other.restartEnd &&
-           volume == other.volume && teasePoint == other.teasePoint;
+           volume == other.volume && teasePoint == other.teasePoint && guest == other.guest;
 }

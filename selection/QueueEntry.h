@@ -30,6 +30,12 @@ struct QueueEntry {
     QString volume;
     // Not saved in mixes.
     std::optional<double> teasePoint;
+    // The guest who asked for it from a phone; "" for the host's own. Not
+    // saved in mixes, so an entry written as a mix line needs none.
+    QString guest = QString();
+
+    // The name the play list shows: "Sam: Artist - Title" for a guest's.
+    QString listedName() const;
 
     // A request for the file at path, with the track's settings read from the
     // store: each position as whole seconds, halves to even ("83.5" gives 84);

@@ -12,6 +12,7 @@
 #include "platform/WindowShapes.h"
 #include "program/Navigation.h"
 #include "program/Program.h"
+#include "stage/GuestInvitationBadge.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -116,6 +117,8 @@ void StageWindow::createVisibleParts()
     connect(rewindButton, &QPushButton::clicked, this, [this] {
         carryOnAfter(windowsLog(), "rewinding", [this] { m_program.party().rewind(); });
     });
+
+    new GuestInvitationBadge(m_inside, m_program.guests());
 }
 
 void StageWindow::load()

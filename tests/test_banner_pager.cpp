@@ -107,6 +107,35 @@ TEST_F(CharacterTest, WithoutBannerMessagesTheScreenIsLeftAtFrame0)
     EXPECT_EQ(screen().movie(), before);
 }
 
+struct InvitationCase {
+    bool messages;
+    double rowDraw;
+    const char* shown;
+};
+
+class InvitationTest : public CharacterTest,
+                       public ::testing::WithParamInterface<InvitationCase> {};
+
+// The guests' invitation is drawn as one more message, even among none.
+TEST_P(InvitationTest, TheInvitationJoinsTheBannersRotation)
+{
+    const InvitationCase& c = GetParam();
+    if (c.messages)
+        storeMessages(SettingsKeys::kBannerMessages, {"WELCOME", "DANCE!"});
+    party().setInvitationLine("Request a song: http://192.168.1.5:8737, code 1234");
+    ScriptedRandom draws({0.0, c.rowDraw});
+    startMove(Move::Banner);
+    fixture.tick(2);
+    EXPECT_EQ(screen().variables.value("sBannerText"), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, InvitationTest,
+    ::testing::Values(
+        InvitationCase{true, 0.0, "WELCOME"}, InvitationCase{true, 0.5, "DANCE!"},
+        InvitationCase{true, 0.9, "Request a song: http://192.168.1.5:8737, code 1234"},
+        InvitationCase{false, 0.0, "Request a song: http://192.168.1.5:8737, code 1234"}));
+
 // The whole program: the pager must stay off the stage's boxes.
 class PagerTest : public CharacterTestOn<ProgramFixture> {
 protected:

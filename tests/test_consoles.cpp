@@ -4,10 +4,12 @@
 
 #include "consoles/BannerConsole.h"
 #include "consoles/CharacterConsole.h"
+#include "consoles/MixingConsole.h"
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/PagerConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/Twips.h"
 #include "stage/StageWindow.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -48,10 +51,11 @@ TEST_F(ConsolesTest, SectionListMovesBetweenConsolesAndEachShowsItsOwnName)
     fixture.start();
     CharacterConsole& character = console<CharacterConsole>();
     character.show();
-    const QStringList sections{"Music Locations", "Banner Setup", "Pager Setup",
-                               "Character Animations", "Change Operating System"};
-    ASSERT_EQ(character.frame.sectionList->count(), 5);
-    for (int i = 0; i < 5; ++i)
+    const QStringList sections{
+        "Music Locations",         "Banner Setup", "Pager Setup",   "Character Animations",
+        "Change Operating System", "Mixing",       "Guest Requests"};
+    ASSERT_EQ(character.frame.sectionList->count(), sections.size());
+    for (int i = 0; i < sections.size(); ++i)
         EXPECT_EQ(character.frame.sectionList->itemText(i), sections[i]);
 
     character.frame.sectionList->setCurrentIndex(1);
@@ -65,6 +69,11 @@ TEST_F(ConsolesTest, SectionListMovesBetweenConsolesAndEachShowsItsOwnName)
     QCoreApplication::processEvents();
     EXPECT_TRUE(character.isActiveWindow());
     EXPECT_EQ(character.frame.sectionList->currentText(), "Character Animations");
+
+    character.chooseSection("Mixing");
+    ASSERT_TRUE(fixture.program().isLoaded<MixingConsole>());
+    EXPECT_TRUE(fixture.program().find<MixingConsole>()->isVisible());
+    EXPECT_EQ(fixture.program().find<MixingConsole>()->frame.sectionList->currentText(), "Mixing");
 
     character.chooseSection("Change Operating System");
     ASSERT_TRUE(fixture.program().isLoaded<WelcomeConsole>());
@@ -154,14 +163,46 @@ TEST_F(ConsolesTest, FinishSettingsPlacesTheStage)
 TEST_F(ConsolesTest, DoneClosesEveryConsole)
 {
     fixture.start();
-    for (const char* section : {"Music Locations", "Banner Setup", "Pager Setup"})
+    for (const char* section : {"Music Locations", "Banner Setup", "Pager Setup", "Mixing"})
         console<CharacterConsole>().chooseSection(section);
-    console<PagerConsole>().frame.doneButton->click();
+    console<MixingConsole>().frame.doneButton->click();
     Program& program = fixture.program();
     EXPECT_FALSE(program.isLoaded<CharacterConsole>() ||
                  program.isLoaded<MusicLocationsConsole>() || program.isLoaded<BannerConsole>() ||
-                 program.isLoaded<PagerConsole>());
+                 program.isLoaded<PagerConsole>() || program.isLoaded<MixingConsole>());
     EXPECT_TRUE(program.find<ControllerWindow>()->isVisible());
+}
+
+// The Mixing page shows what is stored and saves each change as it is made;
+// the classic fade greys the options it ignores.
+TEST_F(ConsolesTest, TheMixingPageSavesEachChange)
+{
+    namespace Keys = SettingsKeys::Mixing;
+    store().save(Keys::kSection, Keys::kTempoLimit, "4");
+    store().save(Keys::kSection, Keys::kMixLength, "16");
+    fixture.start();
+    MixingConsole& mixing = console<MixingConsole>();
+    EXPECT_EQ(mixing.transitionsList->currentText(), "Mix on the beat");
+    EXPECT_EQ(mixing.tempoLimitBox->value(), 4);
+    EXPECT_EQ(mixing.mixLengthList->currentText(), "16 bars");
+    EXPECT_TRUE(mixing.skipSilenceBox->isChecked() && mixing.bassSwapBox->isChecked() &&
+                mixing.returnToTempoBox->isChecked());
+
+    mixing.bassSwapBox->click();
+    EXPECT_EQ(store().get(Keys::kSection, Keys::kBassSwap), "0");
+    mixing.tempoLimitBox->setValue(8);
+    EXPECT_EQ(store().get(Keys::kSection, Keys::kTempoLimit), "8");
+    mixing.mixLengthList->setCurrentIndex(0);
+    EXPECT_EQ(store().get(Keys::kSection, Keys::kMixLength), "0");
+
+    EXPECT_TRUE(mixing.skipSilenceBox->isEnabled());
+    mixing.transitionsList->setCurrentIndex(1);
+    EXPECT_EQ(store().get(Keys::kSection, Keys::kOnTheBeat), "0");
+    for (QWidget* option : std::initializer_list<QWidget*>{
+             mixing.skipSilenceBox, mixing.tempoLimitBox, mixing.returnToTempoBox,
+             mixing.mixLengthList, mixing.bassSwapBox})
+        EXPECT_FALSE(option->isEnabled()) << option->objectName().toStdString();
+    EXPECT_EQ(MixingSettings::read(store()), mixing.shownSettings());
 }
 
 struct MessageConsoleCase {
@@ -341,7 +382,8 @@ protected:
             {&console<MusicLocationsConsole>(), &console<MusicLocationsConsole>().frame},
             {&console<BannerConsole>(), &console<BannerConsole>().frame},
             {&console<WelcomeConsole>(), &console<WelcomeConsole>().frame},
-            {&console<PagerConsole>(), &console<PagerConsole>().frame}};
+            {&console<PagerConsole>(), &console<PagerConsole>().frame},
+            {&console<MixingConsole>(), &console<MixingConsole>().frame}};
         for (const auto& [window, frame] : all)
             window->show();
         return all;

@@ -7,8 +7,10 @@
 #include "core/SettingsKeys.h"
 #include "library/Loudness.h"
 #include "platform/BackgroundLoudnessMeter.h"
+#include "platform/BeatAnalyser.h"
 #include "platform/LoudnessMeter.h"
 #include "platform/SqliteSettingsStore.h"
+#include "platform/TrackFactsCache.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -144,7 +146,7 @@ protected:
             [this](const QString& path, const std::atomic<bool>& abandon) {
                 const std::lock_guard<std::mutex> lock(mutex);
                 measured << path;
-                return measureLoudness(path, abandon);
+                return analyseSound(path, abandon);
             },
             tags);
     }
@@ -204,7 +206,8 @@ TEST_F(MeterTest, NoFileIsMeasuredTwiceUntilItChanges)
     EXPECT_EQ(measuredPaths(), QStringList({loud, loud}));
 }
 
-TEST_F(MeterTest, ReplayGainTagsSpareTheMeasuring)
+// The file is still decoded, for its beats.
+TEST_F(MeterTest, ReplayGainTagsGiveTheGain)
 {
     const auto meter = makeMeter([](const QString&) {
         TrackTags tags;
@@ -212,7 +215,27 @@ TEST_F(MeterTest, ReplayGainTagsSpareTheMeasuring)
         return std::optional<TrackTags>(tags);
     });
     EXPECT_NEAR(gainWhenKnown(*meter, media("quiet.wav")), -4.25, 1e-9);
-    EXPECT_TRUE(measuredPaths().isEmpty());
+    EXPECT_TRUE(meter->beatsOf(media("quiet.wav")).has_value());
+}
+
+// A cache kept before beats were looked for, or by an older analysis: the
+// file is decoded once more for its beats, and its kept loudness stands.
+TEST_F(MeterTest, AGridMissingFromTheCacheIsFoundOnce)
+{
+    const QString quiet = media("quiet.wav");
+    const std::optional<qint64> stamp = TrackFactsCache::modificationStamp(quiet);
+    ASSERT_TRUE(stamp);
+    {
+        TrackFactsCache cache(cacheFolder.filePath("tracks.db"));
+        cache.saveLoudness(quiet, *stamp, {-30.0, 0.25});
+        cache.saveBeatGrid(quiet, *stamp, BeatAnalyser::kVersion - 1, BeatGrid{});
+    }
+    for (int run = 0; run < 2; ++run) {
+        const auto meter = makeMeter();
+        EXPECT_NEAR(gainWhenKnown(*meter, quiet), 12.0, 1e-9);
+        EXPECT_TRUE(meter->beatsOf(quiet).has_value());
+    }
+    EXPECT_EQ(measuredPaths(), QStringList{quiet});
 }
 
 TEST_F(MeterTest, AFileThatCannotBeMeasuredPlaysAsItIsAndIsTriedAgainNextRun)
@@ -249,7 +272,7 @@ TEST_F(MeterTest, TheNextTrackGoesFirst)
                 firstStarted.release();
                 release.acquire();
             }
-            return std::optional<TrackLoudness>(TrackLoudness{-20, 0.5});
+            return std::optional<SoundAnalysis>(SoundAnalysis{{-20, 0.5}, std::nullopt});
         },
         noTags);
     QSignalSpy known(&meter, &BackgroundLoudnessMeter::loudnessKnown);

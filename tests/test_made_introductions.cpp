@@ -239,6 +239,26 @@ TEST_F(MadeIntroductionTest, AClipNotReadyInTimeIsLeftOut)
     EXPECT_EQ(introductionPlayed(), madeClip());
 }
 
+// A track named without its artist is introduced by the artist its tags
+// name: once they are read, the introduction is made for that artist, not
+// for what the file name starts with.
+TEST_F(MadeIntroductionTest, TheArtistTheTagsNameIsTheOneMade)
+{
+    fixture.fakes().synthesizer = [] { return std::make_unique<EspeakSynthesizer>(); };
+    const QString words = QStringLiteral("Character Words");
+    fixture.store().save(words, QStringLiteral("Artist Intros"), QStringLiteral("1"));
+    const QString folder =
+        fixture.makeMusicFolder(QStringLiteral("Rock"), {"03 - Ocean Drive.flac"});
+    fixture.fakes().trackTags[folder + "/03 - Ocean Drive.flac"] = {"Ocean Drive", "Marlo Vance",
+                                                                    std::nullopt};
+    fixture.chooseLocation(folder);
+    fixture.start();
+
+    const QString tagged = VoiceCache::clipPath(VoiceCache::defaultFolder(), "Marlo Vance");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(tagged).size() > 44; }, kClipMadeMs));
+    EXPECT_EQ(fixture.party().nextTrack().artist, "Marlo Vance");
+}
+
 using MadeIntroductionWindowTest = MadeIntroductionTestOn<ProgramFixture>;
 
 TEST_F(MadeIntroductionWindowTest, TheSoundTestListsAndPlaysMadeClipsAfterTheWordsFolders)

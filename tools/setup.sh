@@ -12,10 +12,13 @@ PACKAGES=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-plugins-bad gstreamer1.0-libav
-  libsqlite3-dev libtag1-dev libebur128-dev libgtest-dev libespeak-ng-dev
+  libsqlite3-dev libtag1-dev libebur128-dev libqm-dsp-dev libgtest-dev libespeak-ng-dev
   xvfb xdotool imagemagick espeak-ng sox ffmpeg pulseaudio pulseaudio-utils openbox x11-utils
   dbus appstream desktop-file-utils
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev zbar-tools chromium nodejs
 )
+# Some Node.js builds bring npm along; Debian's comes as a package of its own.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 
 install_missing_packages() {
   local missing=()
@@ -30,6 +33,14 @@ install_missing_packages() {
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The browser test's Node packages, exactly as package-lock.json names them.
+install_node_packages() {
+  local browser_tests
+  browser_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/browser"
+  [ -d "$browser_tests/node_modules/puppeteer-core" ] && return 0
+  npm ci --prefix "$browser_tests" --no-audit --no-fund
 }
 
 # Every C++ file must be exactly as clang-format 14 leaves it under the

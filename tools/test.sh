@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=build-tests BUILD_TYPE=Debug
 source tools/setup.sh
 install_missing_packages
+install_node_packages
 # Before the long build: an unformatted file fails at once.
 check_format
 # The folders include one another in layers, never in a circle.

@@ -137,7 +137,7 @@ struct Party::Session {
                                         decks,
                                         *devices.voiceDeck,
                                         devices.isShown},
-          bannerPager(party.m_bannerMessages, party.m_pagerMessages),
+          bannerPager(party.m_bannerMessages, party.m_pagerMessages, party.m_invitationLine),
           speech(*devices.voiceDeck, decks, party.m_fade, *party.m_moves, party.m_store,
                  party.m_folders, tracks.records, party.m_platform.createSynthesizer()),
           character{stage.character, stage.screen,    stage.voice,         decks,
@@ -561,10 +561,10 @@ bool Party::requestTrack(const QString& trackName, const QString& genre, const Q
     return outcome.kind != QueueOutcome::Kind::QueueFull;
 }
 
-bool Party::requestPick(const QString& entry, const QString& genre)
+bool Party::requestPick(const QString& entry, const QString& genre, const QString& guest)
 {
     m_moves->startMove(Move::GetRecord);
-    const QueueOutcome outcome = m_queue->requestPick(entry, genre);
+    const QueueOutcome outcome = m_queue->requestPick(entry, genre, guest);
     tellQueueOutcome(outcome);
     return outcome.kind == QueueOutcome::Kind::MixLoaded ||
            outcome.kind == QueueOutcome::Kind::MixNotOpened ||

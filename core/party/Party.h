@@ -135,7 +135,8 @@ public:
     // The queue. A request that does not fit is refused with a notice.
     bool requestTrack(const QString& trackName, const QString& genre, const QString& path);
     // An entry of a genre's pick list; true when it named a mix.
-    bool requestPick(const QString& entry, const QString& genre);
+    // A guest's request carries the guest's name.
+    bool requestPick(const QString& entry, const QString& genre, const QString& guest = QString());
     void queueMix(const QString& fileName);
     void moveQueueEntry(int from, int to);
     void removeQueueEntry(int row);
@@ -147,6 +148,10 @@ public:
     void reloadSettings();
     // The banner and pager messages as the store now holds them.
     void reloadMessages();
+    // A line the banner shows among the user's messages, while there is one
+    // (the guests' invitation).
+    void setInvitationLine(const QString& line) { m_invitationLine = line; }
+    const QString& invitationLine() const { return m_invitationLine; }
     // How many ticks the character waits between spontaneous talks.
     void setTalkInterval(int ticks);
     // The music locations changed: draws that found nothing count afresh.
@@ -245,6 +250,7 @@ private:
     SettingsTable m_musicFolders;
     SettingsTable m_bannerMessages;
     SettingsTable m_pagerMessages;
+    QString m_invitationLine;
     int m_musicFolderCount = 0;
     int m_talkInterval = 350;
 

@@ -16,8 +16,9 @@ constexpr int kPagerShownFrame = 21;
 
 } // namespace
 
-BannerPager::BannerPager(const SettingsTable& bannerMessages, const SettingsTable& pagerMessages)
-    : m_bannerMessages(bannerMessages), m_pagerMessages(pagerMessages)
+BannerPager::BannerPager(const SettingsTable& bannerMessages, const SettingsTable& pagerMessages,
+                         const QString& invitation)
+    : m_bannerMessages(bannerMessages), m_pagerMessages(pagerMessages), m_invitation(invitation)
 {
 }
 
@@ -28,16 +29,20 @@ void BannerPager::showBanner(CharacterStage& stage)
 
     // Two draws in five show the vox scene, which carries no text.
     const int k = Random::index(5);
-    if (m_bannerMessages.isEmpty())
+    // The invitation, while there is one, is drawn as one more message.
+    const int lines = m_bannerMessages.rowCount() + (m_invitation.isEmpty() ? 0 : 1);
+    if (lines == 0)
         return;
-    const int bannerRow = Random::index(m_bannerMessages.rowCount());
+    const int bannerRow = Random::index(lines);
     MovieSurface& screen = stage.screen;
     if (k == 3 || k == 4) {
         screen.setMovie(stage.folders.graphics + QLatin1String(SceneNames::kVox));
         screen.setLoop(false);
     } else {
         screen.setMovie(stage.folders.graphics + QLatin1String(SceneNames::kBanner));
-        screen.setVariable(QStringLiteral("sBannerText"), m_bannerMessages.key(bannerRow));
+        screen.setVariable(QStringLiteral("sBannerText"), bannerRow < m_bannerMessages.rowCount()
+                                                              ? m_bannerMessages.key(bannerRow)
+                                                              : m_invitation);
     }
     StageParts::playOnce(stage);
 }

@@ -10,7 +10,9 @@ struct CharacterStage;
 // read them.
 class BannerPager {
 public:
-    BannerPager(const SettingsTable& bannerMessages, const SettingsTable& pagerMessages);
+    // The invitation, while not empty, is one more banner message.
+    BannerPager(const SettingsTable& bannerMessages, const SettingsTable& pagerMessages,
+                const QString& invitation);
 
     // Shows one banner, with a freshly drawn message, when the screen is free.
     // Without messages it stops before loading a movie, and the banner move
@@ -27,6 +29,7 @@ public:
 private:
     const SettingsTable& m_bannerMessages;
     const SettingsTable& m_pagerMessages;
+    const QString& m_invitation;
     QString m_pagerText = QStringLiteral("ZU\nZU\n");
     // Whether the pager holds up this showing's message yet.
     bool m_pagerShown = false;

@@ -35,11 +35,19 @@ std::unique_ptr<TrackFacts> FakePlatform::createTrackFacts(const SettingsStore& 
         const auto found = tags.find(path);
         return found == tags.end() ? std::nullopt : std::optional<TrackTags>(found->second);
     };
-    auto measure = [loudness =
-                        trackLoudness](const QString& path,
-                                       const std::atomic<bool>&) -> std::optional<TrackLoudness> {
-        const auto found = loudness.find(path);
-        return found == loudness.end() ? std::nullopt : std::optional<TrackLoudness>(found->second);
+    auto measure = [loudness = trackLoudness,
+                    beats = trackBeats](const QString& path,
+                                        const std::atomic<bool>&) -> std::optional<SoundAnalysis> {
+        const auto measured = loudness.find(path);
+        const auto grid = beats.find(path);
+        if (measured == loudness.end() && grid == beats.end())
+            return std::nullopt;
+        SoundAnalysis found{{Loudness::kReferenceLufs, 0.5}, std::nullopt};
+        if (measured != loudness.end())
+            found.loudness = measured->second;
+        if (grid != beats.end())
+            found.beats = grid->second;
+        return found;
     };
     const QString cachePath = m_cacheDir.filePath(QStringLiteral("tracks.db"));
     return std::make_unique<TrackFacts>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/BeatGrid.h"
 #include "library/TrackTags.h"
 #include "platform/PlatformFactory.h"
 
@@ -34,6 +35,8 @@ public:
     // cannot be measured.
     std::map<QString, TrackTags> trackTags;
     std::map<QString, TrackLoudness> trackLoudness;
+    // A track with a grid here and no loudness is measured at the reference.
+    std::map<QString, BeatGrid> trackBeats;
 
     std::vector<FakeDeck*> decks;
     std::vector<FakeSurface*> surfaces;
