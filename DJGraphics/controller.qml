@@ -3,8 +3,8 @@ import QtQuick.Shapes
 import "keys.js" as K
 
 // The controller's face: a dark console with glowing buttons, one for each of
-// the program's 29 commands, and two that stand for the window's own image
-// buttons (pause and the stage toggle). The window cuts the face to one of
+// the program's 29 commands, two that stand for the window's own image
+// buttons (pause and the stage toggle) and the stage's full-screen button. The window cuts the face to one of
 // five outlines and tells the face which one through sOutline, so that every
 // outline shows the buttons its user needs:
 // - the bar along the bottom (outlines 3, 4, 5): transport, volume, rate,
@@ -66,6 +66,9 @@ Item {
           wide: [150, 210, 36, 34], small: [150, 210, 36, 34] },
         { command: "Next", label: "\u25B6\u25B6", glow: cyan, big: true,
           wide: [190, 210, 36, 34], small: [190, 210, 36, 34] },
+        // The stage full screen, and back: four corners, drawn.
+        { command: "FullScreen", label: "", corners: true, glow: cyan,
+          wide: [229, 210, 20, 20] },
         // Along the bar, and in the compact outlines the strip at the top.
         { command: "VolumeDown2", label: "VOL \u2212", glow: yellow,
           wide: [252, 210, 44, 20], small: [252, 210, 44, 20] },
@@ -241,6 +244,7 @@ Item {
                 label: modelData.label
                 glow: modelData.glow
                 big: modelData.big === true
+                corners: modelData.corners === true
                 lit: modelData.tab !== undefined ? modelData.tab === root.sBoxInFront
                                                  : (modelData.litIn || []).indexOf(root.sOutline) >= 0
                 onActivated: root.fsCommand(modelData.command, "")
@@ -275,6 +279,8 @@ Item {
         property color glow
         property bool big: false
         property bool lit: false
+        property bool corners: false
+        readonly property color ink: mouse.containsMouse || button.lit ? "white" : button.glow
         opacity: enabled ? 1 : 0.3
 
         Rectangle {
@@ -300,7 +306,30 @@ Item {
             text: button.label
             font.pixelSize: button.big ? 18 : button.height < 18 ? 9 : 10
             font.bold: true
-            color: mouse.containsMouse || button.lit ? "white" : button.glow
+            color: button.ink
+        }
+        Shape {
+            visible: button.corners
+            anchors.centerIn: parent
+            width: 10
+            height: 10
+            ShapePath {
+                strokeColor: button.ink
+                strokeWidth: 1.5
+                fillColor: "transparent"
+                startX: 0; startY: 3
+                PathLine { x: 0; y: 0 }
+                PathLine { x: 3; y: 0 }
+                PathMove { x: 7; y: 0 }
+                PathLine { x: 10; y: 0 }
+                PathLine { x: 10; y: 3 }
+                PathMove { x: 10; y: 7 }
+                PathLine { x: 10; y: 10 }
+                PathLine { x: 7; y: 10 }
+                PathMove { x: 3; y: 10 }
+                PathLine { x: 0; y: 10 }
+                PathLine { x: 0; y: 7 }
+            }
         }
         MouseArea {
             id: mouse

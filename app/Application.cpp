@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "consoles/CharacterConsole.h"
 #include "consoles/ConsoleNavigation.h"
+#include "controller/ControllerKeys.h"
 #include "controller/ControllerWindow.h"
 #include "core/PartyNotice.h"
 #include "core/SettingsStore.h"
@@ -38,7 +39,15 @@ void Application::start()
 
 void Application::startUp(StageWindow& stage)
 {
+    // The stage's keys press the controller's buttons.
+    ControllerKeys::install(stage, m_program);
     StartUp::run(m_program, stage);
+}
+
+void Application::keepControllerInFront(QWidget* zoomedStage)
+{
+    if (ControllerWindow* controller = m_program.find<ControllerWindow>())
+        controller->keepInFrontOf(zoomedStage);
 }
 
 void Application::showPreferences()
@@ -57,7 +66,7 @@ void Application::showNotice(const PartyNotice& notice)
     Dialogs::message(notice.text(),
                      notice.title().isEmpty() ? Dialogs::kApplicationTitle : notice.title(),
                      critical ? Dialogs::Icon::Critical : Dialogs::Icon::Exclamation);
-    if (notice.kind == PartyNotice::Kind::MusicMissing)
+    if (notice.leadsToMusicLocations())
         showMusicLocations(true);
 }
 

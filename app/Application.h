@@ -27,6 +27,7 @@ private:
     void startUp(StageWindow& stage) override;
     void showPreferences() override;
     void showMusicLocations(bool disableSections) override;
+    void keepControllerInFront(QWidget* zoomedStage) override;
 
     void showNotice(const PartyNotice& notice);
     void unloadPartyWindows();

@@ -7,7 +7,7 @@
 BannerConsole::BannerConsole(Program& program)
     : MessageListConsole(program,
                          {SettingsKeys::kBannerMessages, 30,
-                          QStringLiteral("Banner messages cannot exceed 30 charcters"),
+                          QStringLiteral("Banner messages cannot exceed 30 characters"),
                           QStringLiteral("Enable Banners"), QRect(1935, 3420, 2085, 255),
                           &CharacterConsole::bannersFlag},
                          QStringLiteral("Banner Setup"), "loading the banner messages")

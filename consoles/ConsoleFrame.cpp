@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -17,6 +18,24 @@ namespace {
 const QColor kConsoleBack(49, 44, 49);
 const QColor kConsoleText(192, 192, 192);
 
+// Some window managers (openbox) give every window a minimise button, a
+// console's too. A minimised console has no place in the task bar to come
+// back from: it comes back at once.
+class NeverMinimised : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window && window->isMinimized())
+            QMetaObject::invokeMethod(
+                window, [window] { window->showNormal(); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
 ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList,
@@ -25,6 +44,7 @@ ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList,
     window.setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("DJ Zuzu - Console"));
+    window.installEventFilter(new NeverMinimised(&window));
     Colours::paint(&window, kConsoleText, kConsoleBack);
     window.setFixedSize(Twips::toPixelsX(7395), Twips::toPixelsY(3930));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -50,15 +70,20 @@ ConsoleFrame ConsoleFrame::build(QWidget& window, bool withSectionList,
         frame.sectionLabel->setFont(Colours::font(QStringLiteral("Lucida Console"), 9.75));
         Twips::place(frame.sectionLabel, 1935, 120, 2310, 225);
         frame.sectionList = new QComboBox(&window);
+        paintDropDown(*frame.sectionList);
         Twips::place(frame.sectionList, 1935, 330, 5355, 315);
         frame.doneButton = new QPushButton(QStringLiteral("Done"), &window);
         Twips::place(frame.doneButton, 6120, 3480, 1095, 315);
     } else {
         frame.doneButton = new QPushButton(QStringLiteral("NEXT >>"), &window);
         Twips::place(frame.doneButton, 6120, 3465, 1095, 330);
-        frame.doneButton->setEnabled(false);
     }
     return frame;
+}
+
+void ConsoleFrame::paintDropDown(QComboBox& list)
+{
+    Colours::paintDropDown(&list, kConsoleText, kConsoleBack);
 }
 
 void ConsoleFrame::showTickBox(QCheckBox& box)

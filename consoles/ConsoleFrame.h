@@ -28,6 +28,8 @@ struct ConsoleFrame {
 
     // Makes a tick box of a console stand out from its dark background.
     static void showTickBox(QCheckBox& box);
+    // Gives a drop-down list and the list it drops down the console's colours.
+    static void paintDropDown(QComboBox& list);
 
     // Fills the Section list with every section and shows the console's own.
     void fillSectionList(const QString& ownSection);

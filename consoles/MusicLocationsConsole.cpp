@@ -26,11 +26,19 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
 const QString kBrowsePrompt = QStringLiteral(
     "Please choose the folder that contains MP3s or MPGs that you would like to play.");
+
+// An entry keeps its folder's path apart from the text it shows.
+constexpr int kPathRole = Qt::UserRole;
+const QString kMissingMark = QStringLiteral("  (missing)");
+const QString kMissingTip =
+    QStringLiteral("This folder is not there any more: it was renamed or removed.");
+const QColor kMissingColour(160, 0, 0);
 
 // The hourglass while a search keeps the console busy.
 class BusyPointer {
@@ -130,9 +138,27 @@ void MusicLocationsConsole::fillLocations()
     locationList->clear();
     for (const MusicLocations::Entry& entry : locations.entries) {
         auto* item = new QListWidgetItem(entry.path, locationList);
+        item->setData(kPathRole, entry.path);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(entry.ticked ? Qt::Checked : Qt::Unchecked);
+        if (!MusicLocations::isThere(entry.path))
+            showMissing(*item);
     }
+}
+
+// A folder renamed or removed cannot play: it shows so, and cannot be ticked.
+void MusicLocationsConsole::showMissing(QListWidgetItem& item)
+{
+    item.setText(item.text() + kMissingMark);
+    item.setCheckState(Qt::Unchecked);
+    item.setFlags(item.flags() & ~Qt::ItemIsUserCheckable);
+    item.setForeground(kMissingColour);
+    item.setToolTip(kMissingTip);
+}
+
+QString MusicLocationsConsole::pathOf(const QListWidgetItem& item)
+{
+    return item.data(kPathRole).toString();
 }
 
 QVector<MusicLocations::Entry> MusicLocationsConsole::locationEntries() const
@@ -140,7 +166,7 @@ QVector<MusicLocations::Entry> MusicLocationsConsole::locationEntries() const
     QVector<MusicLocations::Entry> entries;
     for (int row = 0; row < locationList->count(); ++row) {
         const QListWidgetItem* item = locationList->item(row);
-        entries.append({item->text(), item->checkState() == Qt::Checked});
+        entries.append({pathOf(*item), item->checkState() == Qt::Checked});
     }
     return entries;
 }
@@ -160,9 +186,28 @@ void MusicLocationsConsole::addLocation()
     if (folder.isEmpty())
         return;
     BusyPointer busy;
+    const QVector<MusicLocations::Entry> before = locationEntries();
     search(folder);
     fillLocations();
+    tickAsBefore(before);
     searchedFolder->clear();
+}
+
+// The user's ticks stay as they were; what the search found is ticked, to
+// be unticked where it should not play.
+void MusicLocationsConsole::tickAsBefore(const QVector<MusicLocations::Entry>& before)
+{
+    for (int row = 0; row < locationList->count(); ++row) {
+        QListWidgetItem* item = locationList->item(row);
+        if (!(item->flags() & Qt::ItemIsUserCheckable))
+            continue;
+        const auto listed =
+            std::find_if(before.begin(), before.end(), [&](const MusicLocations::Entry& entry) {
+                return entry.path == pathOf(*item);
+            });
+        const bool ticked = listed == before.end() || listed->ticked;
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void MusicLocationsConsole::removeEntries()
@@ -170,7 +215,7 @@ void MusicLocationsConsole::removeEntries()
     QListWidgetItem* current = locationList->currentItem();
     if (!current)
         return;
-    const MusicLocations::Entry entry{current->text(), current->checkState() == Qt::Checked};
+    const MusicLocations::Entry entry{pathOf(*current), current->checkState() == Qt::Checked};
     if (failed(windowsLog(), "removing a music location",
                [&] { MusicLocations::remove(m_program.store(), entry); }))
         return;
@@ -225,7 +270,9 @@ bool MusicLocationsConsole::writesPrintableList(const std::function<void()>& ste
 void MusicLocationsConsole::done()
 {
     m_program.party().forgetFailedDraws();
-    if (locationList->count() == 0) {
+    const QVector<MusicLocations::Entry> entries = locationEntries();
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const MusicLocations::Entry& entry) { return entry.ticked; })) {
         const Dialogs::Answer answer = Dialogs::message(
             QStringLiteral("If you do not choose any music locations, DJ Zuzu will not be able to "
                            "play any music.\n\nDo you wish to continue without choosing music "

@@ -10,6 +10,7 @@ class Program;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 // The "Music Locations" section: every music folder found so far with a tick
@@ -35,7 +36,7 @@ public:
     QCheckBox* evenLoudnessBox = nullptr;
 
     // Rebuilds the location list from the store; ticks made since the last
-    // commit are dropped.
+    // commit are dropped. A folder that is not there shows as missing.
     void fillLocations();
     // The list as the user left it, for the commit.
     QVector<MusicLocations::Entry> locationEntries() const;
@@ -51,6 +52,9 @@ protected:
 
 private:
     void createControls();
+    static void showMissing(QListWidgetItem& item);
+    void tickAsBefore(const QVector<MusicLocations::Entry>& before);
+    static QString pathOf(const QListWidgetItem& item);
     // Runs a step of making the printable list; false, with the user told,
     // when it failed.
     bool writesPrintableList(const std::function<void()>& step);

@@ -9,6 +9,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/Colours.h"
+#include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "program/Program.h"
 
@@ -25,8 +26,14 @@ namespace {
 
 const QString kChooseOperatingSystem = QStringLiteral("(Choose Operating System)");
 const QString kWindowsXP = QStringLiteral("Windows XP");
-const QStringList kOperatingSystems = {QStringLiteral("Windows 2000"), kWindowsXP,
-                                       kChooseOperatingSystem};
+const QString kWindows2000 = QStringLiteral("Windows 2000");
+const QStringList kOperatingSystems = {kWindows2000, kWindowsXP, kChooseOperatingSystem};
+// The look a first start offers: the outlines as designed, where this desktop
+// draws no frame of its own.
+const QString kFirstLook = kWindows2000;
+const QString kChooseFirst =
+    QStringLiteral("Choose your system's look in the Version list first: it decides where "
+                   "the windows' outlines fall.");
 
 // Between the caption "Version:" and the list.
 constexpr int kCaptionGap = 6;
@@ -63,9 +70,9 @@ WelcomeConsole::WelcomeConsole(Program& program) : m_program(program)
     Twips::place(versionCaption, 2340, 3525, 2325, 405);
 
     systemList = new QComboBox(this);
+    ConsoleFrame::paintDropDown(*systemList);
     Twips::place(systemList, 3435, 3465, 2475, 315);
     fitOperatingSystemList();
-    connect(systemList, qOverload<int>(&QComboBox::activated), this, [this] { systemChosen(); });
     connect(frame.doneButton, &QPushButton::clicked, this, [this] { done(); });
 }
 
@@ -78,13 +85,13 @@ void WelcomeConsole::activate()
         systemList->setCurrentText(kChooseOperatingSystem);
     });
     m_program.layout().controllerOutline = ControllerOutline::Docked;
-    const QString chosen = m_program.layout().operatingSystem;
-    if (chosen != QLatin1String("0"))
-        carryOnAfter(windowsLog(), "selecting the chosen operating system", [&] {
-            const int index = systemList->findText(chosen);
-            if (index >= 0)
-                systemList->setCurrentIndex(index);
-        });
+    const QString stored = m_program.layout().operatingSystem;
+    const QString chosen = stored == QLatin1String("0") ? kFirstLook : stored;
+    carryOnAfter(windowsLog(), "selecting the chosen operating system", [&] {
+        const int index = systemList->findText(chosen);
+        if (index >= 0)
+            systemList->setCurrentIndex(index);
+    });
 }
 
 // The designed width cut "(Choose Operating System)" short: the list grows
@@ -108,16 +115,9 @@ void WelcomeConsole::fitOperatingSystemList()
     list.setGeometry(right + 1 - width, list.y(), width, list.height());
 }
 
-void WelcomeConsole::systemChosen()
-{
-    if (systemList->currentText() != kChooseOperatingSystem)
-        frame.doneButton->setEnabled(true);
-}
-
 void WelcomeConsole::openFromSectionList()
 {
     m_fromSectionList = true;
-    frame.doneButton->setEnabled(true);
 }
 
 void WelcomeConsole::done()
@@ -125,6 +125,10 @@ void WelcomeConsole::done()
     WindowLayout& layout = m_program.layout();
     SettingsStore& store = m_program.store();
     const QString chosen = systemList->currentText();
+    if (chosen == kChooseOperatingSystem) {
+        Dialogs::message(kChooseFirst, Dialogs::kApplicationTitle, Dialogs::Icon::Exclamation);
+        return;
+    }
     store.save(SettingsKeys::OperatingSystem::kSection, SettingsKeys::OperatingSystem::kVersion,
                chosen);
     for (const QString& message : kDefaultPagerMessages)

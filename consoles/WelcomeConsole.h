@@ -18,9 +18,8 @@ public:
     void load() {}
     void unload() {}
     void activate();
-    // Opened through the Section list: NEXT >> is enabled at once and, when
-    // pressed, closes the consoles instead of leading on to the music
-    // locations.
+    // Opened through the Section list: NEXT >> closes the consoles instead of
+    // leading on to the music locations.
     void openFromSectionList();
     void done();
 
@@ -36,7 +35,6 @@ protected:
 
 private:
     void fitOperatingSystemList();
-    void systemChosen();
 
     Program& m_program;
     bool m_fromSectionList = false;

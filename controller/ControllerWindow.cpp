@@ -1,8 +1,10 @@
 #include "controller/ControllerWindow.h"
 
 #include "controller/ButtonPictures.h"
+#include "controller/ControllerKeys.h"
 #include "controller/ImageButton.h"
 #include "controller/ListWidgetPlayList.h"
+#include "controller/ListedTrackNames.h"
 #include "core/Failure.h"
 #include "library/GenreListing.h"
 #include "platform/Colours.h"
@@ -44,8 +46,7 @@ const QString kBoxInFrontVariable = QStringLiteral("sBoxInFront");
 } // namespace
 
 ControllerWindow::ControllerWindow(Program& program)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_program(program),
-      m_commands(program, *this, *this)
+    : QWidget(nullptr, kOwnWindowFlags), m_program(program), m_commands(program, *this, *this)
 {
     setWindowTitle(QStringLiteral("DJ Zuzu 1.0 - Vantrel"));
     Colours::paint(this, Qt::white, Qt::black);
@@ -55,9 +56,11 @@ ControllerWindow::ControllerWindow(Program& program)
     createImages();
     createControls();
     m_playListView = std::make_unique<ListWidgetPlayList>(playList);
+    m_listedNames = new ListedTrackNames(program.party(), *pickList, *playList);
     followParty(program.party());
     connectImages();
     resetButtons();
+    ControllerKeys::install(*this, program);
 }
 
 ControllerWindow::~ControllerWindow() = default;
@@ -65,8 +68,12 @@ ControllerWindow::~ControllerWindow() = default;
 void ControllerWindow::followParty(Party& party)
 {
     playList->addItems(party.queueNames());
-    connect(&party, &Party::queueEntryAdded, this,
-            [this](const QString& name) { m_playListView->add(name); });
+    for (int row = 0; row < playList->count(); ++row)
+        m_listedNames->nameQueuedRow(row);
+    connect(&party, &Party::queueEntryAdded, this, [this](const QString& name) {
+        m_playListView->add(name);
+        m_listedNames->nameQueuedRow(playList->count() - 1);
+    });
     connect(&party, &Party::queueEntryRemoved, this,
             [this](int index) { m_playListView->removeAt(index); });
     connect(&party, &Party::queueCleared, this, [this] { m_playListView->clear(); });
@@ -150,7 +157,7 @@ void ControllerWindow::createControls()
 
     // A list to choose from: a typed name is no genre.
     genreBox = new QComboBox(m_inside);
-    Colours::paint(genreBox, kListText, Qt::black);
+    Colours::paintDropDown(genreBox, kListText, Qt::black);
     Twips::place(genreBox, 7185, 1440, 3360, 315);
     connect(genreBox, qOverload<int>(&QComboBox::activated), this, [this] { listGenre(); });
 
@@ -267,6 +274,12 @@ void ControllerWindow::onFaceCommand(const QString& command)
             return;
         }
     }
+    // The stage's full screen is the window's own business, as the toggle is.
+    if (command == kFullScreenCommand) {
+        carryOnAfter(windowsLog(), "showing the stage full screen",
+                     [this] { m_program.window<StageWindow>().toggleFullScreen(); });
+        return;
+    }
     m_commands.dispatch(command);
 }
 
@@ -332,9 +345,8 @@ void ControllerWindow::listGenre()
         m_program.navigation().showMusicLocations(false);
         return;
     }
-    pickList->clear();
-    pickList->addItems(GenreListing::listFolder(
-        GenreListing::folderOfGenre(party.musicFolders(), genreBox->currentText())));
+    m_listedNames->listPicks(
+        GenreListing::folderOfGenre(party.musicFolders(), genreBox->currentText()));
 }
 
 bool ControllerWindow::addRequest(const QString& trackName, const QString& genre,
@@ -348,7 +360,8 @@ void ControllerWindow::requestPickedEntry()
     const QListWidgetItem* selected = pickList->currentItem();
     if (!selected)
         return;
-    const bool mix = m_program.party().requestPick(selected->text(), genreBox->currentText());
+    const bool mix = m_program.party().requestPick(ListedTrackNames::pickedEntry(*selected),
+                                                   genreBox->currentText());
     if (!mix) {
         pickList->show();
         genreBox->show();

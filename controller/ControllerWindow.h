@@ -8,6 +8,7 @@
 #include <memory>
 
 class ListWidgetPlayList;
+class ListedTrackNames;
 class Party;
 class Program;
 class ImageButton;
@@ -25,6 +26,11 @@ class ControllerWindow : public QWidget, public ControllerActions {
 public:
     explicit ControllerWindow(Program& program);
     ~ControllerWindow() override;
+
+    // What the face's full-screen button sends: the stage, full screen or back.
+    static inline const QString kFullScreenCommand = QStringLiteral("FullScreen");
+    // The controller as a window of its own.
+    static constexpr Qt::WindowFlags kOwnWindowFlags = Qt::Window | Qt::FramelessWindowHint;
 
     void load();
     void unload();
@@ -59,6 +65,12 @@ public:
     // Which of play and pause shows when the buttons are reset; only the
     // image buttons change it.
     bool isPlaying = false;
+
+    // While the stage is zoomed (full screen or maximised) the controller is
+    // the stage's tool window and takes the focus, which window managers keep
+    // in front of it even full screen; with nullptr it is a window of its own
+    // again.
+    void keepInFrontOf(QWidget* stage);
 
     // Applies the outline of the present ControllerState.
     void applyOutlineState();
@@ -111,6 +123,7 @@ private:
     Program& m_program;
     QWidget* m_inside = nullptr;
     std::unique_ptr<ListWidgetPlayList> m_playListView;
+    ListedTrackNames* m_listedNames = nullptr;
     // The images share a layer of their own, so that bringing one to the
     // front keeps it beneath the face and the lists.
     QWidget* m_imageLayer = nullptr;

@@ -2,9 +2,22 @@
 
 #include <QDir>
 
-PartyNotice PartyNotice::musicMissing()
+PartyNotice PartyNotice::musicMissing(const QStringList& goneFolders)
 {
-    return {Kind::MusicMissing, QString(), QString(), 0, 0};
+    QStringList shown;
+    for (const QString& folder : goneFolders)
+        shown << QDir::toNativeSeparators(folder);
+    return {Kind::MusicMissing, shown.join(QLatin1Char('\n')), QString(), 0, 0};
+}
+
+PartyNotice PartyNotice::noMusicChosen()
+{
+    return {Kind::NoMusicChosen, QString(), QString(), 0, 0};
+}
+
+PartyNotice PartyNotice::musicFolderGone(const QString& path)
+{
+    return {Kind::MusicFolderGone, QString(), path, 0, 0};
 }
 
 PartyNotice PartyNotice::queueFull(const QString& request, int capacity)
@@ -29,18 +42,38 @@ PartyNotice PartyNotice::trackDropped(const QString& name, const QString& path)
 
 QString PartyNotice::title() const
 {
-    if (kind == Kind::MusicMissing)
+    switch (kind) {
+    case Kind::MusicMissing:
         return QStringLiteral("Missing Music Files");
-    return QString();
+    case Kind::NoMusicChosen:
+        return QStringLiteral("No Music Chosen");
+    case Kind::MusicFolderGone:
+        return QStringLiteral("Missing Music Folder");
+    default:
+        return QString();
+    }
 }
 
 QString PartyNotice::text() const
 {
     switch (kind) {
     case Kind::MusicMissing:
-        return QStringLiteral(
-            "It appears that one of the directories where your music files were located has "
-            "either been renamed or deleted.  Please check your music locations and try again.");
+        if (name.isEmpty())
+            return QStringLiteral("No music that DJ Zuzu plays was found in the chosen music "
+                                  "folders. Please check your music locations and try again.");
+        return QStringLiteral("These music folders are not there any more: they were renamed or "
+                              "removed.\n\n%1\n\nPlease check your music locations and try "
+                              "again.")
+            .arg(name);
+    case Kind::NoMusicChosen:
+        return QStringLiteral("No music folder is chosen, so there is nothing to play. Tick the "
+                              "folders to play on the Music Locations page.");
+    case Kind::MusicFolderGone:
+        return QStringLiteral("The music folder \"%1\" (%2) is not there any more: it was "
+                              "renamed or removed. Its genre is left out and the party plays on "
+                              "from the other folders; choose it again on the Music Locations "
+                              "page.")
+            .arg(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), QDir::toNativeSeparators(path));
     case Kind::QueueFull:
         return QStringLiteral("The play queue is full: it holds at most %1 tracks. \"%2\" was not "
                               "added.")
@@ -63,5 +96,11 @@ QString PartyNotice::text() const
 
 PartyNotice::Severity PartyNotice::severity() const
 {
-    return kind == Kind::MusicMissing ? Severity::Critical : Severity::Warning;
+    return kind == Kind::MusicMissing || kind == Kind::NoMusicChosen ? Severity::Critical
+                                                                     : Severity::Warning;
+}
+
+bool PartyNotice::leadsToMusicLocations() const
+{
+    return kind == Kind::MusicMissing || kind == Kind::NoMusicChosen;
 }

@@ -3,6 +3,7 @@
 #include "core/SettingsTable.h"
 #include "library/ListingSort.h"
 #include "library/MediaKinds.h"
+#include "library/ShownNames.h"
 
 #include <QDir>
 
@@ -35,22 +36,44 @@ QString entryText(const QString& fileName)
     return QString();
 }
 
+std::vector<ListedFile> listFolderFiles(const QString& folder)
+{
+    std::vector<ListedFile> listed;
+    // An empty path would list the working directory, which is no genre.
+    if (folder.isEmpty())
+        return listed;
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (static_cast<int>(listed.size()) == kMaxEntries)
+            break;
+        if (QString entry = entryText(file); !entry.isEmpty())
+            listed.push_back({std::move(entry), file});
+    }
+    ListingSort::sortListingBy(listed, [](const ListedFile& file) { return file.entry; });
+    return listed;
+}
+
 QStringList listFolder(const QString& folder)
 {
     QStringList entries;
-    // An empty path would list the working directory, which is no genre.
-    if (folder.isEmpty())
-        return entries;
-    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        if (entries.size() == kMaxEntries)
-            break;
-        const QString entry = entryText(file);
-        if (!entry.isEmpty())
-            entries << entry;
-    }
-    ListingSort::sortListing(entries);
+    for (ListedFile& listed : listFolderFiles(folder))
+        entries << std::move(listed.entry);
     return entries;
+}
+
+QString shownEntry(const ListedFile& listed, const std::optional<TrackTags>& tags)
+{
+    const QString name = MediaKinds::nameWithoutExtension(listed.fileName);
+    switch (MediaKinds::kindOf(listed.fileName)) {
+    case MediaKind::Music:
+        return ShownNames::listedName(name, tags);
+    case MediaKind::Video:
+        return QStringLiteral("(video) - ") + ShownNames::listedName(name, tags);
+    case MediaKind::Mix:
+    case MediaKind::Other:
+        break;
+    }
+    return listed.entry;
 }
 
 } // namespace GenreListing

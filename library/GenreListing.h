@@ -1,7 +1,11 @@
 #pragma once
 
+#include "library/TrackTags.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 class SettingsTable;
 
@@ -25,5 +29,18 @@ QString entryText(const QString& fileName);
 
 // The sorted entries of a folder's plain files; an empty path lists nothing.
 QStringList listFolder(const QString& folder);
+
+// An entry of a listing with the file it lists.
+struct ListedFile {
+    QString entry;
+    QString fileName;
+};
+// listFolder's entries, in its order, each with its file's name.
+std::vector<ListedFile> listFolderFiles(const QString& folder);
+
+// What a pick list shows for a listed file: a track or a video by its shown
+// name (ShownNames::listedName, from the file's tags where its name says no
+// artist) behind the entry's kind tag, a mix as its entry.
+QString shownEntry(const ListedFile& listed, const std::optional<TrackTags>& tags);
 
 } // namespace GenreListing

@@ -2,14 +2,16 @@
 
 #include "core/SettingsTable.h"
 #include "library/ListingSort.h"
+#include "library/MusicLocations.h"
 
 namespace Genres {
 
-QStringList sortedNames(const SettingsTable& musicFolders)
+QStringList sortedNames(const SettingsTable& musicFolders, const QString& mixesFolder)
 {
     QStringList names;
     for (const SettingsTable::Row& row : musicFolders.rows())
-        names << row.second;
+        if (MusicLocations::isThere(row.first) || MusicLocations::isMixes(row.first, mixesFolder))
+            names << row.second;
     ListingSort::sortListing(names.begin(), names.end());
     return names;
 }

@@ -9,7 +9,9 @@ class SettingsTable;
 namespace Genres {
 
 // The genre names of the music folders (folder path -> genre), sorted as the
-// program sorts its listings.
-QStringList sortedNames(const SettingsTable& musicFolders);
+// program sorts its listings. A folder renamed or removed has no genre until
+// it is back; the program's mixes folder (mixesFolder), made only when a mix
+// is first saved, always has one.
+QStringList sortedNames(const SettingsTable& musicFolders, const QString& mixesFolder);
 
 } // namespace Genres

@@ -32,4 +32,19 @@ template <class Container> void sortListing(Container& entries)
     sortListing(entries.begin(), entries.end());
 }
 
+// The same order for items listed by a text of theirs: text(item) is the
+// entry.
+template <class Item, class Text> void sortListingBy(std::vector<Item>& items, Text text)
+{
+    std::vector<std::pair<QString, Item>> keyed;
+    keyed.reserve(items.size());
+    for (Item& item : items)
+        keyed.emplace_back(text(item).toUpper(), std::move(item));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    items.clear();
+    for (auto& item : keyed)
+        items.push_back(std::move(item.second));
+}
+
 } // namespace ListingSort

@@ -5,10 +5,10 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 
-namespace MusicLocations {
-namespace {
+#include <QDir>
+#include <QFileInfo>
 
-} // namespace
+namespace MusicLocations {
 
 LocationList read(const SettingsStore& store)
 {
@@ -52,6 +52,33 @@ void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& 
 QString nameOf(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool isThere(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+bool isMixes(const QString& path, const QString& mixesFolder)
+{
+    return QDir::cleanPath(path) == QDir::cleanPath(mixesFolder);
+}
+
+bool anyMusicChosen(const SettingsTable& chosen, const QString& mixesFolder)
+{
+    for (const SettingsTable::Row& row : chosen.rows())
+        if (!isMixes(row.first, mixesFolder))
+            return true;
+    return false;
+}
+
+QStringList goneFolders(const SettingsTable& chosen, const QString& mixesFolder)
+{
+    QStringList gone;
+    for (const SettingsTable::Row& row : chosen.rows())
+        if (!isMixes(row.first, mixesFolder) && !isThere(row.first))
+            gone << row.first;
+    return gone;
 }
 
 } // namespace MusicLocations

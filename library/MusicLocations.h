@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/SettingsTable.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class SettingsStore;
@@ -38,5 +41,17 @@ void commit(SettingsStore& store, const QVector<Entry>& entries, const QString& 
 
 // The genre name of a location: the text after its last separator.
 QString nameOf(const QString& path);
+
+// Whether a location's folder is there: one renamed or removed is not.
+bool isThere(const QString& path);
+// Whether the location is the program's "Mixes" folder, which is made only
+// when a mix is first saved: not being there yet, it is not gone.
+bool isMixes(const QString& path, const QString& mixesFolder);
+
+// The chosen locations (folder, genre name) that are music folders, not the
+// program's mixes folder.
+bool anyMusicChosen(const SettingsTable& chosen, const QString& mixesFolder);
+// The chosen music folders that are gone.
+QStringList goneFolders(const SettingsTable& chosen, const QString& mixesFolder);
 
 } // namespace MusicLocations

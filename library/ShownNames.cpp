@@ -14,41 +14,44 @@ bool isTrackNumber(const QString& text)
     return number.match(text).hasMatch();
 }
 
-// The tags' artist and title, when the name has no artist and the tags both.
-std::optional<ArtistAndTitle> fromTags(const QString& trackName,
-                                       const std::optional<TrackTags>& tags)
+// The name split at its first " - ": the artist is empty where the name has
+// none, and a track number before the separator is left out of the title.
+ArtistAndTitle fromName(const QString& trackName)
 {
-    if (!tags || nameHasArtist(trackName))
-        return std::nullopt;
-    ArtistAndTitle tagged{tags->artist.trimmed(), tags->title.trimmed()};
-    if (tagged.artist.isEmpty() || tagged.title.isEmpty())
-        return std::nullopt;
-    return tagged;
+    const qsizetype at = trackName.indexOf(kArtistSeparator);
+    if (at < 0)
+        return {QString(), trackName};
+    const QString before = trackName.left(at);
+    const QString after = trackName.mid(at + kArtistSeparator.size());
+    if (isTrackNumber(before))
+        return {QString(), after};
+    return {before, after};
 }
 
 } // namespace
 
 bool nameHasArtist(const QString& trackName)
 {
-    const qsizetype at = trackName.indexOf(kArtistSeparator);
-    return at >= 0 && !isTrackNumber(trackName.left(at));
+    return !fromName(trackName).artist.isEmpty();
 }
 
 ArtistAndTitle artistAndTitle(const QString& trackName, const std::optional<TrackTags>& tags)
 {
-    if (const std::optional<ArtistAndTitle> tagged = fromTags(trackName, tags))
-        return *tagged;
-    const qsizetype at = trackName.indexOf(kArtistSeparator);
-    if (at < 0)
-        return {kUnspecifiedArtist, trackName};
-    return {trackName.left(at), trackName.mid(at + kArtistSeparator.size())};
+    ArtistAndTitle shown = fromName(trackName);
+    if (!shown.artist.isEmpty() || !tags)
+        return shown;
+    shown.artist = tags->artist.trimmed();
+    if (const QString title = tags->title.trimmed(); !title.isEmpty())
+        shown.title = title;
+    return shown;
 }
 
 QString listedName(const QString& trackName, const std::optional<TrackTags>& tags)
 {
-    if (const std::optional<ArtistAndTitle> tagged = fromTags(trackName, tags))
-        return tagged->artist + kArtistSeparator + tagged->title;
-    return trackName;
+    const ArtistAndTitle shown = artistAndTitle(trackName, tags);
+    if (shown.artist.isEmpty())
+        return shown.title;
+    return shown.artist + kArtistSeparator + shown.title;
 }
 
 } // namespace ShownNames

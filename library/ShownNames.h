@@ -13,19 +13,17 @@ struct ArtistAndTitle {
 // The artist and title the program shows and announces for a track. A file
 // name of the form "Artist - Title" says it; a name that does not (a bare
 // "Title", or "03 - Title" whose number is no artist) gives way to the file's
-// title and artist tags when it has both; without them the name is read as
-// it always was.
+// title and artist tags, each where the file has it. No artist is made up:
+// a track whose name and tags name none has an empty artist, and the DJ
+// introduces it without a name.
 namespace ShownNames {
-
-// The artist of a track whose name does not say.
-inline const QString kUnspecifiedArtist = QStringLiteral("Unspecified");
 
 // trackName is the file name less its extension; tags are the file's, when
 // they have been read.
 ArtistAndTitle artistAndTitle(const QString& trackName, const std::optional<TrackTags>& tags);
 
-// The name a list shows for the track: "Artist - Title" from the tags where
-// artistAndTitle takes them, else trackName as it is.
+// The name a list shows for the track: "Artist - Title" as artistAndTitle
+// gives them, or the title alone when there is no artist.
 QString listedName(const QString& trackName, const std::optional<TrackTags>& tags);
 
 // Whether the name is "Artist - Title" with something other than a track

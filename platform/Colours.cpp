@@ -1,5 +1,7 @@
 #include "platform/Colours.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -29,6 +31,14 @@ void paint(QWidget* widget, const QColor& text, const QColor& background)
         palette.setColor(role, background);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void paintDropDown(QComboBox* box, const QColor& text, const QColor& background)
+{
+    paint(box, text, background);
+    QAbstractItemView* list = box->view();
+    paint(list, text, background);
+    paint(list->window(), text, background);
 }
 
 } // namespace Colours

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 // The designed colours and fonts of the windows' ordinary controls.
@@ -21,5 +22,8 @@ QFont font(const QString& family, double pointSize, bool bold = false);
 
 // Sets a control's text and background colours.
 void paint(QWidget* widget, const QColor& text, const QColor& background);
+// The same for a drop-down list and the list it drops down, a window of its
+// own that takes no colours from the window it drops from.
+void paintDropDown(QComboBox* box, const QColor& text, const QColor& background);
 
 } // namespace Colours

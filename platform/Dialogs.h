@@ -13,7 +13,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // A message box that gives no title shows the application's title.
-inline const QString kApplicationTitle = QStringLiteral("DJZuzu");
+inline const QString kApplicationTitle = QStringLiteral("DJ Zuzu");
 
 Answer message(const QString& text, const QString& title = kApplicationTitle,
                Icon icon = Icon::None, Buttons buttons = Buttons::Ok);

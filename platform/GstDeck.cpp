@@ -102,7 +102,7 @@ public:
     int playState();
 
     VideoPicture* picture() const { return m_picture; }
-    void place(const QRect& pixels);
+    void place(const QRect& twips);
 
 private:
     QString preroll();
@@ -444,11 +444,12 @@ void GstDeck::Pipeline::reachEnd(GstState restingState)
     gst_element_set_state(m_playbin.get(), restingState);
 }
 
-void GstDeck::Pipeline::place(const QRect& pixels)
+void GstDeck::Pipeline::place(const QRect& twips)
 {
-    m_placement = pixels;
+    m_placement = twips;
     if (m_picture) {
-        m_picture->setGeometry(pixels);
+        // Through Twips, so that the picture follows a zoomed stage.
+        Twips::place(m_picture, twips.x(), twips.y(), twips.width(), twips.height());
         // A picture lies over the stage's labels and movies wherever it goes.
         m_picture->raise();
     }
@@ -562,5 +563,5 @@ QWidget* GstDeck::picture() const
 
 void GstDeck::placementChanged()
 {
-    m_pipeline->place(Twips::toPixels(left(), top(), width(), height()));
+    m_pipeline->place(QRect(left(), top(), width(), height()));
 }

@@ -1,5 +1,7 @@
 #include "platform/TagFileReader.h"
 
+#include "platform/StreamTags.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <mutex>
@@ -29,9 +31,7 @@ std::optional<double> leadingNumber(const TagLib::PropertyMap& properties, const
     return match.captured(1).toDouble();
 }
 
-} // namespace
-
-std::optional<TrackTags> readTrackTags(const QString& path)
+std::optional<TrackTags> readWithTagLib(const QString& path)
 {
     // TagLib keeps state shared by all files (its frame factories) that it
     // does not promise to guard: one file at a time.
@@ -61,4 +61,13 @@ std::optional<TrackTags> readTrackTags(const QString& path)
     if (gain && peak && *peak > 0.0)
         tags.replayGain = Loudness::fromReplayGain(*gain, *peak);
     return tags;
+}
+
+} // namespace
+
+std::optional<TrackTags> readTrackTags(const QString& path)
+{
+    if (std::optional<TrackTags> tags = readWithTagLib(path))
+        return tags;
+    return readStreamTags(path);
 }

@@ -50,6 +50,31 @@ CREATE TABLE IF NOT EXISTS beat_grids (
 );
 )sql";
 
+// Caches written before Matroska and WebM tags were read hold those files as
+// untagged: whatever was found untagged then is read once more. The version
+// is kept in the file's user_version.
+constexpr int kTagReadingVersion = 1;
+
+// Left for the next opening when another connection holds the file too long.
+void forgetUntaggedOfEarlierReading(sqlite3* connection)
+{
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &raw, nullptr);
+    const SqliteStatement version(raw);
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW ||
+        sqlite3_column_int(version.get(), 0) >= kTagReadingVersion)
+        return;
+    const QByteArray forget =
+        QByteArrayLiteral("BEGIN IMMEDIATE; "
+                          "DELETE FROM tags WHERE title = '' AND artist = ''; "
+                          "PRAGMA user_version = ") +
+        QByteArray::number(kTagReadingVersion) + QByteArrayLiteral("; COMMIT");
+    if (sqlite3_exec(connection, forget.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        qCWarning(cacheLog) << "untagged files left as they were:" << sqlite3_errmsg(connection);
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 SqliteStatement prepare(sqlite3* connection, const char* sql)
 {
     sqlite3_stmt* raw = nullptr;
@@ -153,6 +178,7 @@ private:
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
             return false;
+        forgetUntaggedOfEarlierReading(db);
         findTags = prepare(db, "SELECT title, artist FROM tags WHERE path = ?1 AND modified = ?2");
         saveTags = prepare(db, "INSERT OR REPLACE INTO tags (path, modified, title, artist) "
                                "VALUES (?1, ?2, ?3, ?4)");

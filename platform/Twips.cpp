@@ -60,10 +60,57 @@ QRect toPixels(int left, int top, int width, int height)
 #include <QWidget>
 
 namespace Twips {
+namespace {
+
+// Kept on the widgets themselves, so that a control placed by anyone
+// (a deck placing its picture) follows its panel's zoom.
+constexpr char kZoomProperty[] = "djzuzuZoom";
+constexpr char kPlaceProperty[] = "djzuzuTwipsPlace";
+
+void applyPlace(QWidget* widget, const QRect& twips)
+{
+    widget->setGeometry(zoomed(toPixels(twips.x(), twips.y(), twips.width(), twips.height()),
+                               zoomOf(widget->parentWidget())));
+}
+
+} // namespace
 
 void place(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(toPixels(left, top, width, height));
+    const QRect twips(left, top, width, height);
+    widget->setProperty(kPlaceProperty, twips);
+    applyPlace(widget, twips);
+}
+
+void setZoom(QWidget* panel, double zoom)
+{
+    if (zoom == zoomOf(panel))
+        return;
+    panel->setProperty(kZoomProperty, zoom);
+    for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant twips = control->property(kPlaceProperty);
+        if (twips.isValid())
+            applyPlace(control, twips.toRect());
+    }
+}
+
+double zoomOf(const QWidget* panel)
+{
+    const QVariant zoom = panel ? panel->property(kZoomProperty) : QVariant();
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+// Edges are rounded, not sizes, so that controls that meet as designed still
+// meet when zoomed.
+QRect zoomed(const QRect& designed, double zoom)
+{
+    if (zoom == 1.0)
+        return designed;
+    const auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+    const int left = scaled(designed.x());
+    const int top = scaled(designed.y());
+    return QRect(left, top, scaled(designed.x() + designed.width()) - left,
+                 scaled(designed.y() + designed.height()) - top);
 }
 
 } // namespace Twips

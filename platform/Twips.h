@@ -28,7 +28,15 @@ class QWidget;
 namespace Twips {
 
 // Places a control at a designed place and size, in twips from its parent's
-// top-left corner.
+// top-left corner, times the parent's zoom.
 void place(QWidget* widget, int left, int top, int width, int height);
+
+// A panel shown larger than designed (the stage on a big screen) is zoomed:
+// the controls place() put on it keep their designed places and sizes, times
+// the zoom, now and whenever they are placed again. 1 is as designed.
+void setZoom(QWidget* panel, double zoom);
+double zoomOf(const QWidget* panel);
+// A rectangle in pixels as designed, times the zoom.
+QRect zoomed(const QRect& designed, double zoom);
 
 } // namespace Twips

@@ -110,8 +110,9 @@ ElementHandle makeVideoFrameSink(VideoPicture* picture)
         return sink;
     auto* appSink = reinterpret_cast<GstAppSink*>(sink.get());
     // RGBx bytes are QImage's RGBX8888 on any byte order; playbin converts
-    // and scales to it.
-    const CapsHandle caps(gst_caps_from_string("video/x-raw,format=RGBx"));
+    // and scales to it, and to square pixels, so that the frame's own size
+    // is the shape the picture keeps.
+    const CapsHandle caps(gst_caps_from_string("video/x-raw,format=RGBx,pixel-aspect-ratio=1/1"));
     gst_app_sink_set_caps(appSink, caps.get());
     g_object_set(sink.get(), "qos", TRUE, "enable-last-sample", FALSE, nullptr);
     GstAppSinkCallbacks callbacks{};

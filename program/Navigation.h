@@ -1,5 +1,6 @@
 #pragma once
 
+class QWidget;
 class StageWindow;
 
 // What a window asks of the program that windows of a folder above its own
@@ -16,4 +17,7 @@ public:
     // The music locations' console in front; with the Section list disabled
     // when the user must deal with the music locations first.
     virtual void showMusicLocations(bool disableSections) = 0;
+    // The controller in front of the zoomed stage; with nullptr, a window
+    // of its own again.
+    virtual void keepControllerInFront(QWidget* zoomedStage) = 0;
 };

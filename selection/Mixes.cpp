@@ -64,20 +64,21 @@ QueueOutcome load(PlayQueue& queue, PlayListView& names, const QString& fileName
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {QueueOutcome::Kind::MixNotOpened, fileName, 0};
     QTextStream in(&file);
-    int line = 0;
-    for (; line < kMaxLines && !in.atEnd(); ++line) {
+    int added = 0;
+    for (int line = 0; line < kMaxLines && !in.atEnd(); ++line) {
+        std::optional<QueueEntry> entry = QueueEntry::fromMixLine(in.readLine());
+        if (!entry)
+            continue;
         if (queue.isFull())
-            return {QueueOutcome::Kind::MixCutShort, fileName, line};
-        QueueEntry entry = QueueEntry::fromMixLine(in.readLine());
+            return {QueueOutcome::Kind::MixCutShort, fileName, added};
         // A mix written before requests found the file that is there may
         // hold "Song.mp3" for the "Song.MP3" or "Song.flac" in its place.
-        if (const QString found = TrackFiles::findPathOfKind(entry.path); !found.isEmpty())
-            entry.path = found;
-        // A line without a name still takes a row: its entry stays, empty,
-        // so that every entry goes on naming its own row.
-        queue.append(std::move(entry), names);
+        if (const QString found = TrackFiles::findPathOfKind(entry->path); !found.isEmpty())
+            entry->path = found;
+        queue.append(std::move(*entry), names);
+        ++added;
     }
-    return {QueueOutcome::Kind::MixLoaded, fileName, line};
+    return {QueueOutcome::Kind::MixLoaded, fileName, added};
 }
 
 } // namespace Mixes

@@ -68,10 +68,12 @@ QueueEntry QueueEntry::fromSongSettings(const SettingsStore& store, const QStrin
     return entry;
 }
 
-QueueEntry QueueEntry::fromMixLine(const QString& line)
+std::optional<QueueEntry> QueueEntry::fromMixLine(const QString& line)
 {
     const QStringList fields = line.split(kSeparator);
     auto field = [&](int index) { return fields.value(index); };
+    if (field(1).trimmed().isEmpty() && field(2).trimmed().isEmpty())
+        return std::nullopt;
     QueueEntry entry;
     entry.genre = field(0);
     entry.name = field(1);

@@ -45,8 +45,9 @@ struct QueueEntry {
 
     // A mix line without its line end. Fields are not escaped: the line splits
     // at every separator, the last field keeps the closing apostrophe, and
-    // fields past the tease point are dropped.
-    static QueueEntry fromMixLine(const QString& line);
+    // fields past the tease point are dropped. Nothing for a line that names
+    // no track (neither a name nor a file): a blank line or a stray word.
+    static std::optional<QueueEntry> fromMixLine(const QString& line);
     // The first ten fields joined by "','", one "'" after the last, "\r\n".
     QByteArray toMixLine() const;
 

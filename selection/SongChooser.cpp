@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "core/SettingsTable.h"
 #include "library/MediaKinds.h"
+#include "library/MusicLocations.h"
 #include "selection/TrackNames.h"
 
 #include <QDir>
@@ -16,24 +17,40 @@ SongChooser::SongChooser(const SettingsTable& musicFolders) : m_musicFolders(mus
 SongChooser::Choice SongChooser::choose()
 {
     using Outcome = Choice::Outcome;
+    Choice choice;
     int picks = 0;
     for (;;) {
         ++m_attempts;
-        if (m_attempts == kAttemptLimit)
-            return {Outcome::MusicMissing, {}};
+        if (m_attempts == kAttemptLimit) {
+            choice.outcome = Outcome::MusicMissing;
+            return choice;
+        }
         if (m_attempts > kAttemptLimit || m_musicFolders.isEmpty())
-            return {Outcome::NoneFound, {}};
+            return choice;
         const int row = Random::index(m_musicFolders.rowCount());
         const QString folder = m_musicFolders.key(row) + QLatin1Char('/');
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            noteIfGone(m_musicFolders.key(row), choice);
         if (files.isEmpty() || files.first() == QLatin1String("mixes.txt") ||
             std::none_of(files.begin(), files.end(), MediaKinds::isPlayable))
             continue;
         m_attempts = 0;
         const QString fileName = pickFrom(files, picks);
-        if (!fileName.isEmpty())
-            return {Outcome::Chosen, take(folder, fileName)};
+        if (!fileName.isEmpty()) {
+            choice.outcome = Outcome::Chosen;
+            choice.track = take(folder, fileName);
+            return choice;
+        }
     }
+}
+
+void SongChooser::noteIfGone(const QString& folder, Choice& choice)
+{
+    if (m_foundGone.contains(folder) || MusicLocations::isThere(folder))
+        return;
+    m_foundGone.insert(folder);
+    choice.goneFolders << folder;
 }
 
 QString SongChooser::pickFrom(const QStringList& files, int& picks)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class SettingsTable;
@@ -27,6 +29,8 @@ public:
         enum class Outcome { Chosen, NoneFound, MusicMissing };
         Outcome outcome = Outcome::NoneFound;
         ChosenTrack track;
+        // Folders this choice found gone, each only the first time.
+        QStringList goneFolders;
     };
 
     // The music folders as the party last read them: folder path -> genre.
@@ -46,8 +50,10 @@ private:
     QString pickFrom(const QStringList& files, int& picks);
     bool isRecent(const QString& trackName) const;
     ChosenTrack take(const QString& folder, const QString& fileName);
+    void noteIfGone(const QString& folder, Choice& choice);
 
     const SettingsTable& m_musicFolders;
+    QSet<QString> m_foundGone;
     int m_attempts = 0;
     std::array<QString, kRecentRing> m_recent;
     int m_recentSlot = 0;

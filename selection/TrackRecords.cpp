@@ -45,7 +45,7 @@ void TrackRecords::tagsKnown(const QString& path)
     if (shown.artist == m_current.artist && shown.title == m_current.title)
         return;
     // An introduction still to come introduces the artist the tags name.
-    if (m_artistToAnnounce == m_current.artist)
+    if (!m_introductionTaken)
         m_artistToAnnounce = shown.artist;
     m_current.artist = shown.artist;
     m_current.title = shown.title;
@@ -88,6 +88,7 @@ bool TrackRecords::advance()
         m_current.title = shown.title;
     }
     m_artistToAnnounce = m_current.artist;
+    m_introductionTaken = false;
     if (m_current.volume.isEmpty())
         m_current.volume = m_fade.baseVolume;
     return present;
@@ -95,6 +96,7 @@ bool TrackRecords::advance()
 
 QString TrackRecords::takeArtistToAnnounce()
 {
+    m_introductionTaken = true;
     return std::exchange(m_artistToAnnounce, QString());
 }
 
@@ -151,10 +153,13 @@ void TrackRecords::settleSongStart()
         m_current.songStart = 0;
 }
 
+// A track whose artist no one knows has no artist line.
 QString TrackRecords::informationText(const TrackRecord& track)
 {
     const QString newLine = QStringLiteral("\r\n");
-    return QStringLiteral("Title: ") + track.title + newLine + QStringLiteral("Artist: ") +
-           track.artist + newLine + QStringLiteral("Explicit Lyrics: ") + track.explicitLyrics +
-           newLine + QStringLiteral("Folder: ") + track.folder + newLine + newLine;
+    const QString artistLine =
+        track.artist.isEmpty() ? QString() : QStringLiteral("Artist: ") + track.artist + newLine;
+    return QStringLiteral("Title: ") + track.title + newLine + artistLine +
+           QStringLiteral("Explicit Lyrics: ") + track.explicitLyrics + newLine +
+           QStringLiteral("Folder: ") + track.folder + newLine + newLine;
 }

@@ -46,7 +46,7 @@ public:
     // A current track without a song start starts at 0 from now on.
     void settleSongStart();
 
-    // The five lines of the controller's song information box for a track.
+    // The lines of the controller's song information box for a track.
     static QString informationText(const TrackRecord& track);
 
 signals:
@@ -65,4 +65,7 @@ private:
     TrackRecord m_next;
     TrackRecord m_current;
     QString m_artistToAnnounce;
+    // Whether the current track's introduction was taken: tags that come
+    // later no longer change it, even for a track whose name had no artist.
+    bool m_introductionTaken = false;
 };

@@ -16,6 +16,8 @@ QString TrackSource::drawTrack()
     if (failed(partyLog(), "choosing a song", [&] { choice = m_chooser.choose(); }))
         return QString();
     using Outcome = SongChooser::Choice::Outcome;
+    for (const QString& folder : choice.goneFolders)
+        emit musicFolderGone(folder);
     if (choice.outcome == Outcome::MusicMissing) {
         m_musicMissing = true;
         emit musicMissing();

@@ -48,6 +48,8 @@ signals:
     void trackChosen(const QString& trackName, const QString& genre);
     // Draw after draw found nothing to play: the music folders are gone.
     void musicMissing();
+    // A draw found a chosen folder gone, for the first time.
+    void musicFolderGone(const QString& folder);
     // A queued track's file went away before its turn.
     void trackDropped(const QString& path);
     // A drawn track did not fit in the queue.

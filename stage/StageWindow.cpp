@@ -16,23 +16,39 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPolygon>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <QTimer>
+#include <QTransform>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
 constexpr int kStageWidth = 13000;
 constexpr int kStageHeight = 8445;
+constexpr double kMarqueePoints = 12;
+constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::FramelessWindowHint;
+constexpr Qt::WindowFlags kFullScreenFlags = Qt::Window | Qt::FramelessWindowHint;
+
+QRegion outlineRegion(int yOffset)
+{
+    return QRegion(QPolygon(WindowShapes::stageOutline(yOffset)), Qt::WindingFill);
+}
 
 } // namespace
 
-StageWindow::StageWindow(Program& program)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_program(program)
+StageWindow::StageWindow(Program& program) : QWidget(nullptr, kWindowFlags), m_program(program)
 {
     setWindowTitle(QStringLiteral("DJ Zuzu"));
     Colours::paint(this, Qt::white, Qt::black);
     resize(Twips::toPixelsX(11880), Twips::toPixelsY(kStageHeight));
-    m_inside = new QWidget(this);
+    m_view = new QWidget(this);
+    m_view->setGeometry(rect());
+    m_inside = new QWidget(m_view);
     m_inside->setGeometry(Twips::kFrameSide, Twips::kFrameTop, width(), height());
     createSurfaces();
     createVisibleParts();
@@ -90,7 +106,7 @@ void StageWindow::createDecks()
 void StageWindow::createVisibleParts()
 {
     marquee = new QLabel(m_inside);
-    marquee->setFont(Colours::font(QStringLiteral("Terminal"), 12));
+    marquee->setFont(Colours::font(QStringLiteral("Terminal"), kMarqueePoints));
     Colours::paint(marquee, Colours::fromBgr(0x0000FF00), Colours::fromBgr(0x000F0F0F));
     Twips::place(marquee, 255, 5850, 9645, 420);
 
@@ -118,7 +134,7 @@ void StageWindow::unload()
 void StageWindow::showChosenTrack(const QString& trackName)
 {
     marquee->setText(trackName);
-    marquee->move(Twips::toPixelsX(12165), marquee->y());
+    Twips::place(marquee, 12165, 5850, 9645, 420);
 }
 
 void StageWindow::applyOutline(QWidget& window)
@@ -137,8 +153,89 @@ void StageWindow::applyOutline(QWidget& window)
     m_program.party().setTalkInterval(windowsXp ? 525 : 200);
     if (Numbers::toNumber(splitScreen) != 0)
         layout.stageLeft = splitScreenLeft();
-    m_inside->move(Twips::kFrameSide, Twips::kFrameTop + layout.shapeOffset);
-    WindowShapes::applyOutline(window, WindowShapes::stageOutline(layout.shapeOffset));
+    if (&window != this || !isZoomed()) {
+        m_inside->move(Twips::kFrameSide, Twips::kFrameTop + layout.shapeOffset);
+        WindowShapes::applyOutline(window, WindowShapes::stageOutline(layout.shapeOffset));
+    } else {
+        fitToWindow();
+    }
+}
+
+void StageWindow::showOutline()
+{
+    const int offset = m_program.layout().shapeOffset;
+    m_view->clearMask();
+    m_view->setGeometry(rect());
+    Twips::setZoom(m_inside, 1.0);
+    m_inside->setGeometry(Twips::kFrameSide, Twips::kFrameTop + offset, width(), height());
+    marquee->setFont(Colours::font(QStringLiteral("Terminal"), kMarqueePoints));
+    WindowShapes::applyOutline(*this, WindowShapes::stageOutline(offset));
+}
+
+// The outline's part of the stage, as large as the window allows, in the
+// middle; the window is black around it and has no outline of its own.
+void StageWindow::fitToWindow()
+{
+    const int offset = m_program.layout().shapeOffset;
+    const QRegion outline = outlineRegion(offset);
+    const QRect shown = outline.boundingRect();
+    const double zoom = std::min(static_cast<double>(width()) / shown.width(),
+                                 static_cast<double>(height()) / shown.height());
+    const QSize viewSize = Twips::zoomed(QRect(QPoint(0, 0), shown.size()), zoom).size();
+    m_view->setGeometry(QRect(
+        QPoint((width() - viewSize.width()) / 2, (height() - viewSize.height()) / 2), viewSize));
+    const QPolygon outlineInView =
+        QTransform::fromScale(zoom, zoom)
+            .map(QPolygon(WindowShapes::stageOutline(offset)).translated(-shown.topLeft()));
+    m_view->setMask(QRegion(outlineInView, Qt::WindingFill));
+    const QRect designedInside(
+        QPoint(Twips::kFrameSide, Twips::kFrameTop + offset) - shown.topLeft(),
+        QSize(Twips::toPixelsX(kStageWidth), Twips::toPixelsY(kStageHeight)));
+    m_inside->setGeometry(Twips::zoomed(designedInside, zoom));
+    Twips::setZoom(m_inside, zoom);
+    marquee->setFont(Colours::font(QStringLiteral("Terminal"), kMarqueePoints * zoom));
+    clearMask();
+}
+
+bool StageWindow::isZoomed() const
+{
+    return windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
+}
+
+// Window managers give full screen to ordinary windows only: the stage is
+// one while it is full screen, and a tool window again after.
+void StageWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        setWindowFlags(kWindowFlags);
+        showNormal();
+    } else {
+        const QRect wholeScreen = screen()->geometry();
+        setWindowFlags(kFullScreenFlags);
+        // Without a window manager nothing else gives it the screen; set
+        // before it shows, as a geometry set later would end the state.
+        setGeometry(wholeScreen);
+        showFullScreen();
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Only for a stage on the screen: a window manager keeps the controller in
+// front of a window it has taken in hand, and the stage is in its hands once
+// it is exposed.
+void StageWindow::keepControllerInFront()
+{
+    if (isZoomed() && !(windowHandle() && windowHandle()->isExposed()))
+        return;
+    m_program.navigation().keepControllerInFront(isZoomed() ? this : nullptr);
+}
+
+bool StageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isZoomed())
+        QMetaObject::invokeMethod(
+            this, [this] { keepControllerInFront(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 int StageWindow::splitScreenLeft()
@@ -148,7 +245,7 @@ int StageWindow::splitScreenLeft()
 
 void StageWindow::placeStage()
 {
-    if (m_placing)
+    if (m_placing || isZoomed())
         return;
     m_placing = true;
     resize(Twips::toPixelsX(kStageWidth), height());
@@ -159,8 +256,13 @@ void StageWindow::placeStage()
 void StageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_inside)
-        m_inside->resize(size());
+    if (isZoomed()) {
+        fitToWindow();
+        keepControllerInFront();
+        return;
+    }
+    m_view->resize(size());
+    m_inside->resize(size());
     if (isVisible())
         placeStage();
 }
@@ -168,6 +270,26 @@ void StageWindow::resizeEvent(QResizeEvent* event)
 void StageWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isZoomed()) {
+            fitToWindow();
+        } else {
+            resize(Twips::toPixelsX(kStageWidth), Twips::toPixelsY(kStageHeight));
+            showOutline();
+            placeStage();
+            keepControllerInFront();
+        }
+    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         placeStage();
+        // A full-screen window that has the focus lies in front of all others.
+        if (isZoomed())
+            keepControllerInFront();
+    }
+}
+
+void StageWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    toggleFullScreen();
+    event->accept();
 }

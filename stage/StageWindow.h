@@ -53,17 +53,32 @@ public:
     // Puts the stage back at its place and width after a move or a resize.
     void placeStage();
 
+    // Full screen (F11, a double-click, the controller's button) and
+    // maximised show the whole stage as large as the screen allows, keeping
+    // its shape, on black; the controller stays in front of it.
+    void toggleFullScreen();
+    bool isZoomed() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createSurfaces();
     void createVisibleParts();
     StageDevices devices() const;
     void showChosenTrack(const QString& trackName);
+    // The stage as designed, cut to its outline; or zoomed to the window.
+    void showOutline();
+    void fitToWindow();
+    void keepControllerInFront();
 
     Program& m_program;
+    // What shows of the stage: the whole window as designed, the stage's
+    // outline zoomed; the inside lies on it.
+    QWidget* m_view = nullptr;
     QWidget* m_inside = nullptr;
     std::unique_ptr<MediaDeck> m_firstDeck;
     std::unique_ptr<MediaDeck> m_secondDeck;

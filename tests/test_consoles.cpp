@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "stage/StageWindow.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -297,8 +299,8 @@ TEST_P(MessageConsoleTest, TheEnableBoxSetsTheFlagThatDoneStores)
 INSTANTIATE_TEST_SUITE_P(
     Consoles, MessageConsoleTest,
     ::testing::Values(
-        MessageConsoleCase{"Banner", 30, "Banner messages cannot exceed 30 charcters", "Banner"},
-        MessageConsoleCase{"Pager", 15, "Pager messages cannot exceed 15 charcters", "Pager"}),
+        MessageConsoleCase{"Banner", 30, "Banner messages cannot exceed 30 characters", "Banner"},
+        MessageConsoleCase{"Pager", 15, "Pager messages cannot exceed 15 characters", "Pager"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OperatingSystemConsole, NextAtTheFirstStartStoresDefaultsAndLeadsOn)
@@ -311,8 +313,13 @@ TEST(OperatingSystemConsole, NextAtTheFirstStartStoresDefaultsAndLeadsOn)
     welcome.activate();
     welcome.activate();
     EXPECT_EQ(welcome.systemList->count(), 3);
-    EXPECT_EQ(welcome.systemList->currentText(), "(Choose Operating System)");
-    EXPECT_FALSE(welcome.frame.doneButton->isEnabled());
+    // A look is chosen already; without one NEXT >> says why it waits.
+    EXPECT_EQ(welcome.systemList->currentText(), "Windows 2000");
+    welcome.systemList->setCurrentText("(Choose Operating System)");
+    welcome.frame.doneButton->click();
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fixture.dialogs.messages[0].text.startsWith("Choose your system's look"));
+    EXPECT_FALSE(fixture.program().isLoaded<MusicLocationsConsole>());
 
     welcome.systemList->setCurrentText("Windows XP");
     emit welcome.systemList->activated(1);
@@ -411,7 +418,7 @@ TEST_F(ConsoleLooksTest, TheOperatingSystemListShowsItsLongestEntryWhole)
     system.show();
     system.activate();
     QComboBox& list = *system.systemList;
-    ASSERT_EQ(list.currentText(), "(Choose Operating System)");
+    list.setCurrentText("(Choose Operating System)");
     const QStyleOptionComboBox option = [&] {
         QStyleOptionComboBox o;
         o.initFrom(&list);
@@ -424,6 +431,42 @@ TEST_F(ConsoleLooksTest, TheOperatingSystemListShowsItsLongestEntryWhole)
         drawnText(*system.versionCaption).translated(system.versionCaption->pos());
     EXPECT_FALSE(list.geometry().intersects(caption));
     EXPECT_FALSE(list.geometry().intersects(system.frame.doneButton->geometry()));
+}
+
+// The list a drop-down list drops is as dark as the window it drops from.
+TEST_F(ConsoleLooksTest, DropDownListsDropAsDarkAsTheirWindow)
+{
+    std::vector<QComboBox*> lists{console<WelcomeConsole>().systemList,
+                                  fixture.program().find<ControllerWindow>()->genreBox};
+    for (const auto& [window, frame] : consoles())
+        if (frame->sectionList)
+            lists.push_back(frame->sectionList);
+    for (QComboBox* list : lists) {
+        SCOPED_TRACE(list->window()->metaObject()->className());
+        const QPalette owner = list->window()->palette();
+        list->showPopup();
+        const QWidget* dropped = list->view()->window();
+        EXPECT_NE(dropped, list->window());
+        EXPECT_EQ(list->view()->palette().color(QPalette::Base),
+                  list->palette().color(QPalette::Base));
+        EXPECT_EQ(dropped->palette().color(QPalette::Window),
+                  list->palette().color(QPalette::Window));
+        EXPECT_EQ(list->view()->palette().color(QPalette::Text),
+                  list->palette().color(QPalette::Text));
+        EXPECT_LT(list->view()->palette().color(QPalette::Base).lightness(), 60);
+        list->hidePopup();
+    }
+}
+
+// Window managers that give a console a minimise button anyway (openbox):
+// a console minimised, with no place in the task bar, comes straight back.
+TEST_F(ConsoleLooksTest, AMinimisedConsoleComesBack)
+{
+    for (const auto& [window, frame] : consoles()) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->showMinimized();
+        EXPECT_TRUE(QTest::qWaitFor([w = window] { return !w->isMinimized() && w->isVisible(); }));
+    }
 }
 
 // A tick square, empty or ticked, stands out from the dark console.

@@ -194,8 +194,8 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_FALSE(controller().isVisible());
     EXPECT_FALSE(fixture.stage().isVisible());
-    EXPECT_FALSE(welcome->frame.doneButton->isEnabled());
-    choose(welcome->systemList, QStringLiteral("Windows 2000"));
+    // A look is chosen already; NEXT >> takes it.
+    EXPECT_EQ(welcome->systemList->currentText(), "Windows 2000");
     click(welcome->frame.doneButton);
 
     // NEXT >> leads on to the music locations, where ADD finds the genres.
@@ -207,8 +207,9 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     QListWidget* found = locations->locationList;
     ASSERT_EQ(texts(found),
               (QStringList{library + "/Chill", library + "/Dance", library + "/Rock"}));
+    // What the search found is ticked.
     for (int row = 0; row < found->count(); ++row)
-        found->item(row)->setCheckState(Qt::Checked);
+        EXPECT_EQ(found->item(row)->checkState(), Qt::Checked);
     click(locations->frame.doneButton);
 
     // Done brings back the stage and the controller with the genres.
@@ -249,7 +250,7 @@ TEST_F(EndToEnd, FromTheFirstStartThroughAPartyToTheEnd)
     ASSERT_EQ(nextTransition(), rainRoom);
     EXPECT_TRUE(fixture.stage().screenSurface->movie().endsWith("ScreenClose.swf"));
     EXPECT_EQ(fixture.party().decks().current().playState(), MediaDeck::Playing);
-    EXPECT_EQ(current().artist, "Unspecified");
+    EXPECT_EQ(current().artist, "");
     ASSERT_TRUE(tickUntil(
         [&] {
             return !fixture.party().trackChange().screenChanging() &&

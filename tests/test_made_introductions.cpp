@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "library/TrackFacts.h"
 #include "platform/EspeakSynthesizer.h"
 #include "soundtest/SoundTestPanel.h"
 #include "stage/character/MadeIntroductions.h"
@@ -74,8 +75,12 @@ protected:
         fixture.store().save(words, QStringLiteral("Artist Intros"), QLatin1String(artistIntros));
         fixture.store().save(words, SettingsKeys::CharacterWords::kIntroduceEveryArtist,
                              QLatin1String(everyArtist));
-        fixture.chooseLocation(
-            fixture.makeMusicFolder(QStringLiteral("Rock"), {artist + " - Night Drive.mp3"}));
+        const QString file = trackFile.isEmpty() ? artist + " - Night Drive.mp3" : trackFile;
+        const QString folder = fixture.makeMusicFolder(QStringLiteral("Rock"), {file});
+        trackPath = folder + "/" + file;
+        if (trackTags)
+            fixture.fakes().trackTags[trackPath] = *trackTags;
+        fixture.chooseLocation(folder);
         fixture.start();
         fixture.party().setTalkInterval(30000);
     }
@@ -104,6 +109,11 @@ protected:
 
     // The artist of the party's one track, from its file name.
     QString artist = QStringLiteral("Zed Ulu");
+    // Set before startParty: the track's file name, when it is not the
+    // artist's, and the tags the file holds.
+    QString trackFile;
+    std::optional<TrackTags> trackTags;
+    QString trackPath;
     TemporaryCache cache;
     QSemaphore gate;
     Fixture fixture;
@@ -180,6 +190,40 @@ INSTANTIATE_TEST_SUITE_P(Table, AsToday,
                                            AsTodayCase{"EveryArtistOff", Voice::Real, "0", "1"},
                                            AsTodayCase{"ArtistIntrosOff", Voice::Real, "1", "0"}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A ripper's "03 - Ocean Drive" becomes the next track before its tags are
+// read: nothing is made for the track number; the artist the tags name is
+// made once they are in, and without one the track is introduced without a
+// name.
+struct NumberedCase {
+    const char* name;
+    std::optional<TrackTags> tags;
+    const char* artist;
+};
+
+class NumberedTrack : public MadeIntroductionTest,
+                      public ::testing::WithParamInterface<NumberedCase> {};
+
+TEST_P(NumberedTrack, TheIntroductionWaitsForTheTagsArtist)
+{
+    const NumberedCase& c = GetParam();
+    trackFile = QStringLiteral("03 - Ocean Drive.mp3");
+    trackTags = c.tags;
+    startParty(Voice::Held);
+    TrackFacts& facts = fixture.party().trackFacts();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return facts.tagsOf(trackPath).has_value(); }, kClipMadeMs));
+    letThePreparationRun();
+    EXPECT_FALSE(voices().isMaking(QStringLiteral("03")));
+    EXPECT_EQ(fixture.party().nextTrack().artist, c.artist);
+    EXPECT_EQ(voices().isMaking(QString::fromUtf8(c.artist)), *c.artist != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, NumberedTrack,
+    ::testing::Values(NumberedCase{"Tagged", TrackTags{"Ocean Drive", "Marlo Vance", std::nullopt},
+                                   "Marlo Vance"},
+                      NumberedCase{"Untagged", std::nullopt, ""}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // The track starts before its clip is ready: the introduction cannot wait.
 TEST_F(MadeIntroductionTest, AClipNotReadyInTimeIsLeftOut)

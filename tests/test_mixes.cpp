@@ -16,36 +16,44 @@
 namespace {
 
 // A line reads its fields in place, positions as numbers, and is written
-// back as the queue then holds it.
+// back as the queue then holds it; a line that names no track reads as
+// nothing.
 TEST(MixLineTest, ALineReadsItsFieldsInPlaceAndIsWrittenBackAsHeld)
 {
     const struct {
         const char* line;
-        QueueEntry entry;
+        std::optional<QueueEntry> entry;
         const char* written;
     } cases[]{
         {"Dance','b','/m/b.mp3','84','12','0','1','-5','0','-400'",
-         {"Dance", "b", "/m/b.mp3", 84, 12, 0, 1, -5, 0, "-400'", {}},
+         QueueEntry{"Dance", "b", "/m/b.mp3", 84, 12, 0, 1, -5, 0, "-400'", {}},
          "Dance','b','/m/b.mp3','84','12','0','1','-5','0','-400''\r\n"},
-        {"", {}, "','','','','','','','','',''\r\n"},
-        {"lonely",
-         {"lonely", "", "", {}, {}, {}, {}, {}, {}, "", {}},
-         "lonely','','','','','','','','',''\r\n"},
+        {"", std::nullopt, nullptr},
+        {"lonely", std::nullopt, nullptr},
+        {"G',' ','','1','2','3','4','5','6','v'", std::nullopt, nullptr},
+        {"G','N", QueueEntry{"G", "N", "", {}, {}, {}, {}, {}, {}, "", {}},
+         "G','N','','','','','','','',''\r\n"},
+        {"G','','P", QueueEntry{"G", "", "P", {}, {}, {}, {}, {}, {}, "", {}},
+         "G','','P','','','','','','',''\r\n"},
         {"G','N','P','12.5',' 7 ','abc','','1e1','0x10',''",
-         {"G", "N", "P", 12.5, 7, {}, {}, 10, {}, "'", {}},
+         QueueEntry{"G", "N", "P", 12.5, 7, {}, {}, 10, {}, "'", {}},
          "G','N','P','12.5','7','','','10','','''\r\n"},
         {"G','N','P','0','0','0','0','0','0','v','7'",
-         {"G", "N", "P", 0, 0, 0, 0, 0, 0, "v", {}},
+         QueueEntry{"G", "N", "P", 0, 0, 0, 0, 0, 0, "v", {}},
          "G','N','P','0','0','0','0','0','0','v'\r\n"},
         {"G','N','P','0','0','0','0','0','0','v','7','dropped'",
-         {"G", "N", "P", 0, 0, 0, 0, 0, 0, "v", 7},
+         QueueEntry{"G", "N", "P", 0, 0, 0, 0, 0, 0, "v", 7},
          "G','N','P','0','0','0','0','0','0','v'\r\n"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.line);
-        const QueueEntry entry = QueueEntry::fromMixLine(QString::fromUtf8(testCase.line));
-        EXPECT_EQ(entry, testCase.entry);
-        EXPECT_EQ(entry.toMixLine(), QByteArray(testCase.written));
+        const std::optional<QueueEntry> entry =
+            QueueEntry::fromMixLine(QString::fromUtf8(testCase.line));
+        ASSERT_EQ(entry.has_value(), testCase.entry.has_value());
+        if (!entry)
+            continue;
+        EXPECT_EQ(*entry, *testCase.entry);
+        EXPECT_EQ(entry->toMixLine(), QByteArray(testCase.written));
     }
 }
 
@@ -157,17 +165,16 @@ TEST_F(MixesTest, OnlyTheFirstHundredLinesAreLoaded)
     EXPECT_EQ(controller().playList->count(), 1 + 100);
 }
 
-// Such a line names no track, but its row keeps an entry in the play list so
-// that every entry goes on naming its own row.
-TEST_F(MixesTest, EmptyAndSeparatorLessLinesTakeARowAndAnEmptyEntry)
+// Blank lines and stray words between the tracks, as a hand-edited mix has
+// them, add no rows: the play list lists the mix's tracks alone.
+TEST_F(MixesTest, LinesThatNameNoTrackAddNothing)
 {
-    writeMix("Odd", "\r\nlonely\r\nG','N','P\r\n");
+    writeMix("Odd", "\r\nlonely\r\nG','N','P\r\n\r\nG','M','Q\r\n");
     controller().loadMix(mixes + "/Odd.pla");
-    ASSERT_EQ(queue().size(), 4);
-    EXPECT_EQ(queued(1).genre, "");
-    EXPECT_EQ(queued(2).genre, "lonely");
-    EXPECT_EQ(queued(3).path, "P");
-    EXPECT_EQ(texts(controller().playList), QStringList({"a", "", "", "N"}));
+    ASSERT_EQ(queue().size(), 3);
+    EXPECT_EQ(queued(1).path, "P");
+    EXPECT_EQ(queued(2).path, "Q");
+    EXPECT_EQ(texts(controller().playList), QStringList({"a", "N", "M"}));
 }
 
 TEST_F(MixFileTest, AMissingMixIsReportedAndABinaryOneLoadsSafely)
@@ -190,7 +197,7 @@ TEST_F(MixesTest, AbsurdMixFilesLoadTheirLinesAndWriteNothing)
         QStringList playList;
     } cases[]{
         {"one 10 MB line", "G','" + hugeField + "','/p.mp3'\r\n", 1, {"a", QString(hugeField)}},
-        {"separators only", "','','','\r\n','\r\n", 2, {"a", "", ""}},
+        {"separators only", "','','','\r\n','\r\n", 0, {"a"}},
         {"no line end at all", "G','N", 1, {"a", "N"}},
     };
     for (const auto& testCase : cases) {

@@ -7,7 +7,10 @@
 #include "consoles/MusicLocationsConsole.h"
 #include "consoles/WelcomeConsole.h"
 #include "controller/ControllerWindow.h"
+#include "core/PartyNotice.h"
 #include "core/SettingsStore.h"
+#include "core/SettingsTable.h"
+#include "library/MusicLocations.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderChooser.h"
 #include "selection/PlayQueue.h"
@@ -107,8 +110,19 @@ TEST_F(MusicLocationsTest, DoneCommitsTheTicksInListOrderThenMixes)
     EXPECT_TRUE(fixture.dialogs.messages.isEmpty());
 }
 
-TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
+struct NothingTicked {
+    const char* name;
+    QStringList available;
+};
+
+class DoneWithNothingTicked : public MusicLocationsTest,
+                              public ::testing::WithParamInterface<NothingTicked> {};
+
+// With no folder to play, empty or all unticked, Done says so plainly first.
+TEST_P(DoneWithNothingTicked, AsksFirst)
 {
+    for (const QString& name : GetParam().available)
+        fixture.store().save(kAvailable, fixture.makeMusicFolder(name, {"a.mp3"}), name);
     fixture.start();
     console().frame.doneButton->click();
     ASSERT_EQ(fixture.dialogs.messages.size(), 1);
@@ -127,22 +141,46 @@ TEST_F(MusicLocationsTest, DoneWithAnEmptyListAsksFirst)
     EXPECT_EQ(fixture.party().genreNames(), QStringList{"Mixes"});
 }
 
-TEST_F(MusicLocationsTest, AddSearchesTheChosenFolderAndLosesUncommittedTicks)
+INSTANTIATE_TEST_SUITE_P(Lists, DoneWithNothingTicked,
+                         ::testing::Values(NothingTicked{"Empty", {}},
+                                           NothingTicked{"AllUnticked", {"Rock", "Jazz"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// What a search finds is ticked, to be unticked where it should not play;
+// the ticks the user made stay.
+TEST_F(MusicLocationsTest, AddTicksWhatTheSearchFoundAndKeepsTheUsersTicks)
 {
-    seed({"Rock", "Jazz"});
+    seed({"Rock", "Jazz", "Pop"});
     const QString found = fixture.makeMusicFolder("New/Disco", {"d.MP3"});
     fixture.start();
     tick(1);
+    list()->item(0)->setCheckState(Qt::Unchecked);
     fixture.dialogs.folderAnswers << "";
     console().addButton->click();
-    EXPECT_EQ(ticked(list()).size(), 2);
+    EXPECT_EQ(ticked(list()), QStringList{paths[1]});
 
     fixture.dialogs.folderAnswers << QFileInfo(found).path();
     console().addButton->click();
     EXPECT_EQ(fixture.dialogs.prompts, (QStringList{kPrompt, kPrompt}));
-    EXPECT_EQ(list()->item(2)->text(), found);
-    EXPECT_EQ(ticked(list()), QStringList{paths[0]});
+    EXPECT_EQ(list()->item(3)->text(), found);
+    EXPECT_EQ(ticked(list()), (QStringList{paths[1], found}));
     EXPECT_EQ(console().searchedFolder->text(), "");
+}
+
+// A chosen folder renamed or removed shows as missing, unticked, and cannot
+// be ticked; Done then leaves it out.
+TEST_F(MusicLocationsTest, AFolderThatIsGoneShowsAsMissing)
+{
+    seed({"Rock", "Jazz"});
+    fixture.chooseLocation(paths[1]);
+    ASSERT_TRUE(QDir(paths[1]).removeRecursively());
+    fixture.start();
+    EXPECT_EQ(list()->item(1)->text(), paths[1] + "  (missing)");
+    EXPECT_EQ(list()->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(list()->item(1)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(ticked(list()), QStringList{paths[0]});
+    console().frame.doneButton->click();
+    EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[0], mixes()}));
 }
 
 TEST_F(MusicLocationsTest, WithNothingAvailableTheSectionListStaysDisabled)
@@ -196,6 +234,46 @@ TEST_F(MusicLocationsTest, DoneOnAnotherConsoleCommitsALoadedList)
     fixture.program().window<CharacterConsole>().chooseSection("Banner Setup");
     fixture.program().find<BannerConsole>()->frame.doneButton->click();
     EXPECT_EQ(keys(fixture.store(), kFolders), (QStringList{paths[0], paths[1], mixes()}));
+}
+
+// Why there is nothing to play, in words that are true: no music chosen but
+// the mixes, which chosen folders are gone, or no music found in them.
+TEST(NoMusicNotice, SaysWhatIsTrue)
+{
+    QTemporaryDir root;
+    const QString mixes = root.filePath("Mixes");
+    const QString rock = root.filePath("Rock");
+    ASSERT_TRUE(QDir().mkpath(mixes) && QDir().mkpath(rock));
+    const QString gone = root.filePath("Gone");
+    const struct {
+        const char* name;
+        QVector<SettingsTable::Row> chosen;
+        const char* title;
+        QString saying;
+    } cases[] = {
+        {"nothing", {}, "No Music Chosen", "No music folder is chosen"},
+        {"mixes only", {{mixes, "Mixes"}}, "No Music Chosen", "No music folder is chosen"},
+        {"a folder gone",
+         {{rock, "Rock"}, {gone, "Gone"}, {mixes, "Mixes"}},
+         "Missing Music Files",
+         gone},
+        {"no music found",
+         {{rock, "Rock"}, {mixes, "Mixes"}},
+         "Missing Music Files",
+         "No music that DJ Zuzu plays was found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsTable chosen(c.chosen);
+        const PartyNotice notice =
+            MusicLocations::anyMusicChosen(chosen, mixes)
+                ? PartyNotice::musicMissing(MusicLocations::goneFolders(chosen, mixes))
+                : PartyNotice::noMusicChosen();
+        EXPECT_EQ(notice.title(), c.title);
+        EXPECT_TRUE(notice.text().contains(c.saying)) << notice.text().toStdString();
+        EXPECT_EQ(notice.text().contains("renamed"), c.saying == gone);
+        EXPECT_TRUE(notice.leadsToMusicLocations());
+    }
 }
 
 // Sets an environment variable for the life of the object.
@@ -272,10 +350,7 @@ TEST(FirstStart, FromTheWelcomeToAStageWithGenres)
     WelcomeConsole& welcome = *program.find<WelcomeConsole>();
     ASSERT_TRUE(welcome.isVisible());
     welcome.activate();
-    EXPECT_FALSE(welcome.frame.doneButton->isEnabled());
-    welcome.systemList->setCurrentText("Windows 2000");
-    emit welcome.systemList->activated(welcome.systemList->currentIndex());
-    ASSERT_TRUE(welcome.frame.doneButton->isEnabled());
+    EXPECT_EQ(welcome.systemList->currentText(), "Windows 2000");
     welcome.frame.doneButton->click();
 
     MusicLocationsConsole& locations = *program.find<MusicLocationsConsole>();
@@ -283,7 +358,7 @@ TEST(FirstStart, FromTheWelcomeToAStageWithGenres)
     fixture.dialogs.folderAnswers << QFileInfo(music).path();
     locations.addButton->click();
     ASSERT_EQ(locations.locationList->count(), 1);
-    locations.locationList->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(locations.locationList->item(0)->checkState(), Qt::Checked);
     locations.frame.doneButton->click();
 
     ControllerWindow& controller = *program.find<ControllerWindow>();
@@ -314,7 +389,6 @@ TEST(FirstStart, TheFirstRequestIsPlayedAtTheFirstPlay)
     MusicLocationsConsole& locations = *program.find<MusicLocationsConsole>();
     fixture.dialogs.folderAnswers << QFileInfo(rock).path();
     locations.addButton->click();
-    locations.locationList->item(0)->setCheckState(Qt::Checked);
     locations.frame.doneButton->click();
 
     const Party& party = fixture.party();

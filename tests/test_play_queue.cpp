@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "selection/PlayQueue.h"
 #include "selection/TrackNames.h"
+#include "selection/TrackRecords.h"
 #include "stage/StageWindow.h"
 
 #include <QComboBox>
@@ -199,9 +200,12 @@ TEST_F(QueueRecordTest, TheNextTrackRecordTakesDefaultsForMissingSettings)
     EXPECT_TRUE(next.restartStart.isEmpty());
     EXPECT_EQ(next.volume.value(), -200);
     EXPECT_EQ(next.explicitLyrics, "No");
-    EXPECT_EQ(next.artist, "Unspecified");
+    EXPECT_EQ(next.artist, "");
     EXPECT_EQ(next.title, "Plain Name");
     EXPECT_EQ(next.folder, "Pop");
+    // A track whose artist no one knows shows no artist line.
+    EXPECT_EQ(TrackRecords::informationText(next),
+              "Title: Plain Name\r\nExplicit Lyrics: No\r\nFolder: Pop\r\n\r\n");
 
     QString set = "/music/Pop/Band - Hit.mp3";
     fixture.store().save(songInfo(set), "SongStart", "4.5");

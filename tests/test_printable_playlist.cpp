@@ -25,17 +25,21 @@ protected:
     ~PrintablePlaylistTest() override { DesktopOpener::setOpener({}); }
 
     // The list is written once the tags it shows have been read in the
-    // background: then it is opened, or the user told where it is.
+    // background: then it is opened, or the user told about it (and not, say,
+    // about a chosen folder that is gone).
     QByteArray makeList()
     {
         const qsizetype openedBefore = opened.size();
         const qsizetype toldBefore = fixture.dialogs.messages.size();
         fixture.program().window<MusicLocationsConsole>().printableListButton->click();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return opened.size() > openedBefore || fixture.dialogs.messages.size() > toldBefore;
-            },
-            30000));
+        const auto toldOfTheList = [&] {
+            for (qsizetype i = toldBefore; i < fixture.dialogs.messages.size(); ++i)
+                if (fixture.dialogs.messages[i].text.contains("printable playlist"))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened.size() > openedBefore || toldOfTheList(); },
+                                    30000));
         QFile written(listPath());
         written.open(QIODevice::ReadOnly);
         return written.readAll();

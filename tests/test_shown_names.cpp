@@ -1,5 +1,5 @@
 // The artist and title shown for a track: the file name's "Artist - Title"
-// when it has one, else the file's tags, else the name as it always was read.
+// when it has one, else the file's tags; never a made-up artist.
 #include "QtPrinters.h"
 
 #include "library/ShownNames.h"
@@ -26,12 +26,17 @@ TrackTags tagged(const char* artist, const char* title)
 
 class ShownNamesTest : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(ShownNamesTest, NameBeforeTagsBeforeTheOldReading)
+TEST_P(ShownNamesTest, NameBeforeTagsAndNoArtistMadeUp)
 {
     const NameCase& row = GetParam();
     const ArtistAndTitle shown = ShownNames::artistAndTitle(row.trackName, row.tags);
     EXPECT_EQ(shown.artist, row.artist);
     EXPECT_EQ(shown.title, row.title);
+    // A list shows the same name.
+    const QString listed = QString::fromUtf8(row.artist).isEmpty()
+                               ? QString::fromUtf8(row.title)
+                               : QString::fromUtf8(row.artist) + " - " + row.title;
+    EXPECT_EQ(ShownNames::listedName(row.trackName, row.tags), listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,14 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         // which say the same.
         NameCase{"NumberBand", "311 - Amber", tagged("311", "Amber"), "311", "Amber"},
         NameCase{"NumberInArtist", "808 State - Pacific", tagged("X", "Y"), "808 State", "Pacific"},
-        // Neither: the name read as it always was.
-        NameCase{"NoTags", "Waterloo", std::nullopt, "Unspecified", "Waterloo"},
-        NameCase{"TrackNumberNoTags", "03 - Waterloo", std::nullopt, "03", "Waterloo"},
-        NameCase{"EmptyTags", "Waterloo", TrackTags{}, "Unspecified", "Waterloo"},
-        NameCase{"TitleTagOnly", "03 - Waterloo", tagged("", "Waterloo"), "03", "Waterloo"},
-        NameCase{"ArtistTagOnly", "Waterloo", tagged("ABBA", " "), "Unspecified", "Waterloo"},
+        // A track number or nothing before the title names no artist: the
+        // tags name what they hold, and no artist is made up.
+        NameCase{"NoTags", "Waterloo", std::nullopt, "", "Waterloo"},
+        NameCase{"TrackNumberNoTags", "03 - Waterloo", std::nullopt, "", "Waterloo"},
+        NameCase{"NumberBandNoTags", "311 - Amber", std::nullopt, "", "Amber"},
+        NameCase{"EmptyTags", "03 - Waterloo", TrackTags{}, "", "Waterloo"},
+        NameCase{"TitleTagOnly", "03 - Untitled", tagged("", "Waterloo"), "", "Waterloo"},
+        NameCase{"ArtistTagOnly", "03 - Waterloo", tagged("ABBA", " "), "ABBA", "Waterloo"},
         NameCase{"SeparatorNeedsSpaces", "Jay-Z", tagged("JAY-Z", "Song"), "JAY-Z", "Song"},
-        NameCase{"Empty", "", std::nullopt, "Unspecified", ""}),
+        NameCase{"Empty", "", std::nullopt, "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

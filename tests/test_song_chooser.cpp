@@ -13,9 +13,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,8 +37,8 @@ TEST(TrackNames, SplitPathsAndTrackNames)
         const char* artist;
         const char* title;
     };
-    for (const Case& c : {Case{"Artist - Title", "Artist", "Title"},
-                          Case{"Name", "Unspecified", "Name"}, Case{"A - B - C", "A", "B - C"}}) {
+    for (const Case& c : {Case{"Artist - Title", "Artist", "Title"}, Case{"Name", "", "Name"},
+                          Case{"A - B - C", "A", "B - C"}}) {
         const ArtistAndTitle shown =
             ShownNames::artistAndTitle(QString::fromLatin1(c.song), std::nullopt);
         EXPECT_EQ(shown.artist, c.artist) << c.song;
@@ -145,6 +147,60 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(folder.param.kind);
     });
 
+// A chosen folder found gone is named once, the first time a draw meets it.
+TEST(SongChooser, AFolderGoneIsNamedTheFirstTimeADrawMeetsIt)
+{
+    QTemporaryDir music;
+    const QString rock = music.filePath("Rock");
+    const QString jazz = music.filePath("Jazz");
+    ASSERT_TRUE(QDir().mkpath(rock) && QDir().mkpath(jazz));
+    QFile(jazz + "/b.mp3").open(QIODevice::WriteOnly);
+    const SettingsTable chosen({{rock, "Rock"}, {jazz, "Jazz"}});
+    SongChooser chooser(chosen);
+    ASSERT_TRUE(QDir(rock).removeRecursively());
+    for (const QStringList& named : {QStringList{rock}, QStringList{}}) {
+        const ScriptedRandom random({0.0, 0.9});
+        const SongChooser::Choice choice = chooser.choose();
+        EXPECT_EQ(choice.track.path, jazz + "/b.mp3");
+        EXPECT_EQ(choice.goneFolders, named);
+    }
+}
+
+// The party tells of it once; its genre leaves the lists and the party plays
+// on from the others. The program's own mixes folder, not made until a mix
+// is saved, is not gone.
+TEST(SongChooser, AFolderGoneIsToldOnceAndItsGenreLeaves)
+{
+    ProgramFixture fixture;
+    const QString rock = fixture.makeMusicFolder("Rock", {"a.mp3"});
+    fixture.chooseLocation(rock);
+    const QString mixes = fixture.appFolder() + "/Mixes";
+    ASSERT_TRUE(QDir(mixes).removeRecursively());
+    fixture.chooseLocation(mixes);
+    const QString jazz = fixture.makeMusicFolder("Jazz", {"b.mp3"});
+    fixture.chooseLocation(jazz);
+    fixture.start();
+    ASSERT_TRUE(fixture.party().genreNames().contains("Rock"));
+    ASSERT_TRUE(QDir(rock).removeRecursively());
+    fixture.dialogs.messages.clear();
+
+    // Each draw meets the gone folder, then the mixes, then finds Jazz.
+    for (int skip = 0; skip < 2; ++skip) {
+        const ScriptedRandom random({0.0, 0.5, 0.9}, ScriptedRandom::AfterLast::Repeat);
+        fixture.party().playOrSkip();
+        QCoreApplication::processEvents();
+    }
+    // (The track prepared from Rock before it went may be dropped too.)
+    QStringList told;
+    for (const auto& message : fixture.dialogs.messages)
+        if (message.title == "Missing Music Folder")
+            told << message.text;
+    ASSERT_EQ(told.size(), 1) << told.join("; ").toStdString();
+    EXPECT_TRUE(told[0].contains(rock));
+    EXPECT_FALSE(told[0].contains(mixes));
+    EXPECT_EQ(fixture.party().genreNames(), (QStringList{"Jazz", "Mixes"}));
+}
+
 // The party hears of music gone missing: the music stops, and the user is
 // told once, with the music locations to choose again.
 TEST(SongChooser, MusicGoneMissingStopsThePartyWithOneNotice)
@@ -185,6 +241,8 @@ struct QueuedPick {
     const char* queuedName;
     const char* queuedFile;
     int stepTicks;
+    // What the play list shows, when not the queued name: the shown name.
+    const char* listedName = nullptr;
 };
 
 class QueuedPickTest : public ::testing::TestWithParam<QueuedPick> {};
@@ -192,7 +250,8 @@ class QueuedPickTest : public ::testing::TestWithParam<QueuedPick> {};
 // The chooser queues its pick as a request of the genre, so the queued path is
 // rebuilt from the genre's folder; the path prepared for playing is the file's
 // own.
-// The whole program, for the play list and the marquee that show the pick.
+// The whole program, for the play list and the marquee that show the pick;
+// the play list shows it by its shown name.
 TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
 {
     const QueuedPick& c = GetParam();
@@ -208,7 +267,7 @@ TEST_P(QueuedPickTest, TheChosenTrackIsQueuedAsARequestOfItsGenre)
     EXPECT_EQ(fixture.party().queue().entries().at(0).name, c.queuedName);
     EXPECT_EQ(fixture.party().queue().entries().at(0).path, folder + "/" + c.queuedFile);
     ASSERT_EQ(playList->count(), 1);
-    EXPECT_EQ(playList->item(0)->text(), c.queuedName);
+    EXPECT_EQ(playList->item(0)->text(), c.listedName ? c.listedName : c.queuedName);
     EXPECT_EQ(fixture.party().character().stepTicks, c.stepTicks);
     EXPECT_EQ(fixture.party().chosenTrackName(), c.queuedName);
     EXPECT_EQ(fixture.stage().marquee->text(), c.queuedName);
@@ -221,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QueuedPickTest,
                                            QueuedPick{"Rock", "clip.mpg", "clip", "clip.mpg", 7},
                                            QueuedPick{"Rock", "tune.wav", "tune", "tune.wav", 7},
                                            QueuedPick{"Rock", "03 - b.FLAC", "03 - b",
-                                                      "03 - b.FLAC", 7},
+                                                      "03 - b.FLAC", 7, "b"},
                                            QueuedPick{"Slow Jams", "a.mp3", "a", "a.mp3", 13},
                                            QueuedPick{"slow jams", "a.mp3", "a", "a.mp3", 7},
                                            QueuedPick{"Dance Party", "a.mp3", "a", "a.mp3", 5}));

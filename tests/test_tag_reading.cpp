@@ -5,6 +5,7 @@
 
 #include "platform/BackgroundTagReader.h"
 #include "platform/TagFileReader.h"
+#include "platform/TrackFactsCache.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sqlite3.h>
 
 namespace {
 
@@ -33,7 +35,7 @@ protected:
                                                 {"REPLAYGAIN_TRACK_GAIN", "-6.54 dB"},
                                                 {"REPLAYGAIN_TRACK_PEAK", "0.250000"}};
         bool made = true;
-        for (const char* kind : {"mp3", "flac", "ogg", "opus", "m4a", "wav"})
+        for (const char* kind : {"mp3", "flac", "ogg", "opus", "m4a", "wav", "mkv", "webm"})
             made = made && MediaMaker::makeTaggedTone(media("tagged.") + kind, 1, names);
         for (const char* kind : {"mp3", "flac"})
             made = made && MediaMaker::makeTaggedTone(media("replaygain.") + kind, 1, replayGain);
@@ -72,9 +74,10 @@ TEST_P(TagKinds, ReadsTitleAndArtist)
 }
 
 // ID3v2 in MP3, Vorbis comments in FLAC, Ogg Vorbis and Opus, MP4 atoms in
-// M4A, an INFO list in WAV.
+// M4A, an INFO list in WAV, the tags of Matroska and WebM.
 INSTANTIATE_TEST_SUITE_P(Formats, TagKinds,
-                         ::testing::Values("mp3", "flac", "ogg", "opus", "m4a", "wav"),
+                         ::testing::Values("mp3", "flac", "ogg", "opus", "m4a", "wav", "mkv",
+                                           "webm"),
                          [](const auto& row) { return std::string(row.param); });
 
 TEST_F(TagFiles, ReadsReplayGainFromId3AndVorbisComments)
@@ -195,6 +198,35 @@ TEST_F(ReaderTest, ACacheFileThatIsNoCacheIsReplaced)
     const auto reader = makeReader();
     EXPECT_EQ(readAll(*reader, {media("tagged.m4a")}).value(media("tagged.m4a")).title, kTitle);
     EXPECT_EQ(readFiles(), QStringList{"tagged.m4a"});
+}
+
+// A cache written before Matroska tags were read holds such files as
+// untagged: they are read once more, and only they.
+TEST_F(ReaderTest, ACacheFromBeforeMatroskaTagsReadsUntaggedFilesOnceMore)
+{
+    const QStringList files{media("tagged.mkv"), media("untagged.flac"), media("tagged.ogg")};
+    {
+        TrackFactsCache earlier(cachePath());
+        for (const QString& file : files)
+            earlier.saveTags(file, *TrackFactsCache::modificationStamp(file),
+                             file.endsWith("ogg") ? TrackTags{kTitle, kArtist, std::nullopt}
+                                                  : TrackTags{});
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(cachePath()).constData(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+
+    {
+        const auto reader = makeReader();
+        const QMap<QString, TrackTags> found = readAll(*reader, files);
+        EXPECT_EQ(found.value(files[0]).artist, kArtist);
+        EXPECT_EQ(found.value(files[2]).title, kTitle);
+    }
+    EXPECT_EQ(readFiles(), QStringList({"tagged.mkv", "untagged.flac"}));
+    const auto reader = makeReader();
+    EXPECT_EQ(readAll(*reader, files).value(files[0]).title, kTitle);
+    EXPECT_EQ(readFiles().size(), 2);
 }
 
 } // namespace

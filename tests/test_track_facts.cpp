@@ -2,14 +2,18 @@
 // background: names from tags only where the file name has no artist, and
 // each deck's loudness gain as the "Even out loudness" setting says.
 #include "ProgramFixture.h"
+#include "WidgetTexts.h"
 
 #include "controller/ControllerWindow.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "library/Loudness.h"
 #include "library/TrackFacts.h"
+#include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -97,19 +101,51 @@ TEST_F(TrackFactsParty, TagsReadAfterTheTrackStartedStillNameIt)
     // No event has been handled since start-up: the tags are not in yet.
     fixture.party().playOrSkip();
     ASSERT_EQ(current().path, untitled);
-    EXPECT_EQ(current().artist, "03");
+    EXPECT_EQ(current().artist, "");
     ASSERT_TRUE(QTest::qWaitFor([&] { return current().artist == "Real Artist"; }, kWaitMs));
     EXPECT_EQ(titleStrip(), "Real Title");
     EXPECT_TRUE(songBox().startsWith("Title: Real Title\nArtist: Real Artist\n"));
 }
 
-TEST_F(TrackFactsParty, WithoutTagsTheNameIsReadAsBefore)
+// A track number is no artist: the track shows and is introduced without one.
+TEST_F(TrackFactsParty, WithoutTagsTheTrackHasNoArtist)
 {
     start();
     prepareTags(untitled);
     fixture.party().playOrSkip();
     EXPECT_EQ(titleStrip(), "Untitled");
-    EXPECT_EQ(current().artist, "03");
+    EXPECT_EQ(fixture.surface(fixture.stage().titleStrip).variables["sSongArtist"], "");
+    EXPECT_TRUE(songBox().startsWith("Title: Untitled\nExplicit Lyrics: "));
+    EXPECT_EQ(current().artist, "");
+}
+
+// One name per track: the pick list and the play list show the names the
+// stage shows, and a request still finds the file the entry lists.
+TEST_F(TrackFactsParty, TheListsShowTheStagesNames)
+{
+    const QString dance = fixture.makeMusicFolder(
+        "Dance", {"03 - Ocean Drive.flac", "Band - Named.mp3", "12 - Neon Rain.mkv"});
+    start([&](FakePlatform& fakes) {
+        fakes.trackTags[dance + "/03 - Ocean Drive.flac"] = {"Ocean Drive", "Marlo Vance",
+                                                             std::nullopt};
+        fakes.trackTags[dance + "/Band - Named.mp3"] = {"Tag Title", "Tag Artist", std::nullopt};
+        fakes.trackTags[dance + "/12 - Neon Rain.mkv"] = {"Neon Rain", "Vela", std::nullopt};
+        fixture.chooseLocation(dance);
+    });
+    ControllerWindow& controller = *fixture.program().find<ControllerWindow>();
+    controller.genreBox->setCurrentText("Dance");
+    controller.listGenre();
+    const QStringList shown{"(video) - Vela - Neon Rain", "Marlo Vance - Ocean Drive",
+                            "Band - Named"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts(controller.pickList) == shown; }, kWaitMs))
+        << texts(controller.pickList).join(", ").toStdString();
+
+    controller.pickList->setCurrentRow(1);
+    controller.requestPickedEntry();
+    const QueueEntry& requested = fixture.party().queue().entries().back();
+    EXPECT_EQ(requested.path, dance + "/03 - Ocean Drive.flac");
+    EXPECT_EQ(requested.name, "03 - Ocean Drive");
+    EXPECT_EQ(texts(controller.playList).last(), "Marlo Vance - Ocean Drive");
 }
 
 struct GainCase {

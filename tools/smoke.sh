@@ -86,7 +86,9 @@ console='^DJ Zuzu - Console$'
 controller='^DJ Zuzu 1\.0 - Vantrel$'
 stage='^DJ Zuzu$'
 
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+# Nothing yet is no failure: xdotool says so by its exit status, which the
+# callers wait out.
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 
 wait_for_window() {
     local window=""

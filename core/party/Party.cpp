@@ -11,6 +11,7 @@
 #include "core/TickPacer.h"
 #include "core/party/MainTick.h"
 #include "library/Genres.h"
+#include "library/MusicLocations.h"
 #include "library/TrackFacts.h"
 #include "platform/MediaDeck.h"
 #include "platform/MovieSurface.h"
@@ -208,6 +209,7 @@ Party::Tracks& Party::tracks()
                 m_moves->setStepTicks(paceOfGenre(genre));
             });
     connect(&source, &TrackSource::musicMissing, this, &Party::onMusicMissing);
+    connect(&source, &TrackSource::musicFolderGone, this, &Party::onMusicFolderGone);
     connect(&source, &TrackSource::trackDropped, this, [this](const QString& path) {
         tell(PartyNotice::trackDropped(TrackNames::trackName(path), path));
     });
@@ -637,7 +639,8 @@ void Party::listGenres()
 {
     m_genreNames.clear();
     emit genresChanged(m_genreNames, QString());
-    const QStringList names = Genres::sortedNames(m_musicFolders);
+    const QStringList names =
+        Genres::sortedNames(m_musicFolders, ProgramFolders::mixesFolder(m_appFolder));
     if (names.isEmpty())
         return;
     m_genreNames = names;
@@ -674,7 +677,20 @@ void Party::onMusicMissing()
 {
     if (m_session)
         carryOnAfter(partyLog(), "stopping the music", [this] { stopMusic(); });
-    tell(PartyNotice::musicMissing());
+    const QString mixes = ProgramFolders::mixesFolder(m_appFolder);
+    tell(MusicLocations::anyMusicChosen(m_musicFolders, mixes)
+             ? PartyNotice::musicMissing(MusicLocations::goneFolders(m_musicFolders, mixes))
+             : PartyNotice::noMusicChosen());
+}
+
+// Its genre leaves the lists; the program's mixes folder is only made when a
+// mix is first saved, and is not gone.
+void Party::onMusicFolderGone(const QString& folder)
+{
+    if (MusicLocations::isMixes(folder, ProgramFolders::mixesFolder(m_appFolder)))
+        return;
+    tell(PartyNotice::musicFolderGone(folder));
+    carryOnAfter(partyLog(), "listing the genres", [this] { listGenres(); });
 }
 
 // A new track brings its own volume.

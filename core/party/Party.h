@@ -234,6 +234,7 @@ private:
     void tell(const PartyNotice& notice);
     void tellQueueOutcome(const QueueOutcome& outcome);
     void onMusicMissing();
+    void onMusicFolderGone(const QString& folder);
     void listGenres();
     void readMusicFolders();
     void loadStageMovie(MovieSurface* surface, const char* scene);

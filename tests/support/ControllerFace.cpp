@@ -47,7 +47,8 @@ bool ControllerFace::click(const QString& command)
 
 QStringList ControllerFace::sentNames()
 {
-    return ControllerCommands::names() << QStringLiteral("imgPause1") << QStringLiteral("Image1");
+    return ControllerCommands::names() << QStringLiteral("imgPause1") << QStringLiteral("Image1")
+                                       << ControllerWindow::kFullScreenCommand;
 }
 
 QStringList ControllerFace::neededButtons(int outline)
@@ -68,14 +69,17 @@ QStringList ControllerFace::neededButtons(int outline)
             needed << songSettings;
         break;
     case 3:
-        needed << "Zuzu";
+        needed << "Zuzu"
+               << "FullScreen";
         break;
     case 4:
         needed << "Zuzu"
+               << "FullScreen"
                << "SettingsLeft" << songAndPlayList << "Request";
         break;
     case 5:
         needed << "Zuzu"
+               << "FullScreen"
                << "SettingsLeft" << songAndPlayList << songSettings;
         break;
     default:

@@ -20,8 +20,9 @@ public:
     // False when the face has no button for the command.
     bool click(const QString& command);
 
-    // What the face's buttons send in every outline: the 29 commands and the
-    // names of the two image buttons the face stands for.
+    // What the face's buttons send in every outline: the 29 commands, the
+    // names of the two image buttons the face stands for and the stage's
+    // full-screen button.
     static QStringList sentNames();
     // The buttons a user needs in an outline: every outline has the
     // transport, the volume, the way to the other outlines, the stage, the

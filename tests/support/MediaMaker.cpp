@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QProcess>
+#include <QSize>
 #include <QStandardPaths>
 
 namespace MediaMaker {
@@ -72,6 +73,17 @@ bool makeVideo(const QString& path, double seconds, const QColor& colour)
 {
     return makeVideoFrom(path, seconds,
                          QStringLiteral("color=c=0x") + colour.name().mid(1) + QLatin1Char(':'));
+}
+
+bool makeVideoOfShape(const QString& path, double seconds, const QSize& size,
+                      const QString& sampleAspect)
+{
+    return runFfmpeg({"-f", "lavfi", "-i",
+                      QStringLiteral("testsrc=size=%1x%2:rate=25:duration=%3")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(seconds),
+                      "-vf", QStringLiteral("setsar=") + sampleAspect, "-c:v", "mpeg4", path});
 }
 
 bool makeOfKind(const QString& path, double seconds)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QColor;
+class QSize;
 
 // Makes small real media files with ffmpeg for tests and benchmarks.
 namespace MediaMaker {
@@ -25,6 +26,10 @@ bool makeTaggedTone(const QString& path, double seconds, const QMap<QString, QSt
 bool makeVideo(const QString& path, double seconds);
 // The same with a picture all of one colour, to be told apart on screen.
 bool makeVideo(const QString& path, double seconds, const QColor& colour);
+// A video stored at size whose pixels are shown sampleAspect times as wide
+// as high ("1", "2", "8/9"), as DVDs and TV recordings are.
+bool makeVideoOfShape(const QString& path, double seconds, const QSize& size,
+                      const QString& sampleAspect);
 
 // A short file of the kind its extension names (any of MediaKinds' music
 // and video extensions), encoded as such files usually are: Vorbis in .ogg,

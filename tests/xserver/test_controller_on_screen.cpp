@@ -10,6 +10,7 @@
 
 #include "controller/ControllerWindow.h"
 #include "platform/QmlSurface.h"
+#include "platform/Twips.h"
 #include "selection/PlayQueue.h"
 #include "stage/StageWindow.h"
 
@@ -259,5 +260,88 @@ TEST_F(ControllerOnScreenTest, WhatChangedWhileHiddenShowsAsItIsWhenTheOutlineOp
         EXPECT_EQ(listed, queued);
     }
 }
+
+// The stage full screen, each way in and out: the whole stage as large as
+// the screen allows, keeping its shape, with the controller in front of it,
+// showing its buttons and taking their clicks; out again, the stage is as
+// designed, cut to its outline.
+enum class Way { F11, DoubleClick, ControllerButton };
+
+class StageFullScreenTest : public ControllerOnScreenTest,
+                            public ::testing::WithParamInterface<Way> {
+protected:
+    void goThrough(Way way)
+    {
+        switch (way) {
+        case Way::F11:
+            stage().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
+            xdotool({QStringLiteral("key"), QStringLiteral("F11")});
+            break;
+        case Way::DoubleClick: {
+            const QPoint on = globalRect(*stage().characterSurface->widget()).center();
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(on.x()),
+                     QString::number(on.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                     QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("60"),
+                     QStringLiteral("1")});
+            break;
+        }
+        case Way::ControllerButton:
+            ASSERT_TRUE(buttonShows(ControllerWindow::kFullScreenCommand));
+            clickOnScreen(buttonOnScreen(ControllerWindow::kFullScreenCommand).center());
+            break;
+        }
+    }
+};
+
+TEST_P(StageFullScreenTest, TheWholeStageFillsTheScreenBehindTheController)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize designed = stage().size();
+    const QRect designedCharacter = stage().characterSurface->widget()->geometry();
+
+    goThrough(GetParam());
+    ASSERT_TRUE(waitFor([&] { return stage().isFullScreen() && stage().size() == screen.size(); }))
+        << "the stage is " << stage().width() << " x " << stage().height();
+    // The outline's 798 x 534 pixels, as large as 1280 x 1024 allows.
+    const double zoom = 1280.0 / 798;
+    EXPECT_NEAR(Twips::zoomOf(stage().inside()), zoom, 1e-9);
+    EXPECT_EQ(stage().characterSurface->widget()->geometry(),
+              Twips::zoomed(designedCharacter, zoom));
+    EXPECT_TRUE(stage().mask().isEmpty());
+    const QRect shown = globalRect(*stage().inside()->parentWidget());
+    EXPECT_EQ(shown.center(), screen.center());
+    EXPECT_TRUE(screen.contains(shown));
+
+    for (const char* name : {"PlaySong", "FullScreen"})
+        EXPECT_TRUE(buttonShows(QLatin1String(name))) << name << " in front of the stage";
+    clickOnScreen(buttonOnScreen(QStringLiteral("PlaySong")).center());
+    EXPECT_TRUE(waitFor([&] { return party().playState() == PlayState::Playing; }))
+        << "the click reached the controller";
+
+    goThrough(GetParam());
+    ASSERT_TRUE(waitFor([&] { return !stage().isFullScreen() && stage().size() == designed; }))
+        << "the stage is " << stage().width() << " x " << stage().height();
+    EXPECT_EQ(stage().characterSurface->widget()->geometry(), designedCharacter);
+    EXPECT_FALSE(stage().mask().isEmpty());
+    EXPECT_EQ(controller->windowType(), Qt::Window);
+}
+
+std::string wayName(const ::testing::TestParamInfo<Way>& way)
+{
+    switch (way.param) {
+    case Way::F11:
+        return "F11";
+    case Way::DoubleClick:
+        return "DoubleClick";
+    case Way::ControllerButton:
+        return "ControllerButton";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StageFullScreenTest,
+                         ::testing::Values(Way::F11, Way::DoubleClick, Way::ControllerButton),
+                         wayName);
 
 } // namespace

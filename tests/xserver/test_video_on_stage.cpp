@@ -238,8 +238,12 @@ protected:
         const QImage image = onScreen();
         const QRect window = Twips::toPixels(7635, 885, 4230, 4400);
         // Well inside the picture's placements, and where the character stands.
-        const QList<QPoint> inWindow = {window.center(), window.topLeft() + QPoint(4, 4),
-                                        window.topRight() + QPoint(-4, 4)};
+        // The 4:3 pictures keep their shape: on the screen's window they fill
+        // it from side to side, with black bars above and below; over the
+        // stage, from top to bottom, with bars at the sides.
+        const QList<QPoint> inWindow = {window.center(),
+                                        QPoint(window.left() + 4, window.center().y()),
+                                        QPoint(window.right() - 4, window.center().y())};
         const QPoint character(250, 200);
         auto showsPicture = [&](const QPoint& at) {
             return near(image.pixelColor(at), colourPlaying());
@@ -263,8 +267,7 @@ protected:
                    near(image.pixelColor(window.left() - 1, window.center().y()), neon);
         }
         case Place::Stage:
-            return std::all_of(inWindow.begin(), inWindow.end(), showsPicture) &&
-                   showsPicture(character);
+            return showsPicture(window.center()) && showsPicture(character);
         case Place::Elsewhere:
             return false;
         }
